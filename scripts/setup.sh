@@ -1,0 +1,23 @@
+# Shared by run.sh and test.sh: installs the Debian packages the build needs and builds into ./build.
+
+DV_PACKAGES=(build-essential cmake ninja-build ccache pkg-config
+             qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+             libgl-dev lsof xvfb xauth fonts-dejavu-core openssl)
+
+dv_install_packages() {
+    local missing=()
+    for pkg in "${DV_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+dv_build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$(nproc)"
+}

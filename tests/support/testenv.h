@@ -1,0 +1,54 @@
+#pragma once
+
+// The sandbox every test process runs in. No test may reach the real home folder, the real temporary folder, the
+// real settings or the real trash: enterSandbox() points HOME, TMPDIR and the XDG folders into a fresh folder of this
+// process's own (under the build folder), turns on QStandardPaths' test mode and creates the data folder that the
+// trash lives in. DV_TEST_MAIN does this before the application object exists; use it in place of QTEST_MAIN.
+
+#include <QByteArray>
+#include <QString>
+#include <QtTest>
+
+namespace testenv {
+
+// Creates the sandbox and points the environment at it. Aborts the process when the sandbox can't be made, since a
+// test that went on would run against the real folders. Call once, before any Qt object is created.
+void enterSandbox();
+
+// The folders of the sandbox (absolute, no trailing slash). Valid after enterSandbox().
+QString root();
+QString home();
+QString temp();
+
+// Writes `data` to `path`, creating the parent folders. True when the whole file was written.
+bool writeFile(const QString &path, const QByteArray &data = {});
+
+// Runs `program` with `arguments` and waits for it; true when it exited 0.
+bool run(const QString &program, const QStringList &arguments);
+
+// True when the process runs as root, which passes every permission check a test may rely on.
+bool isRoot();
+
+} // namespace testenv
+
+#if defined(QT_WIDGETS_LIB)
+#include <QApplication>
+#define DV_TEST_APPLICATION QApplication
+#elif defined(QT_GUI_LIB)
+#include <QGuiApplication>
+#define DV_TEST_APPLICATION QGuiApplication
+#else
+#include <QCoreApplication>
+#define DV_TEST_APPLICATION QCoreApplication
+#endif
+
+#define DV_TEST_MAIN(TestObject)                                                                                       \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        testenv::enterSandbox();                                                                                       \
+        DV_TEST_APPLICATION app(argc, argv);                                                                           \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
