@@ -1,5 +1,7 @@
 #include "core/appguard.h"
 
+#include "core/platform.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -149,16 +151,6 @@ void addOpenFile(const QString &file, OpenFiles *open)
     }
 }
 
-QString lsofPath()
-{
-    return QStringLiteral("/usr/bin/lsof");
-}
-
-QString psPath()
-{
-    return QStringLiteral("/bin/ps");
-}
-
 } // namespace
 
 bool OpenFiles::contains(const QString &path) const
@@ -227,7 +219,8 @@ QString protectedSummary()
 
 RunningApps runningApps()
 {
-    return parseProcessList(runTool(psPath(), {QStringLiteral("-axo"), QStringLiteral("comm=")}, psTimeoutMs));
+    const QStringList arguments = {QStringLiteral("-axo"), QStringLiteral("comm=")};
+    return parseProcessList(runTool(platform::toolPath(platform::Tool::Ps), arguments, psTimeoutMs));
 }
 
 RunningApps parseProcessList(const QString &output)
@@ -273,7 +266,8 @@ OpenFiles openFiles()
     const QStringList arguments = {QStringLiteral("-n"), QStringLiteral("-P"), QStringLiteral("-w"),
                                    QStringLiteral("-F"), QStringLiteral("n"),  QStringLiteral("-u"),
                                    QString::number(::getuid())};
-    return parseOpenFiles(runTool(lsofPath(), arguments, openFilesTimeoutMs, nullptr, lsofEnvironment()));
+    return parseOpenFiles(
+        runTool(platform::toolPath(platform::Tool::Lsof), arguments, openFilesTimeoutMs, nullptr, lsofEnvironment()));
 }
 
 OpenFiles parseOpenFiles(const QString &output)
@@ -289,8 +283,8 @@ OpenFiles parseOpenFiles(const QString &output)
 bool isFileInUse(const QString &path)
 {
     int exitCode = -1;
-    runTool(lsofPath(), {QStringLiteral("-t"), QStringLiteral("--"), path}, inUseTimeoutMs, &exitCode,
-            lsofEnvironment());
+    const QStringList arguments = {QStringLiteral("-t"), QStringLiteral("--"), path};
+    runTool(platform::toolPath(platform::Tool::Lsof), arguments, inUseTimeoutMs, &exitCode, lsofEnvironment());
     return exitCode == 0;
 }
 

@@ -1,8 +1,12 @@
 #include "core/appguard.h"
+#include "core/platform.h"
 #include "support/testenv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
+
+#include <unistd.h>
 
 class TestAppGuard : public QObject
 {
@@ -33,7 +37,26 @@ private:
         return child->readAllStandardOutput().startsWith("ready");
     }
 
+    // A folder of fake tools; each script is written with the given body and made executable.
+    static QString toolFolder(const QString &name, const QHash<QString, QByteArray> &scripts)
+    {
+        const QString folder = testenv::root() + QStringLiteral("/tools-") + name;
+        QDir().mkpath(folder);
+        for (auto it = scripts.cbegin(); it != scripts.cend(); ++it) {
+            const QString path = folder + QLatin1Char('/') + it.key();
+            if (!testenv::writeFile(path, "#!/bin/sh\n" + it.value()))
+                return {};
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        return folder;
+    }
+
 private slots:
+    void cleanup()
+    {
+        platform::setToolFolderForTests(QString());
+    }
+
     void patternList()
     {
         const QStringList &patterns = appguard::protectedPatterns();
@@ -181,6 +204,52 @@ private slots:
     void runningAppsSeesThisProcess()
     {
         QVERIFY(appguard::runningApps().processNames.contains(QStringLiteral("core_appguard")));
+    }
+
+    void missingToolsGiveEmptySnapshots()
+    {
+        const QString path = testenv::temp() + QStringLiteral("/anything.txt");
+        QVERIFY(testenv::writeFile(path, "x"));
+        QVERIFY(platform::setToolFolderForTests(toolFolder(QStringLiteral("none"), {})));
+        const appguard::RunningApps apps = appguard::runningApps();
+        QVERIFY(apps.processNames.isEmpty());
+        QVERIFY(apps.bundleIds.isEmpty());
+        const appguard::OpenFiles open = appguard::openFiles();
+        QVERIFY(open.files.isEmpty());
+        QVERIFY(open.dirs.isEmpty());
+        QVERIFY(!appguard::isFileInUse(path));
+    }
+
+    // lsof gets its arguments and a UTF-8 locale; only a zero exit code means "in use".
+    void lsofInvocation()
+    {
+        const QByteArray fake = "echo \"n/locale/$LC_ALL\"\nprintf 'n/args'\nfor a; do printf '/%s' \"$a\"; done\n"
+                                "echo\ncase \"$1\" in -t) exit 3;; esac\n";
+        QVERIFY(platform::setToolFolderForTests(toolFolder(QStringLiteral("lsof"), {{"lsof", fake}})));
+        const appguard::OpenFiles open = appguard::openFiles();
+        QVERIFY(open.contains(QStringLiteral("/locale/C.UTF-8")));
+        QVERIFY2(open.contains(QStringLiteral("/args/-n/-P/-w/-F/n/-u/%1").arg(::getuid())),
+                 qPrintable(QStringList(open.files.values()).join(' ')));
+        QVERIFY(!appguard::isFileInUse(QStringLiteral("/x")));
+    }
+
+    void hangingToolCountsAsNotInUse()
+    {
+        QVERIFY(platform::setToolFolderForTests(toolFolder(QStringLiteral("hang"), {{"lsof", "exec sleep 120\n"}})));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!appguard::isFileInUse(QStringLiteral("/x")));
+        QVERIFY(timer.elapsed() < 60000);
+    }
+
+    void fakeProcessList()
+    {
+        QVERIFY(platform::setToolFolderForTests(
+            toolFolder(QStringLiteral("ps"), {{"ps", "[ \"$1 $2\" = \"-axo comm=\" ] && printf 'chrome\\nslack\\n'\n"}})));
+        const appguard::RunningApps apps = appguard::runningApps();
+        QCOMPARE(apps.processNames, (QSet<QString>{"chrome", "slack"}));
+        QCOMPARE(appguard::runningOwner(QStringLiteral("/u/Library/Caches/Google/Chrome/x"), apps),
+                 QStringLiteral("Google Chrome"));
     }
 
     void protectedSummary()
