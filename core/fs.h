@@ -1,0 +1,94 @@
+#pragma once
+
+// The file-system layer: the one place where the engine reads the file system below Qt's file classes. It lists
+// folders, reads the metadata of one path, probes whether a folder may be opened, measures the space a tree occupies
+// and walks a tree file by file.
+//
+// Rules every function keeps:
+// - Sizes are bytes allocated on disk (block count x 512, regular files only), never the logical length.
+// - Symbolic links are never followed inside a walk; a link is reported as itself.
+// - Paths are absolute with "/" separators. A path is handed to the system as QFile::encodeName encodes it (on macOS
+//   that is Unicode form D; elsewhere UTF-8 as it is), and names read from a folder are decoded from UTF-8 (on macOS
+//   then brought to form C), so fs and Qt's own file calls always reach the same file. A name that is not valid
+//   UTF-8 can't be rebuilt into a path that reaches the entry, so it is left out everywhere.
+// - No function reports an error: an unreadable folder counts as empty, an unreadable entry is left out.
+// - Nothing is shared between calls; every function may run on any thread at the same time as the others. Callbacks
+//   run on the calling thread, inside the walk.
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+
+namespace fs {
+
+// One directory entry, filled from the entry's own metadata (links not followed).
+struct Entry
+{
+    QString name;          // the entry's name (see the encoding rule above)
+    bool isDir = false;    // the file type is directory
+    bool isLink = false;   // the file type is symbolic link
+    qint64 allocated = 0;  // bytes allocated on disk, regular files only; 0 for every other type
+    qint64 size = 0;       // logical length, regular files only; 0 for every other type
+    quint64 inode = 0;
+    quint32 nlink = 1;     // number of hard links
+    qint64 mtimeMs = 0;    // last modification, milliseconds since the epoch
+    qint64 atimeMs = 0;    // last access, milliseconds since the epoch
+    qint64 dev = 0;        // device number; 0 stands for no device
+    bool dataless = false; // contents not stored on the local disk (a cloud placeholder; macOS only)
+    quint32 uid = 0;       // the owner's user id
+    quint32 mode = 0;      // the permission bits below the file type (set-id and sticky bits included)
+};
+
+// The result of measuring a tree.
+struct Totals
+{
+    qint64 bytes = 0;    // sum of the allocated bytes counted
+    qint64 files = 0;    // number of entries counted (every non-directory; each hard-linked file once)
+    qint64 newestMs = 0; // largest modification time among the counted entries
+};
+
+// Called by measure with the folder being listed and the running bytes and files.
+using Progress = std::function<void(const QString &folder, qint64 bytes, qint64 files)>;
+// Asked by visitFiles for every subfolder: true keeps the folder `name` inside `folder` from being entered.
+using SkipDir = std::function<bool(const QString &folder, const QString &name)>;
+// Called by visitFiles for every file (anything but a folder or a link) with its path and entry.
+using OnFile = std::function<void(const QString &path, const Entry &entry)>;
+
+// `dir` followed by `name` when `dir` ends with "/" or "\", otherwise `dir` + "/" + `name`. Never cleaned.
+QString join(const QString &dir, const QString &name);
+
+// The entries of one folder in the order the system reads them, hidden ones included, "." and ".." left out, as
+// are entries whose metadata can't be read and names that are not valid UTF-8. A link given as `dir` is listed as
+// the folder it points to. An unreadable or missing folder, or a file, gives an empty list.
+QList<Entry> list(const QString &dir);
+
+// Reads the metadata of `path` itself (a link is not followed) into *out, with `name` the last component as
+// QDir::dirName gives it. False when the path can't be read; *out is then left as it was.
+bool stat(const QString &path, Entry *out);
+
+// The access probe of a folder: opens and closes it. False only when that fails because permission is denied
+// (EACCES or EPERM); true otherwise, for a missing path or a regular file too.
+bool isReadable(const QString &path);
+
+// The space a file or folder tree occupies. A root that can't be read or is dataless measures {0, 0, 0}; a root that
+// is not a folder (a link included) measures as one file of its own allocated bytes. A folder is walked depth-first
+// without recursion: dataless entries are ignored, every other non-folder entry is counted, a file with several hard
+// links once per call. Folders that are links, lie on another device than the root, or whose cleaned path is in
+// `skip` (compared after QDir::cleanPath) are not entered; the root is always entered. `cancel` is read once per
+// folder, before it is listed: when it is set, the totals reached so far are returned. `progress`, when set, is
+// called at every 400th counted entry.
+Totals measure(const QString &root, const std::atomic<bool> &cancel, const Progress &progress = {},
+               const QList<QString> &skip = {});
+
+// Walks the tree under `root` depth-first and calls `onFile` (must be set) for every entry that is neither a folder,
+// a link nor dataless; each hard link is reported. The root is opened with links followed and its device is read
+// with links followed, so a root that is a link to a folder on another volume is walked; folders on another device
+// than the root's, and folders for which `skipDir` (may be empty) returns true, are not entered. A root that is a
+// file gives no call. True when the walk ended by itself, false when it stopped because `cancel` was set (read once
+// per folder, before it is listed).
+bool visitFiles(const QString &root, const std::atomic<bool> &cancel, const SkipDir &skipDir, const OnFile &onFile);
+
+} // namespace fs

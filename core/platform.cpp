@@ -1,0 +1,240 @@
+#include "core/platform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+const QString &rootVolumeName()
+{
+    static const QString name = QStringLiteral("Macintosh HD");
+    return name;
+}
+
+QMutex &toolFolderLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QString &toolFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString testToolFolder()
+{
+    const QMutexLocker locker(&toolFolderLock());
+    return toolFolder();
+}
+
+QString toolBaseName(Tool tool)
+{
+    switch (tool) {
+    case Tool::Ps:
+        return QStringLiteral("ps");
+    case Tool::Lsof:
+        return QStringLiteral("lsof");
+    case Tool::Tmutil:
+        return QStringLiteral("tmutil");
+    case Tool::Osascript:
+        return QStringLiteral("osascript");
+    case Tool::Xcrun:
+        return QStringLiteral("xcrun");
+    case Tool::Open:
+        return QStringLiteral("open");
+    case Tool::XdgOpen:
+        return QStringLiteral("xdg-open");
+    }
+    return QString();
+}
+
+// A relative path that begins with "-" would be read as an option by the open command.
+QString asArgument(const QString &path)
+{
+    return path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
+}
+
+bool startDetached(Tool tool, const QStringList &arguments)
+{
+    return QProcess::startDetached(toolPath(tool), arguments, QString());
+}
+
+// An item exists when the name itself is there, also as a link whose target is gone.
+bool entryExists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+} // namespace
+
+VolumeInfo systemVolume()
+{
+    QStorageInfo home(QDir::homePath());
+    home.refresh();
+    VolumeInfo info;
+    info.rootPath = home.rootPath();
+    info.totalBytes = home.bytesTotal();
+    info.availableBytes = home.bytesAvailable();
+    if (home == QStorageInfo::root() || home.name().isEmpty())
+        info.name = rootVolumeName();
+    else
+        info.name = home.name();
+    info.fileSystemType = QString::fromLatin1(home.fileSystemType()).toUpper();
+    // The capacity for important usage (and with it the purgeable space) is a CoreFoundation figure that this
+    // platform doesn't have: the plain figures stand and purgeableBytes stays 0.
+    return info;
+}
+
+QString trashName()
+{
+    return QCoreApplication::translate("Platform", "Trash");
+}
+
+QString fileManagerName()
+{
+    return QCoreApplication::translate("Platform", "Finder");
+}
+
+void revealInFileManager(const QString &path)
+{
+#ifdef Q_OS_MACOS
+    startDetached(Tool::Open, {QStringLiteral("-R"), asArgument(path)});
+#else
+    // xdg-open can't select an item: the folder that holds it is the nearest it can show.
+    startDetached(Tool::XdgOpen, {QFileInfo(path).absolutePath()});
+#endif
+}
+
+bool openPath(const QString &path)
+{
+#ifdef Q_OS_MACOS
+    return startDetached(Tool::Open, {asArgument(path)});
+#else
+    return startDetached(Tool::XdgOpen, {asArgument(path)});
+#endif
+}
+
+bool openApplication(const QString &bundleId)
+{
+#ifdef Q_OS_MACOS
+    return startDetached(Tool::Open, {QStringLiteral("-b"), bundleId});
+#else
+    // Elsewhere "/usr/bin/open" may be another program altogether (Debian's openvt): never hand it "-b".
+    Q_UNUSED(bundleId);
+    return false;
+#endif
+}
+
+void openFullDiskAccessSettings()
+{
+#ifdef Q_OS_MACOS
+    QDesktopServices::openUrl(QUrl(
+        QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"),
+        QUrl::TolerantMode));
+#endif
+}
+
+bool queryRecycleBin(qint64 *bytes, qint64 *items)
+{
+    Q_UNUSED(bytes);
+    Q_UNUSED(items);
+    return false;
+}
+
+bool emptyRecycleBin()
+{
+    return false;
+}
+
+bool isElevated()
+{
+    return false;
+}
+
+bool relaunchElevated()
+{
+    return false;
+}
+
+QString toolPath(Tool tool)
+{
+    const QString folder = testToolFolder();
+    if (!folder.isEmpty())
+        return folder + QLatin1Char('/') + toolBaseName(tool);
+    switch (tool) {
+    case Tool::Ps:
+        return QStringLiteral("/bin/ps");
+    case Tool::Lsof: {
+        const QString systemPlace = QStringLiteral("/usr/sbin/lsof");
+        return QFileInfo::exists(systemPlace) ? systemPlace : QStringLiteral("/usr/bin/lsof");
+    }
+    case Tool::Tmutil:
+        return QStringLiteral("/usr/bin/tmutil");
+    case Tool::Osascript:
+        return QStringLiteral("/usr/bin/osascript");
+    case Tool::Xcrun:
+        return QStringLiteral("/usr/bin/xcrun");
+    case Tool::Open:
+        return QStringLiteral("/usr/bin/open");
+    case Tool::XdgOpen:
+        return QStringLiteral("xdg-open");
+    }
+    return QString();
+}
+
+bool setToolFolderForTests(const QString &folder)
+{
+    if (!QStandardPaths::isTestModeEnabled())
+        return false;
+    const QMutexLocker locker(&toolFolderLock());
+    toolFolder() = folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return true;
+}
+
+bool moveToTrash(const QString &path, QString *pathInTrash)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data))
+        return false;
+    QString target;
+    if (!QFile::moveToTrash(path, &target))
+        return false;
+    if (pathInTrash)
+        *pathInTrash = target;
+    return true;
+}
+
+bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath)
+{
+    if (pathInTrash.isEmpty() || originalPath.isEmpty() || entryExists(originalPath) || !entryExists(pathInTrash))
+        return false;
+    if (!QFile::rename(pathInTrash, originalPath))
+        return false;
+#ifndef Q_OS_MACOS
+    // The freedesktop trash keeps "info/<name>.trashinfo" next to "files/<name>".
+    const QFileInfo inTrash(pathInTrash);
+    const QDir filesDir = inTrash.dir();
+    if (filesDir.dirName() == QLatin1String("files")) {
+        const QString record = QDir::cleanPath(filesDir.absolutePath() + QStringLiteral("/../info/")
+                                               + inTrash.fileName() + QStringLiteral(".trashinfo"));
+        QFile::remove(record);
+    }
+#endif
+    return true;
+}
+
+} // namespace platform

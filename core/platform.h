@@ -1,0 +1,82 @@
+#pragma once
+
+// What depends on the operating system: the figures of the volume that holds the home folder, the names of the
+// trash and the file manager in texts, the system's open command (reveal an item, open a folder or a package, start
+// an application), the Full Disk Access settings pane, the one place where external tool paths are resolved, and the
+// one safe way to move a path to the Trash and back. Free functions without state of their own (the tool folder of
+// tests aside); callable from any thread unless noted. Texts are translated in context "Platform".
+
+#include <QString>
+
+namespace platform {
+
+// The volume that holds the home folder. A default value has empty texts and zero numbers.
+struct VolumeInfo
+{
+    QString name;           // "Macintosh HD" for the root volume or a volume without a name, else its own name
+    QString fileSystemType; // upper case, such as "APFS"
+    QString rootPath;       // mount point
+    qint64 totalBytes = 0;
+    qint64 availableBytes = 0; // available to the user, including what the system can purge on demand
+    qint64 purgeableBytes = 0; // never negative; 0 where the system reports no important-usage capacity
+};
+
+// Measures the volume that holds QDir::homePath() (refreshed on every call). Zeros when it can't be measured.
+VolumeInfo systemVolume();
+
+// The system trash's name for texts and the cleanup log ("Trash").
+QString trashName();
+// The file manager's name for texts such as a reveal button ("Finder").
+QString fileManagerName();
+
+// Shows `path` in the file manager: "open -R path" on macOS (the item selected in its folder); elsewhere the
+// enclosing folder is opened with xdg-open. Started detached; a failure to start is not reported. GUI thread only.
+void revealInFileManager(const QString &path);
+// Opens a folder or a package with the system's open command ("/usr/bin/open" on macOS, xdg-open elsewhere),
+// started detached. True when the command could be started; what it does afterwards is not observed.
+bool openPath(const QString &path);
+// Starts the application with the bundle identifier `bundleId` ("/usr/bin/open -b"). True when the command could be
+// started. Only macOS has bundle identifiers: elsewhere nothing is started and the result is false.
+bool openApplication(const QString &bundleId);
+// Opens the Full Disk Access pane of the system settings (macOS only; elsewhere there is no such pane and nothing
+// happens). The result is not reported. GUI thread only.
+void openFullDiskAccessSettings();
+
+// A system-wide recycle bin and process elevation exist only on other platforms: these report false and do nothing;
+// queryRecycleBin leaves both outputs as the caller set them.
+bool queryRecycleBin(qint64 *bytes, qint64 *items);
+bool emptyRecycleBin();
+bool isElevated();
+bool relaunchElevated();
+
+// The external tools the engine runs.
+enum class Tool {
+    Ps,        // "/bin/ps"
+    Lsof,      // "/usr/sbin/lsof" where it exists, else "/usr/bin/lsof"
+    Tmutil,    // "/usr/bin/tmutil"
+    Osascript, // "/usr/bin/osascript"
+    Xcrun,     // "/usr/bin/xcrun"
+    Open,      // "/usr/bin/open"
+    XdgOpen,   // "xdg-open", found on the search path
+};
+
+// The program to run for `tool`. Every external tool path of the engine comes from here.
+QString toolPath(Tool tool);
+
+// For tests only: every tool resolves to `folder` + "/" + its base name ("ps", "lsof", "tmutil", "osascript",
+// "xcrun", "open", "xdg-open"), so a folder of fake scripts stands in for the system's tools; an empty folder
+// restores the real paths. Refused (false) unless QStandardPaths' test mode is on, so the program itself can never
+// be pointed elsewhere.
+bool setToolFolderForTests(const QString &folder);
+
+// Moves `path` (a file, a folder or a link, not followed) to the Trash. The data folder
+// (QStandardPaths::GenericDataLocation) is created first: without it Qt 6.4 reports success and moves the item into
+// "./files" of the working folder. True when the item now lies in the trash; `pathInTrash`, when given, receives its
+// path there, for restoreFromTrash. False when the item is missing or can't be moved, and then nothing has changed.
+bool moveToTrash(const QString &path, QString *pathInTrash = nullptr);
+
+// Undoes moveToTrash: renames `pathInTrash` back to `originalPath` and removes the trash's record of it, so no stale
+// entry stays. Refuses (false) to replace anything that now exists at `originalPath`.
+bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath);
+
+} // namespace platform

@@ -1,0 +1,173 @@
+#include "support/testenv.h"
+
+#include "core/fmt.h"
+
+#include <QDir>
+#include <QLocale>
+
+class TestFmt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void unitIsDecimal()
+    {
+        QCOMPARE(fmt::unit(), qint64(1000));
+    }
+
+    void bytes_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negative") << qint64(-5) << "0 KB";
+        QTest::newRow("zero") << qint64(0) << "0 KB";
+        QTest::newRow("one byte") << qint64(1) << "1 KB";
+        QTest::newRow("999") << qint64(999) << "1 KB";
+        QTest::newRow("1000") << qint64(1000) << "1 KB";
+        QTest::newRow("1499") << qint64(1499) << "1 KB";
+        QTest::newRow("1500") << qint64(1500) << "2 KB";
+        QTest::newRow("999499") << qint64(999499) << "999 KB";
+        QTest::newRow("999500 keeps KB") << qint64(999500) << "1,000 KB";
+        QTest::newRow("1000000") << qint64(1000000) << "1 MB";
+        QTest::newRow("1500000") << qint64(1500000) << "2 MB";
+        QTest::newRow("999999999 keeps MB") << qint64(999999999) << "1,000 MB";
+        QTest::newRow("1000000000") << qint64(1000000000) << "1.0 GB";
+        QTest::newRow("1.5 GB") << qint64(1500000000) << "1.5 GB";
+        QTest::newRow("99.9 GB") << qint64(99900000000) << "99.9 GB";
+        QTest::newRow("100 GB") << qint64(100000000000) << "100 GB";
+        QTest::newRow("123456789012") << qint64(123456789012) << "123 GB";
+        QTest::newRow("1 TB") << qint64(1000000000000) << "1.0 TB";
+        QTest::newRow("2500000000000") << qint64(2500000000000) << "2.5 TB";
+        QTest::newRow("1500 TB") << qint64(1500000000000000) << "1,500.0 TB";
+    }
+    void bytes()
+    {
+        QFETCH(qint64, value);
+        QFETCH(QString, text);
+        QCOMPARE(fmt::bytes(value), text);
+    }
+
+    void bytesUsesTheLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString gb = fmt::bytes(1500000000);
+        const QString kb = fmt::bytes(999500);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(gb, QStringLiteral("1,5 GB"));
+        QCOMPARE(kb, QStringLiteral("1.000 KB"));
+    }
+
+    void count()
+    {
+        QCOMPARE(fmt::count(0), QStringLiteral("0"));
+        QCOMPARE(fmt::count(1234567), QStringLiteral("1,234,567"));
+        QCOMPARE(fmt::count(-1500), QStringLiteral("-1,500"));
+    }
+
+    void clock_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negative") << qint64(-1) << "0:00";
+        QTest::newRow("zero") << qint64(0) << "0:00";
+        QTest::newRow("5") << qint64(5) << "0:05";
+        QTest::newRow("59") << qint64(59) << "0:59";
+        QTest::newRow("60") << qint64(60) << "1:00";
+        QTest::newRow("3725") << qint64(3725) << "62:05";
+    }
+    void clock()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(fmt::clock(seconds), text);
+    }
+
+    void monthsSince_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("months");
+        const QTime noon(12, 0);
+        QTest::newRow("invalid") << QDateTime() << QDate(2025, 3, 1) << 0;
+        QTest::newRow("31st to 30th of the next month") << QDateTime(QDate(2025, 1, 31), noon) << QDate(2025, 2, 28)
+                                                        << 0;
+        QTest::newRow("same day next month") << QDateTime(QDate(2025, 1, 15), noon) << QDate(2025, 2, 15) << 1;
+        QTest::newRow("across the year") << QDateTime(QDate(2024, 11, 10), noon) << QDate(2025, 2, 9) << 2;
+        QTest::newRow("fourteen months") << QDateTime(QDate(2024, 1, 5), noon) << QDate(2025, 3, 5) << 14;
+        QTest::newRow("future") << QDateTime(QDate(2025, 6, 1), noon) << QDate(2025, 3, 1) << 0;
+    }
+    void monthsSince()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(QDate, today);
+        QFETCH(int, months);
+        QCOMPARE(fmt::monthsSince(moment, today), months);
+    }
+
+    void monthsSinceToday()
+    {
+        QCOMPARE(fmt::monthsSince(QDateTime::currentDateTime()), 0);
+        QCOMPARE(fmt::monthsSince(QDateTime(QDate::currentDate().addMonths(-3), QTime(0, 0))), 3);
+    }
+
+    void age_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("text");
+        const QDate today(2025, 3, 20);
+        const QTime morning(8, 0);
+        QTest::newRow("earlier today") << QDateTime(today, morning) << "Today";
+        QTest::newRow("future") << QDateTime(today.addDays(5), morning) << "Today";
+        QTest::newRow("yesterday") << QDateTime(today.addDays(-1), QTime(23, 59)) << "Yesterday";
+        QTest::newRow("2 days") << QDateTime(today.addDays(-2), morning) << "2 day(s) ago";
+        QTest::newRow("6 days") << QDateTime(today.addDays(-6), morning) << "6 day(s) ago";
+        QTest::newRow("7 days") << QDateTime(today.addDays(-7), morning) << "1 week(s) ago";
+        QTest::newRow("30 days") << QDateTime(today.addDays(-30), morning) << "4 week(s) ago";
+        QTest::newRow("31 days") << QDateTime(today.addDays(-31), morning) << "1 month(s) ago";
+        QTest::newRow("40 days") << QDateTime(today.addDays(-40), morning) << "1 month(s) ago";
+        QTest::newRow("11 months") << QDateTime(today.addMonths(-11), morning) << "11 month(s) ago";
+        QTest::newRow("14 months") << QDateTime(today.addMonths(-14), morning) << "1 year(s) ago";
+        QTest::newRow("25 months") << QDateTime(today.addMonths(-25), morning) << "2 year(s) ago";
+    }
+    void age()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, text);
+        QCOMPARE(fmt::age(moment, QDate(2025, 3, 20)), text);
+    }
+
+    void ageOfInvalidIsNull()
+    {
+        QVERIFY(fmt::age(QDateTime()).isNull());
+        QCOMPARE(fmt::age(QDateTime::currentDateTime()), QStringLiteral("Today"));
+    }
+
+    void shortPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        const QString home = QDir::homePath();
+        QTest::newRow("home") << home << "~";
+        QTest::newRow("inside") << home + "/Downloads/a.dmg" << "~/Downloads/a.dmg";
+        QTest::newRow("home with slash") << home + "/" << "~/";
+        QTest::newRow("other case") << home.toUpper() + "/x" << "~/x";
+        QTest::newRow("sibling with the same start") << home + "2/file" << home + "2/file";
+        QTest::newRow("sibling name only") << home + "-old" << home + "-old";
+        QTest::newRow("outside") << "/var/log/x.log" << "/var/log/x.log";
+        QTest::newRow("empty") << "" << "";
+    }
+    void shortPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QCOMPARE(fmt::shortPath(path), text);
+    }
+};
+
+DV_TEST_MAIN(TestFmt)
+#include "tst_fmt.moc"

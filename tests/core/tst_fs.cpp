@@ -1,0 +1,555 @@
+#include "core/fs.h"
+
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A fresh, empty folder of this test's own.
+QString fixture(const QString &name)
+{
+    const QString path = testenv::root() + QStringLiteral("/fs/") + name;
+    QDir(path).removeRecursively();
+    if (!QDir().mkpath(path))
+        qFatal("cannot create fixture %s", qPrintable(path));
+    return path;
+}
+
+struct stat lstatOf(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        qFatal("lstat failed for %s", qPrintable(path));
+    return st;
+}
+
+qint64 allocatedOf(const QString &path)
+{
+    return qint64(lstatOf(path).st_blocks) * 512;
+}
+
+qint64 mtimeMsOf(const QString &path)
+{
+    const struct stat st = lstatOf(path);
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
+void makeFiles(const QString &dir, int count, const QByteArray &data = QByteArrayLiteral("x"))
+{
+    for (int i = 0; i < count; ++i) {
+        if (!testenv::writeFile(dir + QStringLiteral("/f%1").arg(i), data))
+            qFatal("cannot write a fixture file");
+    }
+}
+
+bool symlink(const QString &target, const QString &link)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+// Writes a file whose name is given as raw bytes, which need not be valid UTF-8.
+bool writeRawName(const QString &dir, const QByteArray &name, const QByteArray &data)
+{
+    const QByteArray path = QFile::encodeName(dir) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, data.constData(), size_t(data.size())) == data.size();
+    ::close(fd);
+    return ok;
+}
+
+QStringList names(const QList<fs::Entry> &entries)
+{
+    QStringList result;
+    for (const fs::Entry &e : entries)
+        result.append(e.name);
+    result.sort();
+    return result;
+}
+
+QStringList visitedPaths(const QString &root, const fs::SkipDir &skipDir = {})
+{
+    std::atomic<bool> cancel{false};
+    QStringList paths;
+    fs::visitFiles(root, cancel, skipDir, [&](const QString &path, const fs::Entry &) { paths.append(path); });
+    paths.sort();
+    return paths;
+}
+
+// Creates a chain of `depth` folders named `name` below `root` (longer than one path the system takes) with one file
+// at the bottom, working relative to open folders. The deepest path is returned through `bottom`.
+bool makeDeepTree(const QString &root, const QByteArray &name, int depth, const QByteArray &data)
+{
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < depth && fd >= 0; ++i) {
+        if (::mkdirat(fd, name.constData(), 0755) != 0) {
+            ::close(fd);
+            return false;
+        }
+        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, "bottom", O_WRONLY | O_CREAT, 0644);
+    ::close(fd);
+    if (file < 0)
+        return false;
+    const bool ok = ::write(file, data.constData(), size_t(data.size())) == data.size();
+    ::close(file);
+    return ok;
+}
+
+// Removes what makeDeepTree made; the sandbox's own clean-up works by full paths, which are too long here.
+void removeDeepTree(int parent, const QByteArray &name, int depth)
+{
+    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    if (depth > 1)
+        removeDeepTree(fd, name, depth - 1);
+    ::unlinkat(fd, "bottom", 0);
+    ::close(fd);
+    ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+}
+
+} // namespace
+
+class TestFs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void join_data()
+    {
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("slash") << "/a/" << "b" << "/a/b";
+        QTest::newRow("no slash") << "/a" << "b" << "/a/b";
+        QTest::newRow("never cleaned") << "/a//" << "b" << "/a//b";
+        QTest::newRow("backslash") << "C:\\a\\" << "b" << "C:\\a\\b";
+        QTest::newRow("root") << "/" << "b" << "/b";
+    }
+    void join()
+    {
+        QFETCH(QString, dir);
+        QFETCH(QString, name);
+        QFETCH(QString, joined);
+        QCOMPARE(fs::join(dir, name), joined);
+    }
+
+    void listReportsEachEntryFromItsOwnMetadata()
+    {
+        const QString dir = fixture(QStringLiteral("list"));
+        QVERIFY(testenv::writeFile(dir + QStringLiteral("/file"), QByteArray(5000, 'a')));
+        QVERIFY(testenv::writeFile(dir + QStringLiteral("/.hidden"), "h"));
+        QVERIFY(QDir().mkdir(dir + QStringLiteral("/sub")));
+        QVERIFY(symlink(dir + QStringLiteral("/file"), dir + QStringLiteral("/link")));
+
+        const QList<fs::Entry> entries = fs::list(dir);
+        QCOMPARE(names(entries), QStringList({".hidden", "file", "link", "sub"}));
+        for (const fs::Entry &e : entries) {
+            const QString path = fs::join(dir, e.name);
+            const struct stat st = lstatOf(path);
+            QCOMPARE(e.inode, quint64(st.st_ino));
+            QCOMPARE(e.dev, qint64(st.st_dev));
+            QCOMPARE(e.mtimeMs, mtimeMsOf(path));
+            QVERIFY(!e.dataless);
+            if (e.name == QLatin1String("file")) {
+                QVERIFY(!e.isDir && !e.isLink);
+                QCOMPARE(e.size, qint64(5000));
+                QCOMPARE(e.allocated, allocatedOf(path));
+                QVERIFY(e.allocated > 0);
+            } else if (e.name == QLatin1String("link")) {
+                QVERIFY(e.isLink && !e.isDir);
+                QCOMPARE(e.size, qint64(0));
+                QCOMPARE(e.allocated, qint64(0));
+            } else if (e.name == QLatin1String("sub")) {
+                QVERIFY(e.isDir && !e.isLink);
+                QCOMPARE(e.size, qint64(0));
+                QCOMPARE(e.allocated, qint64(0));
+                QCOMPARE(e.nlink, quint32(st.st_nlink));
+            }
+        }
+    }
+
+    void listOfAFileOrAMissingPathIsEmpty()
+    {
+        const QString dir = fixture(QStringLiteral("list-empty"));
+        QVERIFY(testenv::writeFile(dir + QStringLiteral("/file"), "x"));
+        QVERIFY(fs::list(dir + QStringLiteral("/file")).isEmpty());
+        QVERIFY(fs::list(dir + QStringLiteral("/missing")).isEmpty());
+        QVERIFY(fs::list(QString()).isEmpty());
+    }
+
+    void statReadsThePathItself()
+    {
+        const QString dir = fixture(QStringLiteral("stat"));
+        QVERIFY(testenv::writeFile(dir + QStringLiteral("/target"), QByteArray(100000, 'a')));
+        QVERIFY(symlink(dir + QStringLiteral("/target"), dir + QStringLiteral("/link")));
+
+        fs::Entry e;
+        QVERIFY(fs::stat(dir + QStringLiteral("/link"), &e));
+        QCOMPARE(e.name, QStringLiteral("link"));
+        QVERIFY(e.isLink);
+        QCOMPARE(e.allocated, qint64(0));
+        QCOMPARE(e.inode, quint64(lstatOf(dir + QStringLiteral("/link")).st_ino));
+
+        QVERIFY(fs::stat(dir + QLatin1Char('/'), &e));
+        QCOMPARE(e.name, QStringLiteral("stat"));
+        QVERIFY(e.isDir);
+
+        fs::Entry untouched;
+        untouched.name = QStringLiteral("kept");
+        untouched.size = 42;
+        QVERIFY(!fs::stat(dir + QStringLiteral("/missing"), &untouched));
+        QCOMPARE(untouched.name, QStringLiteral("kept"));
+        QCOMPARE(untouched.size, qint64(42));
+    }
+
+    void emptyAndMissingMeasureZero()
+    {
+        const std::atomic<bool> cancel{false};
+        const QString dir = fixture(QStringLiteral("empty"));
+        for (const QString &root : {dir, dir + QStringLiteral("/missing")}) {
+            const fs::Totals t = fs::measure(root, cancel);
+            QCOMPARE(t.bytes, qint64(0));
+            QCOMPARE(t.files, qint64(0));
+            QCOMPARE(t.newestMs, qint64(0));
+        }
+    }
+
+    void sparseFileMeasuresAllocatedBytes()
+    {
+        const QString dir = fixture(QStringLiteral("sparse"));
+        const QString path = dir + QStringLiteral("/sparse");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.seek(64 * 1024 * 1024));
+        QVERIFY(file.write("end") == 3);
+        file.close();
+        const qint64 allocated = allocatedOf(path);
+        QVERIFY2(allocated < file.size() / 4, "the file system did not keep the file sparse");
+
+        const std::atomic<bool> cancel{false};
+        const fs::Totals asRoot = fs::measure(path, cancel);
+        QCOMPARE(asRoot.bytes, allocated);
+        QCOMPARE(asRoot.files, qint64(1));
+        QCOMPARE(asRoot.newestMs, mtimeMsOf(path));
+
+        const fs::Totals asTree = fs::measure(dir, cancel);
+        QCOMPARE(asTree.bytes, allocated);
+        QCOMPARE(asTree.files, qint64(1));
+        QCOMPARE(asTree.newestMs, mtimeMsOf(path));
+    }
+
+    void linksAreCountedNotFollowed()
+    {
+        const QString outside = fixture(QStringLiteral("links-outside"));
+        QVERIFY(testenv::writeFile(outside + QStringLiteral("/large"), QByteArray(1 << 20, 'L')));
+        makeFiles(outside + QStringLiteral("/folder"), 3);
+        const QString tree = fixture(QStringLiteral("links"));
+        QVERIFY(symlink(outside + QStringLiteral("/large"), tree + QStringLiteral("/to-file")));
+        QVERIFY(symlink(outside + QStringLiteral("/folder"), tree + QStringLiteral("/to-folder")));
+
+        const std::atomic<bool> cancel{false};
+        const fs::Totals inTree = fs::measure(tree, cancel);
+        QCOMPARE(inTree.bytes, qint64(0));
+        QCOMPARE(inTree.files, qint64(2));
+
+        const fs::Totals asRoot = fs::measure(tree + QStringLiteral("/to-file"), cancel);
+        QCOMPARE(asRoot.bytes, qint64(0));
+        QCOMPARE(asRoot.files, qint64(1));
+        const fs::Totals folderLinkRoot = fs::measure(tree + QStringLiteral("/to-folder"), cancel);
+        QCOMPARE(folderLinkRoot.files, qint64(1));
+
+        QVERIFY(visitedPaths(tree).isEmpty());
+    }
+
+    void hardLinksCountOncePerMeasurement()
+    {
+        const QString tree = fixture(QStringLiteral("hardlinks"));
+        const QString first = tree + QStringLiteral("/a/data");
+        const QString second = tree + QStringLiteral("/b/data-link");
+        QVERIFY(testenv::writeFile(first, QByteArray(200000, 'h')));
+        QVERIFY(QDir().mkpath(tree + QStringLiteral("/b")));
+        QVERIFY(::link(QFile::encodeName(first).constData(), QFile::encodeName(second).constData()) == 0);
+        QVERIFY(testenv::writeFile(tree + QStringLiteral("/single"), "s"));
+
+        const std::atomic<bool> cancel{false};
+        for (int run = 0; run < 2; ++run) {
+            const fs::Totals t = fs::measure(tree, cancel);
+            QCOMPARE(t.files, qint64(2));
+            QCOMPARE(t.bytes, allocatedOf(first) + allocatedOf(tree + QStringLiteral("/single")));
+        }
+        // A walk reports every link.
+        QCOMPARE(visitedPaths(tree), QStringList({first, second, tree + QStringLiteral("/single")}));
+    }
+
+    void progressEvery400thCountedEntry_data()
+    {
+        QTest::addColumn<int>("inRoot");
+        QTest::addColumn<int>("inSub");
+        QTest::addColumn<QList<qint64>>("reported");
+        QTest::newRow("399") << 399 << 0 << QList<qint64>{};
+        QTest::newRow("400") << 400 << 0 << QList<qint64>{400};
+        QTest::newRow("799 in two folders") << 500 << 299 << QList<qint64>{400};
+        QTest::newRow("800 in two folders") << 500 << 300 << QList<qint64>{400, 800};
+    }
+    void progressEvery400thCountedEntry()
+    {
+        QFETCH(int, inRoot);
+        QFETCH(int, inSub);
+        QFETCH(QList<qint64>, reported);
+        const QString tree = fixture(QStringLiteral("progress"));
+        makeFiles(tree, inRoot);
+        if (inSub > 0)
+            makeFiles(tree + QStringLiteral("/sub"), inSub);
+
+        const std::atomic<bool> cancel{false};
+        QList<qint64> calls;
+        const fs::Totals t = fs::measure(tree, cancel, [&](const QString &folder, qint64 bytes, qint64 files) {
+            QVERIFY(folder == tree || folder == tree + QStringLiteral("/sub"));
+            QCOMPARE(bytes, files * allocatedOf(tree + QStringLiteral("/f0")));
+            calls.append(files);
+        });
+        QCOMPARE(t.files, qint64(inRoot + inSub));
+        QCOMPARE(calls, reported);
+    }
+
+    void cancelSetBeforeTheCall()
+    {
+        const QString tree = fixture(QStringLiteral("cancel"));
+        makeFiles(tree, 3);
+        const std::atomic<bool> cancel{true};
+
+        const fs::Totals folder = fs::measure(tree, cancel);
+        QCOMPARE(folder.files, qint64(0));
+        QCOMPARE(folder.bytes, qint64(0));
+        const fs::Totals file = fs::measure(tree + QStringLiteral("/f0"), cancel);
+        QCOMPARE(file.files, qint64(1));
+        QCOMPARE(file.bytes, allocatedOf(tree + QStringLiteral("/f0")));
+
+        int calls = 0;
+        QVERIFY(!fs::visitFiles(tree, cancel, {}, [&](const QString &, const fs::Entry &) { ++calls; }));
+        QCOMPARE(calls, 0);
+    }
+
+    void cancelTakesEffectBetweenFolders()
+    {
+        const QString tree = fixture(QStringLiteral("cancel-between"));
+        makeFiles(tree, 2);
+        makeFiles(tree + QStringLiteral("/s1"), 2);
+        makeFiles(tree + QStringLiteral("/s2"), 2);
+
+        std::atomic<bool> cancel{false};
+        int calls = 0;
+        const bool finished = fs::visitFiles(tree, cancel, {}, [&](const QString &, const fs::Entry &) {
+            ++calls;
+            cancel = true;
+        });
+        QVERIFY(!finished);
+        QCOMPARE(calls, 2); // the folder in hand, the root, is finished first
+    }
+
+    void skipKeepsFoldersOut()
+    {
+        const QString tree = fixture(QStringLiteral("skip"));
+        makeFiles(tree, 1);
+        makeFiles(tree + QStringLiteral("/a"), 2);
+        makeFiles(tree + QStringLiteral("/a/b"), 4);
+        makeFiles(tree + QStringLiteral("/c/b"), 8);
+        const std::atomic<bool> cancel{false};
+
+        QCOMPARE(fs::measure(tree, cancel, {}, {tree + QStringLiteral("/a/b/")}).files, qint64(11));
+        QCOMPARE(fs::measure(tree, cancel, {}, {tree + QStringLiteral("/a/./b")}).files, qint64(11));
+        QCOMPARE(fs::measure(tree, cancel, {}, {tree + QStringLiteral("/a")}).files, qint64(9));
+        // The root itself is entered even when it is listed.
+        QCOMPARE(fs::measure(tree, cancel, {}, {tree}).files, qint64(15));
+        QCOMPARE(fs::measure(tree + QLatin1Char('/'), cancel, {}, {tree + QStringLiteral("/c/b")}).files,
+                 qint64(7));
+    }
+
+    void visitFilesWalksTheTree()
+    {
+        const QString tree = fixture(QStringLiteral("visit"));
+        makeFiles(tree, 1);
+        makeFiles(tree + QStringLiteral("/keep"), 1);
+        makeFiles(tree + QStringLiteral("/skip/deeper"), 1);
+        QVERIFY(symlink(tree + QStringLiteral("/f0"), tree + QStringLiteral("/link")));
+
+        QStringList asked;
+        const QStringList paths = visitedPaths(tree, [&](const QString &folder, const QString &name) {
+            asked.append(fs::join(folder, name));
+            return name == QLatin1String("skip");
+        });
+        QCOMPARE(paths, QStringList({tree + QStringLiteral("/f0"), tree + QStringLiteral("/keep/f0")}));
+        asked.sort();
+        QCOMPARE(asked, QStringList({tree + QStringLiteral("/keep"), tree + QStringLiteral("/skip")}));
+
+        // A file root gives no call; a root that is a link to a folder is walked.
+        QVERIFY(visitedPaths(tree + QStringLiteral("/f0")).isEmpty());
+        const QString linked = fixture(QStringLiteral("visit-link"));
+        QVERIFY(symlink(tree + QStringLiteral("/keep"), linked + QStringLiteral("/home")));
+        QCOMPARE(visitedPaths(linked + QStringLiteral("/home")), QStringList({linked + QStringLiteral("/home/f0")}));
+    }
+
+    void visitFilesTakesTheDeviceOfTheLinkedRoot()
+    {
+        // /proc is a volume of its own with subfolders; a link to it from the sandbox stands for a home folder that
+        // is a link to another volume. The walk only lists it.
+        const QString dir = fixture(QStringLiteral("visit-volume"));
+        if (lstatOf(QStringLiteral("/proc/self/task")).st_dev == lstatOf(dir).st_dev)
+            QSKIP("/proc is not a volume of its own here");
+        const QString link = dir + QStringLiteral("/tasks");
+        QVERIFY(symlink(QStringLiteral("/proc/self/task"), link));
+        const QString thread = link + QLatin1Char('/') + QString::number(::gettid());
+        const QStringList paths = visitedPaths(link, [&](const QString &folder, const QString &) {
+            return folder != link; // only the thread folders themselves
+        });
+        QVERIFY2(paths.contains(thread + QStringLiteral("/status")), qPrintable(paths.join(QLatin1Char(' '))));
+    }
+
+    void otherVolumesAreNotEntered()
+    {
+        // /dev/pts is a volume mounted inside /dev on Linux and holds at least "ptmx". Both walks only list.
+        if (::access("/dev/pts/ptmx", F_OK) != 0 || lstatOf(QStringLiteral("/dev/pts")).st_dev ==
+                                                        lstatOf(QStringLiteral("/dev")).st_dev)
+            QSKIP("no separate /dev/pts volume here");
+        const std::atomic<bool> cancel{false};
+        QVERIFY(fs::measure(QStringLiteral("/dev/pts"), cancel).files >= 1);
+        const qint64 all = fs::measure(QStringLiteral("/dev"), cancel).files;
+        const qint64 withoutPts = fs::measure(QStringLiteral("/dev"), cancel, {}, {QStringLiteral("/dev/pts")}).files;
+        QCOMPARE(all, withoutPts);
+        for (const QString &path : visitedPaths(QStringLiteral("/dev")))
+            QVERIFY2(!path.startsWith(QLatin1String("/dev/pts/")), qPrintable(path));
+    }
+
+    void isReadableFailsOnlyOnPermission()
+    {
+        const QString dir = fixture(QStringLiteral("readable"));
+        QVERIFY(testenv::writeFile(dir + QStringLiteral("/file"), "x"));
+        QVERIFY(fs::isReadable(dir));
+        QVERIFY(fs::isReadable(dir + QStringLiteral("/missing")));
+        QVERIFY(fs::isReadable(dir + QStringLiteral("/file")));
+
+        QVERIFY(QDir().mkdir(dir + QStringLiteral("/open")));
+        QVERIFY(QDir().mkdir(dir + QStringLiteral("/closed")));
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dir + QStringLiteral("/closed")).constData(), 0) == 0);
+        if (!testenv::isRoot()) {
+            QVERIFY(!fs::isReadable(dir + QStringLiteral("/closed")));
+            return;
+        }
+        // Root passes every permission check: probe from a child process that runs as an unprivileged user. The
+        // folders above the fixture are closed to that user, so the child works relative to the fixture.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::chdir(QFile::encodeName(dir).constData()) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(10);
+            const bool ok = fs::isReadable(QStringLiteral("open")) && !fs::isReadable(QStringLiteral("closed"));
+            ::_exit(ok ? 0 : 1);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QVERIFY(::waitpid(child, &status, 0) == child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 10)
+            QSKIP("running as root and unable to switch to an unprivileged user");
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    void bothUnicodeFormsAreListedMeasuredAndReachable()
+    {
+        const QString dir = fixture(QStringLiteral("unicode"));
+        const QString composed = QStringLiteral("caf\u00e9");
+        const QString decomposed = QStringLiteral("cafe\u0301");
+        QCOMPARE(decomposed.normalized(QString::NormalizationForm_C), composed);
+        QVERIFY(testenv::writeFile(fs::join(dir, composed), QByteArray(10, 'c')));
+        QVERIFY(testenv::writeFile(fs::join(dir, decomposed), QByteArray(9000, 'd')));
+        const std::atomic<bool> cancel{false};
+
+#if defined(Q_OS_DARWIN)
+        // One name in both forms: reported composed, reached by either.
+        QCOMPARE(names(fs::list(dir)), QStringList({composed}));
+        QVERIFY(fs::measure(fs::join(dir, decomposed), cancel).files == 1);
+#else
+        // Names are compared byte for byte here: two files, each listed as stored and reached by its own name.
+        QStringList both{composed, decomposed};
+        both.sort();
+        const QList<fs::Entry> entries = fs::list(dir);
+        QCOMPARE(names(entries), both);
+        for (const fs::Entry &e : entries) {
+            const QString path = fs::join(dir, e.name);
+            const qint64 length = e.name == composed ? 10 : 9000;
+            QCOMPARE(e.size, length);
+            QCOMPARE(fs::measure(path, cancel).bytes, allocatedOf(path));
+            fs::Entry byStat;
+            QVERIFY(fs::stat(path, &byStat));
+            QCOMPARE(byStat.inode, e.inode);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.size(), length);
+        }
+        QCOMPARE(visitedPaths(dir), (QStringList{fs::join(dir, both.at(0)), fs::join(dir, both.at(1))}));
+        QCOMPARE(fs::measure(dir, cancel).files, qint64(2));
+#endif
+    }
+
+    void namesThatAreNotUtf8AreLeftOut()
+    {
+        const QString dir = fixture(QStringLiteral("not-utf8"));
+        QVERIFY(writeRawName(dir, "\xff\xfe.bin", QByteArray(50000, 'x')));
+        QVERIFY(writeRawName(dir, "over\xc0\xaflong", "x"));
+        QVERIFY(writeRawName(dir, "surrogate\xed\xa0\x80", "x"));
+        QVERIFY(::mkdir((QFile::encodeName(dir) + "/bad\x80").constData(), 0755) == 0);
+        QVERIFY(writeRawName(dir, "bad\x80/inside", "x"));
+        QVERIFY(QDir().mkdir(dir + QStringLiteral("/ok")));
+        QVERIFY(writeRawName(dir + QStringLiteral("/ok"), "x", "x"));
+        // Valid names far from ASCII stay in.
+        const QString wide = QStringLiteral("\u65e5\u672c\U0001F600\uFFFD\uFFFE\U0010FFFF");
+        QVERIFY(testenv::writeFile(fs::join(dir, wide), "w"));
+
+        QCOMPARE(names(fs::list(dir)), (QStringList{QStringLiteral("ok"), wide}));
+        const std::atomic<bool> cancel{false};
+        QCOMPARE(fs::measure(dir, cancel).files, qint64(2));
+        QCOMPARE(visitedPaths(dir), (QStringList{fs::join(dir, QStringLiteral("ok/x")), fs::join(dir, wide)}));
+        for (const QString &path : visitedPaths(dir))
+            QVERIFY(QFile::exists(path));
+    }
+
+    void deepTreesAreWalkedBeyondThePathLimit()
+    {
+        const QString dir = fixture(QStringLiteral("deep"));
+        const QByteArray name(60, 'd');
+        const int depth = 120; // about 7300 bytes of path
+        QVERIFY(makeDeepTree(dir, name, depth, QByteArray(3000, 'b')));
+        const std::atomic<bool> cancel{false};
+        const fs::Totals t = fs::measure(dir, cancel);
+        const QStringList paths = visitedPaths(dir);
+
+        const int top = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+        removeDeepTree(top, name, depth);
+        ::close(top);
+
+        QCOMPARE(t.files, qint64(1));
+        QVERIFY(t.bytes > 0);
+        QCOMPARE(paths.size(), 1);
+        QVERIFY(paths.first().endsWith(QLatin1String("/bottom")));
+        QVERIFY(paths.first().size() > 7000);
+    }
+};
+
+DV_TEST_MAIN(TestFs)
+#include "tst_fs.moc"

@@ -1,0 +1,278 @@
+#include "support/testenv.h"
+
+#include "core/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+Q_DECLARE_METATYPE(platform::Tool)
+
+namespace {
+
+// A fake tool that writes each argument on a line of its own into "<tool>.args" next to itself.
+bool writeFakeTool(const QString &folder, const QString &name)
+{
+    const QString script = folder + QLatin1Char('/') + name;
+    const QByteArray body = "#!/bin/sh\n"
+                            "out=\"$0.args\"\n"
+                            "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out.tmp\"\n"
+                            "mv \"$out.tmp\" \"$out\"\n";
+    return testenv::writeFile(script, body)
+           && QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QStringList recordedArguments(const QString &tool)
+{
+    QFile file(tool + QStringLiteral(".args"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString dataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+    QString m_tools;
+    QString m_work;
+
+private slots:
+    void initTestCase()
+    {
+        m_tools = testenv::root() + QStringLiteral("/tools");
+        for (const char *name : {"ps", "lsof", "tmutil", "osascript", "xcrun", "open", "xdg-open"})
+            QVERIFY(writeFakeTool(m_tools, QString::fromLatin1(name)));
+        // A working folder of our own: if an item ever lands in "./files", it lands here and the test sees it.
+        m_work = testenv::root() + QStringLiteral("/work");
+        QVERIFY(QDir().mkpath(m_work));
+        QVERIFY(QDir::setCurrent(m_work));
+    }
+
+    void cleanup()
+    {
+        platform::setToolFolderForTests(QString());
+    }
+
+    void names()
+    {
+        QCOMPARE(platform::trashName(), QStringLiteral("Trash"));
+        QCOMPARE(platform::fileManagerName(), QStringLiteral("Finder"));
+    }
+
+    void platformOnlyOperationsReportFalse()
+    {
+        qint64 bytes = 17;
+        qint64 items = 4;
+        QVERIFY(!platform::queryRecycleBin(&bytes, &items));
+        QCOMPARE(bytes, qint64(17));
+        QCOMPARE(items, qint64(4));
+        QVERIFY(!platform::emptyRecycleBin());
+        QVERIFY(!platform::isElevated());
+        QVERIFY(!platform::relaunchElevated());
+    }
+
+    void volumeFiguresAreSane()
+    {
+        const platform::VolumeInfo v = platform::systemVolume();
+        QVERIFY(!v.name.isEmpty());
+        QVERIFY(!v.rootPath.isEmpty());
+        QVERIFY2(QDir::homePath().startsWith(v.rootPath), qPrintable(v.rootPath));
+        QVERIFY(!v.fileSystemType.isEmpty());
+        QCOMPARE(v.fileSystemType, v.fileSystemType.toUpper());
+        QVERIFY(v.totalBytes > 0);
+        QVERIFY(v.availableBytes >= 0);
+        QVERIFY(v.availableBytes <= v.totalBytes);
+        QCOMPARE(v.purgeableBytes, qint64(0));
+        const platform::VolumeInfo empty;
+        QVERIFY(empty.name.isEmpty() && empty.totalBytes == 0 && empty.availableBytes == 0);
+    }
+
+    void toolPaths_data()
+    {
+        QTest::addColumn<platform::Tool>("tool");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("baseName");
+        const QString lsof = QFileInfo::exists(QStringLiteral("/usr/sbin/lsof")) ? QStringLiteral("/usr/sbin/lsof")
+                                                                                 : QStringLiteral("/usr/bin/lsof");
+        QTest::newRow("ps") << platform::Tool::Ps << "/bin/ps"
+                            << "ps";
+        QTest::newRow("lsof") << platform::Tool::Lsof << lsof << "lsof";
+        QTest::newRow("tmutil") << platform::Tool::Tmutil << "/usr/bin/tmutil"
+                                << "tmutil";
+        QTest::newRow("osascript") << platform::Tool::Osascript << "/usr/bin/osascript"
+                                   << "osascript";
+        QTest::newRow("xcrun") << platform::Tool::Xcrun << "/usr/bin/xcrun"
+                               << "xcrun";
+        QTest::newRow("open") << platform::Tool::Open << "/usr/bin/open"
+                              << "open";
+        QTest::newRow("xdg-open") << platform::Tool::XdgOpen << "xdg-open"
+                                  << "xdg-open";
+    }
+    void toolPaths()
+    {
+        QFETCH(platform::Tool, tool);
+        QFETCH(QString, path);
+        QFETCH(QString, baseName);
+        QCOMPARE(platform::toolPath(tool), path);
+        QVERIFY(platform::setToolFolderForTests(m_tools + QStringLiteral("/")));
+        QCOMPARE(platform::toolPath(tool), m_tools + QLatin1Char('/') + baseName);
+        QVERIFY(QFileInfo(platform::toolPath(tool)).isExecutable());
+        QVERIFY(platform::setToolFolderForTests(QString()));
+        QCOMPARE(platform::toolPath(tool), path);
+    }
+
+    void toolFolderNeedsTestMode()
+    {
+        QStandardPaths::setTestModeEnabled(false);
+        const bool accepted = platform::setToolFolderForTests(m_tools);
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(!accepted);
+        QCOMPARE(platform::toolPath(platform::Tool::Ps), QStringLiteral("/bin/ps"));
+    }
+
+#ifndef Q_OS_MACOS
+    void openPathHandsThePathOverAsOneArgument()
+    {
+        QVERIFY(platform::setToolFolderForTests(m_tools));
+        const QString tool = platform::toolPath(platform::Tool::XdgOpen);
+        QFile::remove(tool + QStringLiteral(".args"));
+        const QString path = testenv::home() + QStringLiteral("/Mes documents/été 2024");
+        QVERIFY(platform::openPath(path));
+        QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(tool), QStringList{path}, 30000);
+    }
+
+    void openPathKeepsADashFromBeingAnOption()
+    {
+        QVERIFY(platform::setToolFolderForTests(m_tools));
+        const QString tool = platform::toolPath(platform::Tool::XdgOpen);
+        QFile::remove(tool + QStringLiteral(".args"));
+        QVERIFY(platform::openPath(QStringLiteral("-rf")));
+        QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(tool), QStringList{QStringLiteral("./-rf")}, 30000);
+    }
+
+    void revealOpensTheEnclosingFolder()
+    {
+        QVERIFY(platform::setToolFolderForTests(m_tools));
+        const QString tool = platform::toolPath(platform::Tool::XdgOpen);
+        QFile::remove(tool + QStringLiteral(".args"));
+        const QString folder = testenv::home() + QStringLiteral("/Big files");
+        platform::revealInFileManager(folder + QStringLiteral("/movie 1.mov"));
+        QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(tool), QStringList{folder}, 30000);
+    }
+
+    void openApplicationStartsNothingHere()
+    {
+        QVERIFY(platform::setToolFolderForTests(m_tools));
+        const QString tool = platform::toolPath(platform::Tool::Open);
+        QFile::remove(tool + QStringLiteral(".args"));
+        QVERIFY(!platform::openApplication(QStringLiteral("com.apple.dt.Xcode")));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(tool + QStringLiteral(".args")));
+    }
+#endif
+
+    void openPathReportsAMissingCommand()
+    {
+        const QString empty = testenv::root() + QStringLiteral("/no-tools");
+        QVERIFY(QDir().mkpath(empty));
+        QVERIFY(platform::setToolFolderForTests(empty));
+        QVERIFY(!platform::openPath(testenv::home()));
+    }
+
+    void moveToTrash_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("file") << "file";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link") << "link";
+    }
+    void moveToTrash()
+    {
+        QFETCH(QString, kind);
+        // Without the data folder Qt 6.4 would move the item into ./files and still report success.
+        QVERIFY(QDir(dataFolder()).removeRecursively());
+        QVERIFY(!QFileInfo::exists(dataFolder()));
+
+        const QString target = testenv::home() + QStringLiteral("/keep.bin");
+        QVERIFY(testenv::writeFile(target, "target"));
+        const QString path = testenv::home() + QStringLiteral("/Löschen ") + kind;
+        if (kind == QLatin1String("file")) {
+            QVERIFY(testenv::writeFile(path, "payload"));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(testenv::writeFile(path + QStringLiteral("/inner.txt"), "payload"));
+        } else {
+            QVERIFY(QFile::link(target, path));
+        }
+
+        QString inTrash;
+        QVERIFY(platform::moveToTrash(path, &inTrash));
+        QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/files")));
+        QVERIFY2(inTrash.startsWith(dataFolder() + QStringLiteral("/Trash/files/")), qPrintable(inTrash));
+        if (kind == QLatin1String("file"))
+            QCOMPARE(readAll(inTrash), QByteArray("payload"));
+        else if (kind == QLatin1String("folder"))
+            QCOMPARE(readAll(inTrash + QStringLiteral("/inner.txt")), QByteArray("payload"));
+        else
+            QVERIFY(QFileInfo(inTrash).isSymLink());
+        QCOMPARE(readAll(target), QByteArray("target"));
+        const QString record =
+            dataFolder() + QStringLiteral("/Trash/info/") + QFileInfo(inTrash).fileName() + QStringLiteral(".trashinfo");
+        QVERIFY(QFileInfo::exists(record));
+
+        QVERIFY(platform::restoreFromTrash(inTrash, path));
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(inTrash) && !QFileInfo(inTrash).isSymLink());
+        QVERIFY(!QFileInfo::exists(record));
+        if (kind == QLatin1String("file"))
+            QCOMPARE(readAll(path), QByteArray("payload"));
+        else if (kind == QLatin1String("folder"))
+            QCOMPARE(readAll(path + QStringLiteral("/inner.txt")), QByteArray("payload"));
+        else
+            QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        QVERIFY(QDir(path).removeRecursively() || QFile::remove(path));
+    }
+
+    void moveToTrashOfAMissingPathFails()
+    {
+        QString inTrash = QStringLiteral("untouched");
+        QVERIFY(!platform::moveToTrash(testenv::home() + QStringLiteral("/not-there"), &inTrash));
+        QCOMPARE(inTrash, QStringLiteral("untouched"));
+        QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/files")));
+    }
+
+    void restoreNeverReplacesAnything()
+    {
+        const QString path = testenv::home() + QStringLiteral("/twice.txt");
+        QVERIFY(testenv::writeFile(path, "old"));
+        QString inTrash;
+        QVERIFY(platform::moveToTrash(path, &inTrash));
+        QVERIFY(testenv::writeFile(path, "new"));
+        QVERIFY(!platform::restoreFromTrash(inTrash, path));
+        QCOMPARE(readAll(path), QByteArray("new"));
+        QCOMPARE(readAll(inTrash), QByteArray("old"));
+        QVERIFY(!platform::restoreFromTrash(inTrash + QStringLiteral(".gone"), path + QStringLiteral(".x")));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".x")));
+    }
+};
+
+DV_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

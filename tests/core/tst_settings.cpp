@@ -1,0 +1,217 @@
+#include "support/testenv.h"
+
+#include "core/settings.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+    AppSettings *s = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
+        s = AppSettings::instance();
+        QVERIFY2(QSettings().fileName().startsWith(testenv::root() + QLatin1Char('/')),
+                 "the settings store must lie inside the sandbox");
+    }
+
+    void init()
+    {
+        QSettings().clear();
+    }
+
+    void emptyStoreGivesDefaults()
+    {
+        QCOMPARE(s->moveToTrash(), true);
+        QCOMPARE(s->schedule(), AppSettings::Schedule::Weekly);
+        QCOMPARE(s->lowSpaceAlerts(), true);
+        QCOMPARE(s->closeAction(), AppSettings::CloseAction::Ask);
+        QCOMPARE(s->showInTray(), true);
+        QCOMPARE(s->startAtLogin(), false);
+        QCOMPARE(s->largeFileMB(), 500);
+        QCOMPARE(s->oldMonths(), 6);
+        QCOMPARE(s->themeMode(), AppSettings::ThemeMode::System);
+        QCOMPARE(s->language(), QString());
+        QCOMPARE(s->exclusions(), QStringList{QStringLiteral("**/.git")});
+        QVERIFY(!s->lastScan().isValid());
+        QCOMPARE(s->freedHistory(3), (QList<qint64>{0, 0, 0}));
+        QCOMPARE(s->get("no/such", 42).toInt(), 42);
+    }
+
+    void settersWriteTheirKeys()
+    {
+        const QDateTime when = QDateTime::currentDateTime().addDays(-2);
+        s->setMoveToTrash(false);
+        s->setSchedule(AppSettings::Schedule::Monthly);
+        s->setLowSpaceAlerts(false);
+        s->setCloseAction(AppSettings::CloseAction::Quit);
+        s->setShowInTray(false);
+        s->setStartAtLogin(true);
+        s->setLargeFileMB(250);
+        s->setOldMonths(12);
+        s->setThemeMode(AppSettings::ThemeMode::Dark);
+        s->setLanguage(QStringLiteral("de"));
+        s->setExclusions({QStringLiteral("~/Work/**"), QStringLiteral("*.iso")});
+        s->setLastScan(when);
+
+        QSettings raw;
+        QCOMPARE(raw.value("clean/moveToTrash").toBool(), false);
+        QCOMPARE(raw.value("auto/schedule").toInt(), 2);
+        QCOMPARE(raw.value("auto/lowSpaceAlerts").toBool(), false);
+        QCOMPARE(raw.value("ui/closeAction").toInt(), 2);
+        QCOMPARE(raw.value("ui/showInTray").toBool(), false);
+        QCOMPARE(raw.value("auto/startAtLogin").toBool(), true);
+        QCOMPARE(raw.value("large/thresholdMB").toInt(), 250);
+        QCOMPARE(raw.value("large/oldMonths").toInt(), 12);
+        QCOMPARE(raw.value("ui/theme").toInt(), 2);
+        QCOMPARE(raw.value("ui/language").toString(), QStringLiteral("de"));
+        QCOMPARE(raw.value("clean/exclusions").toStringList(),
+                 (QStringList{QStringLiteral("~/Work/**"), QStringLiteral("*.iso")}));
+        QCOMPARE(raw.value("history/lastScan").toDateTime(), when);
+
+        QCOMPARE(s->schedule(), AppSettings::Schedule::Monthly);
+        QCOMPARE(s->themeMode(), AppSettings::ThemeMode::Dark);
+        QCOMPARE(s->largeFileMB(), 250);
+        QCOMPARE(s->lastScan(), when);
+    }
+
+    void changedOnlyOnRealChanges()
+    {
+        QSignalSpy spy(s, &AppSettings::changed);
+        s->setMoveToTrash(true); // absent key set to its default: a real write
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(QSettings().contains("clean/moveToTrash"));
+        s->setMoveToTrash(true);
+        QCOMPARE(spy.count(), 1);
+        s->setMoveToTrash(false);
+        QCOMPARE(spy.count(), 2);
+        s->setExclusions({QStringLiteral("a")});
+        s->setExclusions({QStringLiteral("a")});
+        QCOMPARE(spy.count(), 3);
+        s->setLanguage(QString());
+        s->setLanguage(QString());
+        QCOMPARE(spy.count(), 4);
+    }
+
+    // The native store hands a value back as text once it was read from disk; the same value is still no change.
+    void storedTextEqualsTheSameValue()
+    {
+        QSettings raw;
+        raw.setValue("clean/moveToTrash", QStringLiteral("false"));
+        raw.setValue("large/thresholdMB", QStringLiteral("250"));
+        QSignalSpy spy(s, &AppSettings::changed);
+        s->setMoveToTrash(false);
+        s->setLargeFileMB(250);
+        QCOMPARE(spy.count(), 0);
+        s->setLargeFileMB(251);
+        QCOMPARE(spy.count(), 1);
+
+        raw.setValue("clean/exclusions", QStringLiteral("**/.git")); // a list of one, read back from disk
+        s->setExclusions({QStringLiteral("**/.git")});
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(s->exclusions(), QStringList{QStringLiteral("**/.git")});
+        raw.setValue("clean/exclusions", QVariant()); // what an empty list reads back as
+        s->setExclusions({});
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(s->exclusions(), QStringList{});
+        s->setExclusions({QStringLiteral("*.iso")});
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void badThresholdReadsAsDefault_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("zero") << QVariant(0) << 500;
+        QTest::newRow("negative") << QVariant(-20) << 500;
+        QTest::newRow("text") << QVariant(QStringLiteral("lots")) << 500;
+        QTest::newRow("empty") << QVariant(QString()) << 500;
+        QTest::newRow("one") << QVariant(1) << 1;
+        QTest::newRow("number as text") << QVariant(QStringLiteral("120")) << 120;
+    }
+    void badThresholdReadsAsDefault()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, expected);
+        QSettings().setValue("large/thresholdMB", stored);
+        QCOMPARE(s->largeFileMB(), expected);
+    }
+
+    void addFreedAddsUpInTheCurrentMonth()
+    {
+        QSignalSpy spy(s, &AppSettings::changed);
+        s->addFreed(0);
+        s->addFreed(-10);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!QSettings().contains("history/freed"));
+
+        s->addFreed(3000000000LL); // beyond 32 bits
+        s->addFreed(500);
+        QCOMPARE(spy.count(), 2);
+        const QVariantMap map = QSettings().value("history/freed").toMap();
+        QCOMPARE(map.size(), 1);
+        QCOMPARE(map.value(QDate::currentDate().toString(QStringLiteral("yyyy-MM"))).toLongLong(), 3000000500LL);
+        QCOMPARE(s->freedHistory(1), QList<qint64>{3000000500LL});
+    }
+
+    void freedHistoryCrossesTheYear()
+    {
+        QVariantMap map;
+        map.insert(QStringLiteral("2024-09"), qlonglong(99)); // seven months back: outside six
+        map.insert(QStringLiteral("2024-10"), qlonglong(10));
+        map.insert(QStringLiteral("2024-12"), qlonglong(12));
+        map.insert(QStringLiteral("2025-01"), qlonglong(1));
+        map.insert(QStringLiteral("2025-03"), qlonglong(5000000000LL));
+        map.insert(QStringLiteral("2025-04"), qlonglong(77)); // after "today"
+        QSettings().setValue("history/freed", map);
+
+        const QDate march(2025, 3, 31);
+        QCOMPARE(s->freedHistory(6, march), (QList<qint64>{10, 0, 12, 1, 0, 5000000000LL}));
+        QCOMPARE(s->freedHistory(2, QDate(2025, 1, 1)), (QList<qint64>{12, 1}));
+        QCOMPARE(s->freedHistory(0, march), QList<qint64>{});
+        QCOMPARE(s->freedHistory(-3, march), QList<qint64>{});
+    }
+
+    void scheduledScanDue_data()
+    {
+        QTest::addColumn<int>("schedule");
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("weekly, 6 days") << 1 << 6 << false;
+        QTest::newRow("weekly, 7 days") << 1 << 7 << true;
+        QTest::newRow("monthly, 29 days") << 2 << 29 << false;
+        QTest::newRow("monthly, 30 days") << 2 << 30 << true;
+        QTest::newRow("off, a year") << 0 << 365 << false;
+        QTest::newRow("off, future") << 0 << -3 << false;
+        QTest::newRow("weekly, scanned today") << 1 << 0 << false;
+        QTest::newRow("weekly, last scan in the future") << 1 << -3 << true;
+        QTest::newRow("monthly, last scan in the future") << 2 << -40 << true;
+    }
+    void scheduledScanDue()
+    {
+        QFETCH(int, schedule);
+        QFETCH(int, daysAgo);
+        QFETCH(bool, due);
+        const QDateTime now(QDate(2025, 1, 3), QTime(9, 30));
+        s->setSchedule(AppSettings::Schedule(schedule));
+        s->setLastScan(now.addDays(-daysAgo));
+        QCOMPARE(s->scheduledScanDue(now), due);
+    }
+
+    void neverScannedIsNeverDue()
+    {
+        s->setSchedule(AppSettings::Schedule::Weekly);
+        QVERIFY(!s->scheduledScanDue());
+        s->setLastScan(QDateTime::currentDateTime().addDays(-8));
+        QVERIFY(s->scheduledScanDue());
+    }
+};
+
+DV_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
