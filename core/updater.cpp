@@ -1,5 +1,7 @@
 #include "core/updater.h"
 
+#include "core/platform.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -116,9 +118,12 @@ QString Updater::trustedDomain()
     return domainOverride().value_or(QStringLiteral(DUSTVANE_UPDATE_DOMAIN));
 }
 
-void Updater::setTrustedDomainForTests(const QString &trusted)
+bool Updater::setTrustedDomainForTests(const QString &trusted)
 {
+    if (!QStandardPaths::isTestModeEnabled())
+        return false;
     domainOverride() = trusted;
+    return true;
 }
 
 void Updater::setState(State next)
@@ -451,6 +456,5 @@ QString Updater::verify(const QString &path, const QString &sha256)
 
 QString Updater::launchInstaller(const QString &path)
 {
-    Q_UNUSED(path);
-    return tr("Could not open the update.");
+    return platform::openPath(path) ? QString() : tr("Could not open the update.");
 }

@@ -57,7 +57,8 @@ public:
     // The trusted update domain of this build (lower case); empty turns the host rule off.
     static QString trustedDomain();
     // For tests only: replaces the trusted domain for every later parse and every Updater constructed afterwards.
-    static void setTrustedDomainForTests(const QString &domain);
+    // Refused (false) unless QStandardPaths' test mode is on, so the program itself can never trust another domain.
+    static bool setTrustedDomainForTests(const QString &domain);
 
     // Starts a feed check; ignored while a request is in flight and in Checking, Downloading and Installing.
     void check();

@@ -1,4 +1,5 @@
 #include "core/updater.h"
+#include "core/platform.h"
 #include "support/testenv.h"
 
 #include <QCryptographicHash>
@@ -15,7 +16,9 @@
 #include <QSslSocket>
 #include <QtTest>
 
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,7 +206,9 @@ private slots:
     void downloadOverSizeCapStopsEarly();
     void redirectWithinDomainIsFollowed();
     void cancelRemovesPartialFile();
+    void destroyingRemovesPartialFile();
     void failingLauncherKeepsPackage();
+    void defaultLauncherOpensPackage();
     void untrustedReleaseIsRefused();
     void folderRefused_data();
     void folderRefused();
@@ -231,7 +236,7 @@ void TestUpdater::initTestCase()
 void TestUpdater::init()
 {
     // "localhost" is the server; "127.0.0.1" reaches it too and stands for another host.
-    Updater::setTrustedDomainForTests(QStringLiteral("localhost"));
+    QVERIFY(Updater::setTrustedDomainForTests(QStringLiteral("localhost")));
     server.routes.clear();
 }
 
@@ -355,7 +360,7 @@ void TestUpdater::parseFeed()
 {
     QFETCH(QByteArray, data);
     QFETCH(bool, ok);
-    Updater::setTrustedDomainForTests(QStringLiteral("dustvane.example"));
+    QVERIFY(Updater::setTrustedDomainForTests(QStringLiteral("dustvane.example")));
     UpdateRelease release;
     QCOMPARE(Updater::parse(data, QStringLiteral("mac"), false, release), ok);
     if (!ok)
@@ -373,7 +378,7 @@ void TestUpdater::parseFeed()
 
 void TestUpdater::parseArm64()
 {
-    Updater::setTrustedDomainForTests(QStringLiteral("dustvane.example"));
+    QVERIFY(Updater::setTrustedDomainForTests(QStringLiteral("dustvane.example")));
     const QString intel = QStringLiteral("https://dl.dustvane.example/Setup-2.0.dmg");
     const QString arm = QStringLiteral("https://dl.dustvane.example/Setup-2.0-arm64.dmg");
     const QString armDigest = QString(64, QLatin1Char('b'));
@@ -618,6 +623,10 @@ void TestUpdater::redirectWithinDomainIsFollowed()
     QCOMPARE(updater.state, Updater::Installing);
     // The name comes from the release URL, not from where the redirect led.
     QCOMPARE(launched, downloadFolder + QStringLiteral("/latest.dmg"));
+    // A folder the updater made itself is private.
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(downloadFolder).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
 }
 
 void TestUpdater::cancelRemovesPartialFile()
@@ -642,12 +651,26 @@ void TestUpdater::cancelRemovesPartialFile()
     QCOMPARE(updater.state, Updater::Available);
 }
 
+void TestUpdater::destroyingRemovesPartialFile()
+{
+    server.routes.insert("/slow.dmg", Route{200, {}, {}, 4 * kMiB, 128 * 1024});
+    auto updater = std::make_unique<Updater>();
+    makeAvailable(*updater, server.url(QStringLiteral("/slow.dmg")), "x");
+    updater->install();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(downloadFolder + QStringLiteral("/slow.dmg.part")).size() > 0, kWaitMs);
+    updater.reset();
+    QVERIFY(!QFileInfo::exists(downloadFolder + QStringLiteral("/slow.dmg.part")));
+}
+
 void TestUpdater::failingLauncherKeepsPackage()
 {
     const QByteArray data = package(kMiB + 1);
     server.routes.insert("/Setup-2.0.dmg", Route{200, data, {}, -1, -1});
+    // The default launcher, with no open command to start.
+    const QString noTools = testenv::root() + QStringLiteral("/no-tools");
+    QVERIFY(QDir().mkpath(noTools));
+    QVERIFY(platform::setToolFolderForTests(noTools));
     Updater updater;
-    updater.launcher = [](const QString &) { return QStringLiteral("Could not open the update."); };
     QSignalSpy quit(&updater, &Updater::quitForUpdate);
     makeAvailable(updater, server.url(QStringLiteral("/Setup-2.0.dmg")), data);
     updater.install();
@@ -656,6 +679,30 @@ void TestUpdater::failingLauncherKeepsPackage()
     QCOMPARE(updater.error, QStringLiteral("Could not open the update."));
     QCOMPARE(quit.count(), 0);
     QCOMPARE(QFileInfo(downloadFolder + QStringLiteral("/Setup-2.0.dmg")).size(), data.size());
+    QVERIFY(!QFileInfo::exists(downloadFolder + QStringLiteral("/Setup-2.0.dmg.part")));
+    QVERIFY(platform::setToolFolderForTests(QString()));
+}
+
+void TestUpdater::defaultLauncherOpensPackage()
+{
+    // Stand-ins for the system's open command record what they were asked to open.
+    const QString tools = testenv::root() + QStringLiteral("/tools");
+    const QString record = tools + QStringLiteral("/opened");
+    for (const QString &name : {QStringLiteral("open"), QStringLiteral("xdg-open")}) {
+        const QString script = tools + QLatin1Char('/') + name;
+        QVERIFY(testenv::writeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                                               .arg(record)
+                                               .toUtf8()));
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QVERIFY(platform::setToolFolderForTests(tools));
+    const QString path = testenv::root() + QStringLiteral("/Setup 2.0.dmg");
+    QCOMPARE(Updater::launchInstaller(path), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), kWaitMs);
+    QFile opened(record);
+    QVERIFY(opened.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(opened.readAll()), path);
+    QVERIFY(platform::setToolFolderForTests(QString()));
 }
 
 void TestUpdater::untrustedReleaseIsRefused()
@@ -678,6 +725,7 @@ void TestUpdater::folderRefused_data()
     QTest::newRow("link") << "link";
     QTest::newRow("open to others") << "open";
     QTest::newRow("readable by the group") << "group";
+    QTest::newRow("someone else's") << "foreign";
 }
 
 void TestUpdater::folderRefused()
@@ -688,6 +736,12 @@ void TestUpdater::folderRefused()
     if (kind == QLatin1String("link")) {
         QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QFile::link(elsewhere, downloadFolder));
+    } else if (kind == QLatin1String("foreign")) {
+        if (!testenv::isRoot())
+            QSKIP("giving a folder to another user needs root");
+        QVERIFY(QDir().mkdir(downloadFolder));
+        QVERIFY(::chmod(QFile::encodeName(downloadFolder).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(downloadFolder).constData(), 65534, 65534) == 0);
     } else {
         QVERIFY(QDir().mkdir(downloadFolder));
         QVERIFY(::chmod(QFile::encodeName(downloadFolder).constData(), kind == QLatin1String("open") ? 0777 : 0740)
