@@ -25,11 +25,14 @@ QString monthKey(const QDate &date)
     return date.toString(QStringLiteral("yyyy-MM"));
 }
 
-// The native store reads a value back as text after a restart, so a stored "true" must still equal true.
+// The native store reads a value back as text after a restart, so a stored "true" must still equal true; an empty
+// list comes back as an invalid value.
 bool sameValue(const QVariant &stored, const QVariant &value)
 {
     if (stored.metaType() == value.metaType())
         return stored == value;
+    if (!stored.isValid())
+        return value == QVariant(value.metaType());
     QVariant converted = stored;
     return converted.convert(value.metaType()) && converted == value;
 }

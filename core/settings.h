@@ -33,8 +33,9 @@ public:
     // The stored value of `key`, or `fallback` when the key is absent.
     QVariant get(const char *key, const QVariant &fallback) const;
     // Writes `value` under `key` and emits changed() when the stored value differs from it. An absent key differs
-    // from every value; a stored value that reads back as an equal value of the same type causes neither a write nor
-    // a signal (the native store may hand back a bool or a number as text).
+    // from every value; a stored value that converts to an equal value of the new value's type causes neither a write
+    // nor a signal (after a restart the native store hands back a bool or a number as text, an empty list as an
+    // invalid value).
     void put(const char *key, const QVariant &value);
 
     bool moveToTrash() const;

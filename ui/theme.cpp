@@ -123,7 +123,7 @@ QPushButton[kind="ghost"]:hover { background: @hover; color: @text; }
 QPushButton[kind="link"] { background: transparent; border: none; color: @accent; padding: 0; min-height: 0;
   font-weight: 500; }
 QPushButton[kind="link"]:hover { color: @accentHover; }
-QPushButton[size="lg"] { min-height: @lgpx; max-height: @lgpx; padding: 0 22px; font-size: 14px; border-radius: 12px; }
+QPushButton[buttonSize="lg"] { min-height: @lgpx; max-height: @lgpx; padding: 0 22px; font-size: 14px; border-radius: 12px; }
 QCheckBox { spacing: 10px; background: transparent; }
 QCheckBox::indicator { width: 16px; height: 16px; border-radius: 5px; border: none; background: transparent; }
 QCheckBox::indicator:unchecked { image: url(:/ui/@box.svg); }
@@ -167,6 +167,13 @@ QMenu::item:selected { background: @accentSoft; }
 QString cssColour(const QColor &c)
 {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+// Qt applies min-height and max-height to the contents box, inside the 1 px border the controls draw; the value is
+// the control's outer height less those two pixels, so buttons and fields are as high as the look says.
+QString contentHeight(int outer)
+{
+    return QStringLiteral("%1px").arg(outer - 2);
 }
 
 // Turns Qt's tooltips into soft-shadowed bubbles: the label becomes a frameless translucent window, the sheet's
@@ -369,9 +376,9 @@ QString Theme::styleSheet() const
         {QLatin1String("@box"), dark ? QStringLiteral("box-dark") : QStringLiteral("box-light")},
         {QLatin1String("@h1px"), macLook ? QStringLiteral("24px") : QStringLiteral("26px")},
         {QLatin1String("@rbpx"), QStringLiteral("10px")},
-        {QLatin1String("@hpx"), macLook ? QStringLiteral("30px") : QStringLiteral("34px")},
-        {QLatin1String("@lgpx"), macLook ? QStringLiteral("38px") : QStringLiteral("42px")},
-        {QLatin1String("@fieldpx"), macLook ? QStringLiteral("28px") : QStringLiteral("32px")},
+        {QLatin1String("@hpx"), contentHeight(macLook ? 30 : 34)},
+        {QLatin1String("@lgpx"), contentHeight(macLook ? 38 : 42)},
+        {QLatin1String("@fieldpx"), contentHeight(macLook ? 28 : 32)},
         {QLatin1String("@tipShadowpx"), QStringLiteral("8px")},
     };
     QString sheet = QString::fromLatin1(sheetTemplate);

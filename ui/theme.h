@@ -58,7 +58,12 @@ public:
     // The window background: the backdrop colour with two soft glows whose centres lie partly outside `r`.
     void paintBackdrop(QPainter *p, const QRect &r) const;
 
-    // The application style sheet for the current colours and look.
+    // The application style sheet for the current colours and look. It styles widgets through string properties:
+    // "role" on labels (h1, h2, h3, strong, sub, caption, micro, grp, mono, num, value, big, ok, warn), "kind" on
+    // push buttons (unset, "ghost", "link"; "primary" and "danger" paint themselves and take only the height limits)
+    // and "buttonSize" on push buttons ("lg" for the large size). The size property can't be called "size": QWidget
+    // already has a property of that name (its geometry), so setProperty("size", "lg") does nothing. A property set
+    // after the widget was polished takes effect once the style re-polishes it.
     QString styleSheet() const;
 
     QApplication *app = nullptr;

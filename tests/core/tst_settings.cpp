@@ -111,6 +111,17 @@ private slots:
         QCOMPARE(spy.count(), 0);
         s->setLargeFileMB(251);
         QCOMPARE(spy.count(), 1);
+
+        raw.setValue("clean/exclusions", QStringLiteral("**/.git")); // a list of one, read back from disk
+        s->setExclusions({QStringLiteral("**/.git")});
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(s->exclusions(), QStringList{QStringLiteral("**/.git")});
+        raw.setValue("clean/exclusions", QVariant()); // what an empty list reads back as
+        s->setExclusions({});
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(s->exclusions(), QStringList{});
+        s->setExclusions({QStringLiteral("*.iso")});
+        QCOMPARE(spy.count(), 2);
     }
 
     void badThresholdReadsAsDefault_data()
