@@ -195,12 +195,14 @@ QString resolvedForm(const RunContext &ctx, const QString &path)
 // The path is open in an app: an open file, or a folder a process works in.
 bool isOpen(const RunContext &ctx, const QString &path)
 {
-    return ctx.openFiles->contains(path) || ctx.openFiles->contains(resolvedForm(ctx, path));
+    const QString resolved = resolvedForm(ctx, path);
+    return ctx.openFiles->contains(path) || (resolved != path && ctx.openFiles->contains(resolved));
 }
 
 bool holdsOpenFile(const RunContext &ctx, const QString &path)
 {
-    return ctx.openFiles->containsUnder(path) || ctx.openFiles->containsUnder(resolvedForm(ctx, path));
+    const QString resolved = resolvedForm(ctx, path);
+    return ctx.openFiles->containsUnder(path) || (resolved != path && ctx.openFiles->containsUnder(resolved));
 }
 
 bool inLogFolder(const RunContext &ctx, const QString &path)

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -60,6 +62,7 @@ private slots:
     void cancelledScanKeepsEarlierResults();
     void categoryFinishedOutsideIsIgnored();
     void cleanAndAcknowledge();
+    void logFolderIsNeverOfferedNorCleaned();
     void cleanWithNothingSelectedDoesNothing();
     void acknowledgeOutsideDoneDoesNothing();
     void previewDone();
@@ -272,6 +275,42 @@ void TestAppState::cleanAndAcknowledge()
 
     state.acknowledgeDone();
     QCOMPARE(state.phase, AppState::Results);
+}
+
+// Outside the test mode the cleanup logs lie inside the logs category's folder (~/Library/Logs/Dustvane): a scan
+// never offers that folder, so a cleanup never throws the earlier logs away.
+void TestAppState::logFolderIsNeverOfferedNorCleaned()
+{
+    QStandardPaths::setTestModeEnabled(false);
+    const auto restore = qScopeGuard([] { QStandardPaths::setTestModeEnabled(true); });
+    const QString logs = Cleaner::logDir();
+    if (!logs.startsWith(testenv::home() + QStringLiteral("/Library/Logs/")))
+        QSKIP("the log folder lies outside the sandbox's logs folder here");
+    const QString earlier = logs + QStringLiteral("/cleanup-20200101-000000.log");
+    const QString other = testenv::home() + QStringLiteral("/Library/Logs/other-app.log");
+    QVERIFY(testenv::writeFile(earlier, "earlier\n"));
+    QVERIFY(testenv::writeFile(other, QByteArray(3000, 'o')));
+
+    AppState state;
+    state.startScan();
+    QVERIFY(waitForPhase(state, AppState::Results));
+    const CategoryResult *found = state.result(QStringLiteral("logs"));
+    QVERIFY(found);
+    QStringList paths;
+    for (const FoundItem &item : found->items)
+        paths.append(item.path);
+    QVERIFY2(paths.contains(other), qPrintable(paths.join(", ")));
+    for (const QString &path : std::as_const(paths))
+        QVERIFY2(!logs.startsWith(path) && !path.startsWith(logs), qPrintable(path));
+
+    state.selectAll(false);
+    state.setSelected(QStringLiteral("logs"), true);
+    state.clean();
+    QVERIFY(waitForPhase(state, AppState::Done));
+    QVERIFY(!QFileInfo::exists(other));
+    QVERIFY(QFileInfo::exists(earlier));
+    QVERIFY(state.report.logPath.startsWith(logs + QLatin1Char('/')));
+    QVERIFY(QFileInfo::exists(state.report.logPath));
 }
 
 void TestAppState::cleanWithNothingSelectedDoesNothing()
