@@ -437,6 +437,22 @@ bool retry(const RetryEntry &entry)
     return true;
 }
 
+// Creates this run's log "cleanup-yyyyMMdd-HHmmss.log" in `folder`. A second cleanup within the same second gets
+// "-2", "-3" ... appended to the name rather than overwriting the earlier log.
+bool openLog(const QString &folder, QFile *file)
+{
+    const QString stem = folder + QStringLiteral("/cleanup-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n <= 100; ++n) {
+        file->setFileName(stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".log"));
+        if (file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly))
+            return true;
+        if (!file->exists())
+            return false;
+    }
+    return false;
+}
+
 bool exists(const QString &path)
 {
     fs::Entry entry;
@@ -478,12 +494,14 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     CleanReport report;
     const QString folder = QDir::cleanPath(logDir());
     QDir().mkpath(folder);
-    report.logPath = folder + QStringLiteral("/cleanup-")
-                     + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".log");
-    QFile file(report.logPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        qWarning("cleanup log %s can't be written; the cleanup goes on without it", qPrintable(report.logPath));
-    QTextStream log(&file);
+    QFile file;
+    QString unwritten; // where the lines go when the log can't be written: the cleanup goes on without it
+    QTextStream log(&unwritten);
+    if (openLog(folder, &file))
+        log.setDevice(&file);
+    else
+        qWarning("cleanup log %s can't be written", qPrintable(file.fileName()));
+    report.logPath = file.fileName();
     log.setEncoding(QStringConverter::Utf8);
 
     const appguard::RunningApps apps = appguard::runningApps();

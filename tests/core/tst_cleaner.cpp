@@ -218,6 +218,8 @@ private slots:
     void neverCrossesOntoAnotherVolume();
     void stoppedCleanupStillMeasuresToTheEnd();
     void startWhileRunningIsIgnored();
+    void unwritableLogDoesNotStopTheCleanup();
+    void cleanupsInOneSecondKeepTheirOwnLogs();
     void logDirInTestMode();
 };
 
@@ -588,6 +590,41 @@ void TestCleaner::startWhileRunningIsIgnored()
     QCOMPARE(finished.size(), 1);
     QVERIFY(!QFileInfo::exists(f + QStringLiteral("/first.bin")));
     QVERIFY(QFileInfo::exists(f + QStringLiteral("/second.bin")));
+}
+
+void TestCleaner::unwritableLogDoesNotStopTheCleanup()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    QVERIFY(write(f + QStringLiteral("/junk.bin")));
+    const QString logs = Cleaner::logDir();
+    if (!forbidRemoval(logs))
+        QSKIP("no way to close the log folder here");
+    const auto restore = qScopeGuard([&logs] { allowRemoval(logs); });
+    const QStringList logsBefore = QDir(logs).entryList(QDir::Files);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cleanup log .* can't be written")));
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(f + "/junk.bin")})}, false, {});
+    QVERIFY(!QFileInfo::exists(f + QStringLiteral("/junk.bin")));
+    QCOMPARE(QDir(logs).entryList(QDir::Files), logsBefore);
+    QVERIFY(run.report.freedBytes > 0);
+    QCOMPARE(run.report.cleanedCategoryIds, QStringList{"temp"});
+}
+
+void TestCleaner::cleanupsInOneSecondKeepTheirOwnLogs()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        const QString junk = f + QStringLiteral("/%1.bin").arg(i);
+        QVERIFY(write(junk));
+        const FoundItem item = itemFor(junk);
+        const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {item})}, false, {});
+        QVERIFY(readLog(run.report.logPath).contains("DELETED  " + n(junk) + "  " + fmt::bytes(item.bytes)));
+        paths.append(run.report.logPath);
+    }
+    paths.removeDuplicates();
+    QCOMPARE(paths.size(), 3);
+    for (const QString &path : std::as_const(paths))
+        QVERIFY(QRegularExpression(QStringLiteral("/cleanup-\\d{8}-\\d{6}(-\\d+)?\\.log$")).match(path).hasMatch());
 }
 
 void TestCleaner::logDirInTestMode()
