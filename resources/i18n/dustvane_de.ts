@@ -96,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>endgültig löschen</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -354,6 +361,41 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Die Update-Informationen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>Das Update konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>Das Update liegt nicht auf dem Server von Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>Das Update hat eine unerwartete Größe.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Das Update konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>Das Update konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>Das Update stimmt nicht mit der veröffentlichten Prüfsumme überein.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>Das Update konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>

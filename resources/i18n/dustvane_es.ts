@@ -96,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>eliminar permanentemente</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -354,6 +361,41 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>No se ha podido leer la información de la actualización.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>No se ha podido guardar la actualización: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>La actualización no está en el servidor de Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>La actualización tiene un tamaño inesperado.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>No se ha podido descargar la actualización: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>No se ha podido leer la actualización.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>La actualización no coincide con la suma de verificación publicada.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>No se ha podido abrir la actualización.</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>supprimer définitivement</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -354,6 +361,41 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 appareils</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Impossible de lire les informations de mise à jour.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>Impossible d’enregistrer la mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>La mise à jour ne se trouve pas sur le serveur de Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>La mise à jour n’a pas la taille attendue.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Impossible de télécharger la mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>Impossible de lire la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>La mise à jour ne correspond pas à la somme de contrôle publiée.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>Impossible d’ouvrir la mise à jour.</translation>
     </message>
 </context>
 <context>

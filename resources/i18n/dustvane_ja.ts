@@ -96,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>完全に削除</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -354,6 +361,41 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台のデバイス</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>アップデート情報を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>アップデートを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>このアップデートは Dustvane のサーバ上にありません。</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>アップデートのサイズが想定と異なります。</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>アップデートをダウンロードできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>アップデートを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>アップデートが公開されているチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>アップデートを開けませんでした。</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>영구 삭제</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -354,6 +361,41 @@
     <message>
         <source>%1 devices</source>
         <translation>기기 %1개</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>업데이트 정보를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>업데이트를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>이 업데이트는 Dustvane 서버에 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>업데이트 크기가 예상과 다릅니다.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>업데이트를 다운로드할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>업데이트를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>업데이트가 게시된 체크섬과 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>업데이트를 열 수 없습니다.</translation>
     </message>
 </context>
 <context>

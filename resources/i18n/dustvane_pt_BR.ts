@@ -96,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>apagar permanentemente</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -354,6 +361,41 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Não foi possível ler as informações da atualização.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>Não foi possível salvar a atualização: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>A atualização não está no servidor do Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>A atualização tem um tamanho inesperado.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Não foi possível baixar a atualização: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>Não foi possível ler a atualização.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>A atualização não corresponde à soma de verificação publicada.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>Não foi possível abrir a atualização.</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>удалить безвозвратно</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -354,6 +361,41 @@
     <message>
         <source>%1 devices</source>
         <translation>Устройств: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Не удалось прочитать сведения об обновлении.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>Не удалось сохранить обновление: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>Обновление находится не на сервере Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>Размер обновления не соответствует ожидаемому.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Не удалось загрузить обновление: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>Не удалось прочитать обновление.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>Обновление не совпадает с опубликованной контрольной суммой.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>Не удалось открыть обновление.</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>永久删除</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -354,6 +361,41 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台设备</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>无法读取更新信息。</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>无法存储更新：%1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>此更新不在 Dustvane 的服务器上。</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>更新的大小与预期不符。</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>无法下载更新：%1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>无法读取更新。</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>更新与公布的校验和不匹配。</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>无法打开更新。</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>永久刪除</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -354,6 +361,41 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台裝置</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>無法讀取更新資訊。</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>無法儲存更新：%1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>此更新不在 Dustvane 的伺服器上。</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>更新的大小與預期不符。</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>無法下載更新：%1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>無法讀取更新。</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>更新與公布的總和檢查碼不符。</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>無法打開更新。</translation>
     </message>
 </context>
 <context>
