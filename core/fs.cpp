@@ -57,6 +57,8 @@ Entry entryFrom(const struct stat &st)
     e.atimeMs = millis(accessedAt(st));
     e.dev = deviceOf(st);
     e.dataless = isDataless(st);
+    e.uid = quint32(st.st_uid);
+    e.mode = quint32(st.st_mode & 07777);
     return e;
 }
 

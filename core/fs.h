@@ -38,6 +38,8 @@ struct Entry
     qint64 atimeMs = 0;    // last access, milliseconds since the epoch
     qint64 dev = 0;        // device number; 0 stands for no device
     bool dataless = false; // contents not stored on the local disk (a cloud placeholder; macOS only)
+    quint32 uid = 0;       // the owner's user id
+    quint32 mode = 0;      // the permission bits below the file type (set-id and sticky bits included)
 };
 
 // The result of measuring a tree.

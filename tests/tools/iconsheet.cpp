@@ -1,7 +1,8 @@
 // Renders a contact sheet of the icon set for looking at it: every icon at 16, 24 and 32 px on the light and the dark
-// backdrop, the logos and the menu-bar art, plus a 4x magnified copy of the 16 px renders for checking the pixel grid.
+// backdrop, the logos and the menu-bar art; a 4x magnified copy of the 16 px renders for checking the pixel grid; and
+// every icon at 64 px inside its 2 px padding.
 // Usage: iconsheet [out.png]  (default: $DV_ICON_SHEET, else iconsheet.png in the working folder). The magnified sheet
-// is written beside it with "-zoom" before the extension.
+// and the large sheets are written beside it with "-zoom" and "-large" before the extension.
 
 #include "ui/icons.h"
 
@@ -116,6 +117,25 @@ QImage zoomed(const QStringList &names)
     return small.scaled(small.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// Every icon at 64 px, for judging the drawings themselves.
+QImage large(const QStringList &names)
+{
+    const int columns = 10, side = 64, pad = 16;
+    const int rows = (names.size() + columns - 1) / columns;
+    QImage image(columns * (side + pad), rows * (side + pad), QImage::Format_ARGB32_Premultiplied);
+    image.fill(light.bg);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < names.size(); ++i) {
+        const QRectF box((i % columns) * (side + pad) + pad / 2, (i / columns) * (side + pad) + pad / 2, side, side);
+        p.setPen(QColor(0, 0, 0, 24));
+        p.drawRect(box.adjusted(side / 12.0, side / 12.0, -side / 12.0, -side / 12.0)); // the 2 px padding
+        icons::paint(&p, box, names[i], light.fg);
+    }
+    p.end();
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -126,8 +146,9 @@ int main(int argc, char *argv[])
         out = QStringLiteral("iconsheet.png");
     const QStringList names = iconNames();
     const QFileInfo info(out);
-    const QString zoomOut = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-zoom.png");
-    if (!sheet(names).save(out) || !zoomed(names).save(zoomOut)) {
+    const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString zoomOut = stem + QStringLiteral("-zoom.png");
+    if (!sheet(names).save(out) || !zoomed(names).save(zoomOut) || !large(names).save(stem + QStringLiteral("-large.png"))) {
         std::fprintf(stderr, "iconsheet: could not write %s\n", qPrintable(out));
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "ui/icons.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -116,6 +117,7 @@ class TestIcons : public QObject
 private slots:
     void fileFollowsConvention_data();
     void fileFollowsConvention();
+    void setHoldsExactlyTheNamedIcons();
     void paintsOnlyTheColour_data();
     void paintsOnlyTheColour();
     void alphaActsAsOpacity();
@@ -161,6 +163,23 @@ void TestIcons::fileFollowsConvention()
 
     QVERIFY(icons::renderer(name, Qt::black)->isValid());
     QVERIFY(opaquePixels(painted(name, Qt::black, 24)) > 20);
+
+    // The drawing keeps its 2 px padding (4 px at 48 px), strokes included.
+    const QImage big = painted(name, Qt::black, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            if (x < 4 || y < 4 || x >= 44 || y >= 44)
+                QVERIFY2(qAlpha(big.pixel(x, y)) == 0, qPrintable(QString("ink at (%1, %2)").arg(x).arg(y)));
+}
+
+void TestIcons::setHoldsExactlyTheNamedIcons()
+{
+    QStringList files = QDir(":/icons").entryList(QDir::Files, QDir::Name);
+    QStringList expected;
+    for (const QString &name : iconNames)
+        expected << name + ".svg";
+    expected.sort();
+    QCOMPARE(files, expected);
 }
 
 void TestIcons::paintsOnlyTheColour_data()

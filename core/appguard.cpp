@@ -1,0 +1,291 @@
+#include "core/appguard.h"
+
+#include "core/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <unistd.h>
+
+namespace appguard {
+namespace {
+
+struct OwnerRow
+{
+    const char *folder;
+    const char *following; // empty: any
+    const char *bundleId;
+    const char *process;
+    const char *displayName;
+};
+
+// Cache folders tied to the app that owns them. All texts but the display name are lower-case.
+constexpr OwnerRow ownerTable[] = {
+    {"google", "chrome", "com.google.chrome", "chrome", "Google Chrome"},
+    {"microsoft", "edge", "com.microsoft.edgemac", "msedge", "Microsoft Edge"},
+    {"com.microsoft.edgemac", "", "com.microsoft.edgemac", "msedge", "Microsoft Edge"},
+    {"bravesoftware", "", "com.brave.browser", "brave", "Brave"},
+    {"mozilla", "firefox", "org.mozilla.firefox", "firefox", "Firefox"},
+    {"firefox", "", "org.mozilla.firefox", "firefox", "Firefox"},
+    {"com.apple.safari", "", "com.apple.safari", "safari", "Safari"},
+    {"code", "", "com.microsoft.vscode", "code", "Visual Studio Code"},
+    {"slack", "", "com.tinyspeck.slackmacgap", "slack", "Slack"},
+    {"spotify", "", "com.spotify.client", "spotify", "Spotify"},
+    {"discord", "", "com.hnc.discord", "discord", "Discord"},
+};
+
+constexpr int psTimeoutMs = 10000;
+constexpr int openFilesTimeoutMs = 30000;
+constexpr int inUseTimeoutMs = 10000;
+
+// Runs a tool and returns its standard output as UTF-8, or an empty string when it can't start or doesn't finish in
+// time (it is then killed). *exitCode gets the exit code, -1 after a crash, a time-out or a failure to start.
+QString runTool(const QString &program, const QStringList &arguments, int timeoutMs, int *exitCode = nullptr,
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments, QIODevice::ReadWrite);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        if (exitCode)
+            *exitCode = -1;
+        return {};
+    }
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Under the C locale lsof escapes every byte outside ASCII, so a name such as "café.db" would never match.
+QProcessEnvironment lsofEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
+QString normalizedKey(const QString &path)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(path)).toLower();
+}
+
+// One expression for all guarded-app patterns, so each path component costs a single match.
+const QRegularExpression &protectedRegex()
+{
+    static const QRegularExpression expression = [] {
+        QStringList alternatives;
+        for (const QString &pattern : protectedPatterns()) {
+            alternatives << QLatin1String("(?:") +
+                                QRegularExpression::wildcardToRegularExpression(
+                                    pattern, QRegularExpression::UnanchoredWildcardConversion) +
+                                QLatin1Char(')');
+        }
+        QRegularExpression compiled(QLatin1String("^(?:") + alternatives.join(QLatin1Char('|')) +
+                                        QLatin1String(")$"),
+                                    QRegularExpression::CaseInsensitiveOption);
+        compiled.optimize();
+        return compiled;
+    }();
+    return expression;
+}
+
+QMutex &bundleIdMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// App bundle path (as spelled in the process list) to its lower-case identifier, an empty one included.
+QHash<QString, QString> &bundleIdCache()
+{
+    static QHash<QString, QString> cache;
+    return cache;
+}
+
+// Call with bundleIdMutex() held.
+QString bundleIdentifier(const QString &bundle)
+{
+    QHash<QString, QString> &cache = bundleIdCache();
+    auto it = cache.constFind(bundle);
+    if (it == cache.constEnd()) {
+        const QSettings plist(bundle + QLatin1String("/Contents/Info.plist"), QSettings::NativeFormat);
+        it = cache.insert(bundle, plist.value(QStringLiteral("CFBundleIdentifier")).toString().toLower());
+    }
+    return *it;
+}
+
+void addBundles(const QString &line, RunningApps *apps)
+{
+    const QLatin1String marker(".app/");
+    QMutexLocker lock(&bundleIdMutex());
+    for (qsizetype i = line.indexOf(marker, 0, Qt::CaseInsensitive); i >= 0;
+         i = line.indexOf(marker, i + 5, Qt::CaseInsensitive)) {
+        const QString bundle = line.left(i + 4);
+        const QString id = bundleIdentifier(bundle);
+        if (id.isEmpty())
+            continue;
+        apps->bundleIds.insert(id);
+        if (!apps->appNames.contains(id))
+            apps->appNames.insert(id, QFileInfo(bundle).completeBaseName());
+    }
+}
+
+void addOpenFile(const QString &file, OpenFiles *open)
+{
+    open->files.insert(file);
+    for (qsizetype slash = file.lastIndexOf(QLatin1Char('/')); slash > 0;
+         slash = file.lastIndexOf(QLatin1Char('/'), slash - 1)) {
+        const QString folder = file.left(slash);
+        if (open->dirs.contains(folder))
+            break;
+        open->dirs.insert(folder);
+    }
+}
+
+} // namespace
+
+bool OpenFiles::contains(const QString &path) const
+{
+    return files.contains(QDir::cleanPath(path));
+}
+
+bool OpenFiles::containsUnder(const QString &path) const
+{
+    return dirs.contains(QDir::cleanPath(path));
+}
+
+const QStringList &protectedPatterns()
+{
+    static const QStringList patterns = {
+        // Password managers.
+        QStringLiteral("com.agilebits*"), QStringLiteral("com.1password*"), QStringLiteral("1password*"),
+        QStringLiteral("com.bitwarden*"), QStringLiteral("bitwarden*"), QStringLiteral("com.lastpass*"),
+        QStringLiteral("lastpass*"), QStringLiteral("com.dashlane*"), QStringLiteral("dashlane*"),
+        QStringLiteral("org.keepassxc*"), QStringLiteral("keepass*"), QStringLiteral("*enpass*"),
+        QStringLiteral("*nordpass*"), QStringLiteral("com.apple.passwords*"), QStringLiteral("*keeper*security*"),
+        // Input methods.
+        QStringLiteral("*inputmethod*"), QStringLiteral("im.rime*"), QStringLiteral("rime"), QStringLiteral("*sogou*"),
+        QStringLiteral("*.ime"), QStringLiteral("*pinyin*"),
+        // Security and device-management agents.
+        QStringLiteral("com.crowdstrike*"), QStringLiteral("crowdstrike*"), QStringLiteral("com.sentinelone*"),
+        QStringLiteral("com.sentinel-labs*"), QStringLiteral("sentinelone*"), QStringLiteral("com.jamf*"),
+        QStringLiteral("jamf*"), QStringLiteral("com.paloaltonetworks*"), QStringLiteral("palo alto networks"),
+        QStringLiteral("com.cisco.anyconnect*"), QStringLiteral("com.cisco.secureclient*"), QStringLiteral("cisco"),
+        QStringLiteral("com.microsoft.wdav*"), QStringLiteral("windows defender*"), QStringLiteral("com.eset*"),
+        QStringLiteral("eset"), QStringLiteral("com.sophos*"), QStringLiteral("sophos*"),
+        QStringLiteral("com.symantec*"), QStringLiteral("symantec*"), QStringLiteral("broadcom"),
+        QStringLiteral("com.mcafee*"), QStringLiteral("mcafee*"), QStringLiteral("com.kaspersky*"),
+        QStringLiteral("kaspersky*"), QStringLiteral("com.malwarebytes*"), QStringLiteral("malwarebytes*"),
+        QStringLiteral("com.bitdefender*"), QStringLiteral("bitdefender*"), QStringLiteral("com.trendmicro*"),
+        QStringLiteral("trend micro*"), QStringLiteral("com.zscaler*"), QStringLiteral("zscaler*"),
+        QStringLiteral("com.netskope*"), QStringLiteral("netskope*"), QStringLiteral("com.kandji*"),
+        QStringLiteral("io.kandji*"), QStringLiteral("com.mosyle*"), QStringLiteral("com.addigy*"),
+        QStringLiteral("com.alibaba.security*"),
+        // VPN clients.
+        QStringLiteral("com.wireguard*"), QStringLiteral("wireguard*"), QStringLiteral("net.tunnelblick*"),
+        QStringLiteral("com.expressvpn*"), QStringLiteral("expressvpn*"), QStringLiteral("com.nordvpn*"),
+        QStringLiteral("nordvpn*"), QStringLiteral("*tailscale*"), QStringLiteral("*zerotier*"),
+        QStringLiteral("*openvpn*"), QStringLiteral("*protonvpn*"), QStringLiteral("com.surfshark*"),
+        QStringLiteral("*globalprotect*"),
+    };
+    return patterns;
+}
+
+bool isProtectedAppData(const QString &path)
+{
+    const QRegularExpression &expression = protectedRegex();
+    const QString normalized = QDir::fromNativeSeparators(path);
+    for (const QStringView component : QStringView(normalized).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (expression.match(component).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+QString protectedSummary()
+{
+    return QCoreApplication::translate(
+        "AppGuard", "Password managers, input methods, security and device-management agents, VPNs");
+}
+
+RunningApps runningApps()
+{
+    const QStringList arguments = {QStringLiteral("-axo"), QStringLiteral("comm=")};
+    return parseProcessList(runTool(platform::toolPath(platform::Tool::Ps), arguments, psTimeoutMs));
+}
+
+RunningApps parseProcessList(const QString &output)
+{
+    RunningApps apps;
+    for (const QStringView rawLine : QStringView(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString line = rawLine.trimmed().toString();
+        const QString key = normalizedKey(line);
+        if (key.isEmpty())
+            continue;
+        QString process = key.section(QLatin1Char('/'), -1, -1);
+        if (process.endsWith(QLatin1String(".exe")))
+            process.chop(4);
+        apps.processNames.insert(process);
+        addBundles(line, &apps);
+    }
+    return apps;
+}
+
+QString runningOwner(const QString &path, const RunningApps &apps)
+{
+    const QStringList components = normalizedKey(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const QString &component = components.at(i);
+        for (const OwnerRow &row : ownerTable) {
+            if (component != QLatin1String(row.folder))
+                continue;
+            const QLatin1String following(row.following);
+            if (!following.isEmpty() && (i + 1 >= components.size() || components.at(i + 1) != following))
+                continue;
+            if (apps.bundleIds.contains(QLatin1String(row.bundleId)) ||
+                apps.processNames.contains(QLatin1String(row.process)))
+                return QString::fromLatin1(row.displayName);
+        }
+        if (component.count(QLatin1Char('.')) >= 2 && apps.bundleIds.contains(component))
+            return apps.appNames.value(component, component);
+    }
+    return {};
+}
+
+OpenFiles openFiles()
+{
+    const QStringList arguments = {QStringLiteral("-n"), QStringLiteral("-P"), QStringLiteral("-w"),
+                                   QStringLiteral("-F"), QStringLiteral("n"),  QStringLiteral("-u"),
+                                   QString::number(::getuid())};
+    return parseOpenFiles(
+        runTool(platform::toolPath(platform::Tool::Lsof), arguments, openFilesTimeoutMs, nullptr, lsofEnvironment()));
+}
+
+OpenFiles parseOpenFiles(const QString &output)
+{
+    OpenFiles open;
+    for (const QStringView line : QStringView(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("n/")))
+            addOpenFile(QDir::cleanPath(line.mid(1).toString()), &open);
+    }
+    return open;
+}
+
+bool isFileInUse(const QString &path)
+{
+    int exitCode = -1;
+    const QStringList arguments = {QStringLiteral("-t"), QStringLiteral("--"), path};
+    runTool(platform::toolPath(platform::Tool::Lsof), arguments, inUseTimeoutMs, &exitCode, lsofEnvironment());
+    return exitCode == 0;
+}
+
+} // namespace appguard

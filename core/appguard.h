@@ -1,0 +1,72 @@
+#pragma once
+
+// Keeps the cleaner away from data of apps the user relies on and from files that are in use.
+//
+// - isProtectedAppData: some component of a path belongs to a guarded app (password managers, input methods,
+//   security and device-management agents, VPN clients). Such data is never listed nor removed.
+// - runningApps / runningOwner: a snapshot of the running apps from the process list ("/bin/ps"), and the running
+//   app that owns a cache folder.
+// - openFiles / isFileInUse: the files the user's processes hold open, and whether one file is open (lsof).
+//
+// The tools run synchronously with a time-out. When a tool is missing, fails or hangs, the snapshot is empty: nothing
+// counts as running or open. Every function is thread-safe; isFileInUse is meant for the GUI thread and blocks it
+// for up to ten seconds. The parsers take the tools' output as text so it can be fed from anywhere.
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace appguard {
+
+// A snapshot of the running apps.
+struct RunningApps
+{
+    QSet<QString> bundleIds;         // lower-case bundle identifier of every app bundle on a running process's path
+    QHash<QString, QString> appNames; // bundle identifier to app name (the first bundle seen for it wins)
+    QSet<QString> processNames;      // lower-case file name of every running executable, a trailing ".exe" removed
+};
+
+// A snapshot of every file open in the user's processes.
+struct OpenFiles
+{
+    QSet<QString> files; // cleaned absolute path of every open file
+    QSet<QString> dirs;  // every folder above an open file, up to (not including) "/"
+
+    // The cleaned path is an open file.
+    bool contains(const QString &path) const;
+    // Some open file lies inside the folder at the cleaned path.
+    bool containsUnder(const QString &path) const;
+};
+
+// The 74 guarded-app patterns, in order: wildcards ("*", "?") that must match one whole path component, compared
+// without regard to case.
+const QStringList &protectedPatterns();
+
+// True when some component of the path matches a guarded-app pattern.
+bool isProtectedAppData(const QString &path);
+
+// The translated one-line description of the guarded apps, for the settings page.
+QString protectedSummary();
+
+// A fresh snapshot from "/bin/ps -axo comm=" (ten-second time-out).
+RunningApps runningApps();
+
+// Builds a snapshot from the process list, one executable path (or process name) per line. App bundles on a path are
+// looked up in the process-wide bundle-identifier cache, reading a bundle's "Contents/Info.plist" once per run.
+RunningApps parseProcessList(const QString &output);
+
+// The display name of the running app that owns the path (a cache folder), or an empty string. The outermost folder
+// of the path that names a running app wins.
+QString runningOwner(const QString &path, const RunningApps &apps);
+
+// A fresh snapshot of the current user's open files through lsof (thirty-second time-out).
+OpenFiles openFiles();
+
+// Builds a snapshot from lsof's field output ("-F n"): only the lines "n/..." (an absolute name) are read.
+OpenFiles parseOpenFiles(const QString &output);
+
+// True when some process has the file open (lsof exits 0 for it, within ten seconds).
+bool isFileInUse(const QString &path);
+
+} // namespace appguard
