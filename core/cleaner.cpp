@@ -34,6 +34,11 @@ namespace {
 // Every folder below an item's root is opened with these flags: a symbolic link is never followed into.
 constexpr int kNoFollowDir = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+// How many folders deep below an item's root the removal goes. The removal recurses, one open folder per level, on a
+// pool thread whose stack may be small (512 KB on macOS); a tree nested deeper than any real cache, as someone could
+// plant in a shared temporary folder, is left where it is below this depth instead of exhausting the stack.
+constexpr int kMaxDepth = 256;
+
 // An open file descriptor, closed when it goes out of scope.
 class Fd
 {
@@ -100,6 +105,7 @@ struct RunContext
     QString root;
     QString resolvedRoot;
     dev_t rootDev = 0;
+    int depth = 0; // folders entered below the root at this moment
     QSet<QString> checkedDirs;
     QSet<QString> keptDirs;
 };
@@ -237,6 +243,19 @@ bool mayTouch(RunContext &ctx, const QString &path, const struct stat &st)
     return true;
 }
 
+// Counts one folder level deeper for as long as it lives.
+class Deeper
+{
+public:
+    explicit Deeper(int &depth) : m_depth(++depth) {}
+    ~Deeper() { --m_depth; }
+    Deeper(const Deeper &) = delete;
+    Deeper &operator=(const Deeper &) = delete;
+
+private:
+    int &m_depth;
+};
+
 // Walks the folder `name` (at `path`) and tells whether something inside it must stay: an excluded or open entry, a
 // folder on another volume, the log folder, or a folder that can't be looked into. The answer is kept for every
 // folder walked, so each folder of an item is walked once.
@@ -245,8 +264,9 @@ bool holdsSomethingToKeep(RunContext &ctx, int parentFd, const QString &path, co
 {
     if (ctx.checkedDirs.contains(path))
         return ctx.keptDirs.contains(path);
-    bool keep = holdsOpenFile(ctx, path) || holdsLogFolder(ctx, path);
+    bool keep = holdsOpenFile(ctx, path) || holdsLogFolder(ctx, path) || ctx.depth >= kMaxDepth;
     if (!keep) {
+        const Deeper deeper(ctx.depth);
         const Fd dir = openChildDir(parentFd, name, st);
         keep = !dir.isOpen();
         const QByteArrayList children = keep ? QByteArrayList() : entryNames(dir.get());
@@ -274,6 +294,11 @@ using EntryWork = void (*)(RunContext &ctx, int parentFd, const QString &parentP
 void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByteArray &name, const struct stat &st,
                   EntryWork work)
 {
+    if (ctx.depth >= kMaxDepth) {
+        logSkip(ctx, path, QStringLiteral("nested too deeply"));
+        return;
+    }
+    const Deeper deeper(ctx.depth);
     const Fd dir = openChildDir(parentFd, name, st);
     if (!dir.isOpen()) {
         // A link or another folder in its place: it was swapped in while we worked and is left alone. A folder closed

@@ -216,6 +216,8 @@ private slots:
     void neverCleansTheLogFolder();
     void neverCrossesOntoAnotherVolume_data();
     void neverCrossesOntoAnotherVolume();
+    void stopsAtAFixedDepth_data();
+    void stopsAtAFixedDepth();
     void stoppedCleanupStillMeasuresToTheEnd();
     void startWhileRunningIsIgnored();
     void unwritableLogDoesNotStopTheCleanup();
@@ -540,6 +542,37 @@ void TestCleaner::neverCrossesOntoAnotherVolume()
     QVERIFY(!QFileInfo::exists(item + QStringLiteral("/local.bin")));
     QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(mount) + "  (on another volume)"));
     QCOMPARE(run.report.skipped, qint64(1));
+}
+
+void TestCleaner::stopsAtAFixedDepth_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
+// A tree nested deeper than any real cache loses what lies above the depth limit and keeps the rest.
+void TestCleaner::stopsAtAFixedDepth()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/deep");
+    QString folder = item;
+    for (int level = 0; level < 300; ++level)
+        folder += QStringLiteral("/d");
+    QVERIFY(write(folder + QStringLiteral("/bottom.bin")));
+    QVERIFY(write(item + QStringLiteral("/d/top.bin")));
+    QVERIFY(write(item + QStringLiteral("/d/.git/HEAD"))); // keeps the Trash from moving the tree whole
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(item)})}, trash,
+                          {QStringLiteral("**/.git")});
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/bottom.bin")));
+    QVERIFY(!QFileInfo::exists(item + QStringLiteral("/d/top.bin")));
+    QCOMPARE(run.report.skipped, qint64(1));
+    const QStringList log = readLog(run.report.logPath);
+    const auto nested = std::count_if(log.cbegin(), log.cend(), [](const QString &line) {
+        return line.startsWith(QLatin1String("SKIPPED  ")) && line.endsWith(QLatin1String("  (nested too deeply)"));
+    });
+    QCOMPARE(nested, 1);
 }
 
 // A cleanup told to stop (the program quits) still measures every worked item to the end: an item whose contents
