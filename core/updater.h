@@ -21,12 +21,12 @@ class QNetworkReply;
 
 // One release read from the feed. A default value has empty texts, an empty list and an empty URL.
 struct UpdateRelease {
-    QString version;     // 2 to 4 dot-separated decimal numbers, at most 39 characters
-    QString size;        // display text, not validated
-    QString date;        // display text, not validated
-    QString sha256;      // 64 hexadecimal digits, lower case
+    QString version;       // 2 to 4 dot-separated decimal numbers, at most 39 characters
+    QString size;          // display text, not validated
+    QString date;          // display text, not validated
+    QString sha256;        // 64 hexadecimal digits, lower case
     QList<QString> change; // release notes, one entry per line shown
-    QUrl url;            // the package, parsed in strict mode
+    QUrl url;              // the package, parsed in strict mode
 };
 
 class Updater : public QObject

@@ -188,6 +188,7 @@ private slots:
     void init();
     void cleanup();
 
+    void defaultFeed();
     void versions_data();
     void versions();
     void hostRule_data();
@@ -255,6 +256,20 @@ void TestUpdater::makeAvailable(Updater &updater, const QString &url, const QByt
 }
 
 // ---- parse rules ----
+
+void TestUpdater::defaultFeed()
+{
+    const QUrl feed = Updater::defaultFeed();
+    QCOMPARE(feed.scheme(), QStringLiteral("https"));
+    QCOMPARE(feed.host(), QStringLiteral(DUSTVANE_FEED_HOST));
+    QCOMPARE(feed.path(), QStringLiteral("/dustvane/upgrade.json"));
+    Updater updater;
+    QCOMPARE(updater.feed, feed);
+    QCOMPARE(updater.state, Updater::Idle);
+    QCOMPARE(updater.currentVersion, QStringLiteral("1.0.0"));
+    QCOMPARE(updater.folder, QDir::tempPath() + QStringLiteral("/Dustvane-update"));
+    QCOMPARE(updater.domain, QStringLiteral("localhost"));
+}
 
 void TestUpdater::versions_data()
 {
