@@ -97,12 +97,16 @@ QString age(const QDateTime &moment, const QDate &today)
         return QCoreApplication::translate("fmt", "Yesterday");
     if (days < 7)
         return QCoreApplication::translate("fmt", "%n day(s) ago", nullptr, int(days));
+    // Counts are worked out before the calls: lupdate 6.4 hangs on, or silently drops, a translate() call with a
+    // division among its arguments.
+    const int weeks = int(days / 7);
     if (days <= 30)
-        return QCoreApplication::translate("fmt", "%n week(s) ago", nullptr, int(days / 7));
+        return QCoreApplication::translate("fmt", "%n week(s) ago", nullptr, weeks);
     const int months = qMax(1, monthsSince(moment, today));
     if (months < 12)
         return QCoreApplication::translate("fmt", "%n month(s) ago", nullptr, months);
-    return QCoreApplication::translate("fmt", "%n year(s) ago", nullptr, months / 12);
+    const int years = months / 12;
+    return QCoreApplication::translate("fmt", "%n year(s) ago", nullptr, years);
 }
 
 QString shortPath(const QString &path)

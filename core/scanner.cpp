@@ -1,5 +1,6 @@
 #include "core/scanner.h"
 
+#include "core/cleaner.h"
 #include "core/fs.h"
 #include "core/platform.h"
 #include "core/safety.h"
@@ -83,6 +84,14 @@ RootFolder rootFolder(const QString &path)
     return folder;
 }
 
+// The cleanup logs are never offered for cleaning: neither their folder, nor what lies in it, nor a folder holding it.
+bool touchesLogFolder(const QString &path)
+{
+    const QString logs = QDir::cleanPath(Cleaner::logDir());
+    const QString clean = QDir::cleanPath(path);
+    return clean == logs || logs.startsWith(clean + QLatin1Char('/')) || clean.startsWith(logs + QLatin1Char('/'));
+}
+
 FoundItem makeItem(const QString &path, const QString &name, bool contentsOnly, const fs::Totals &totals,
                    qint64 newestMs)
 {
@@ -147,7 +156,7 @@ private:
                 continue;
             const QString path = fs::join(root.path, entry.name);
             if (safety::isExcluded(path, m_exclusions) || safety::isProtected(path) ||
-                appguard::isProtectedAppData(path))
+                appguard::isProtectedAppData(path) || touchesLogFolder(path))
                 continue;
             fs::Totals totals;
             if (entry.isDir && !entry.isLink)
@@ -161,7 +170,7 @@ private:
     // The whole folder is one item under the root's label, cleaned by emptying it.
     void takeLabelledRoot(const CategoryRoot &root)
     {
-        if (safety::isExcluded(root.path, m_exclusions))
+        if (safety::isExcluded(root.path, m_exclusions) || touchesLogFolder(root.path))
             return;
         const fs::Totals totals = measureFolder(root.path);
         addItem(makeItem(root.path, root.label, true, totals, totals.newestMs), totals);

@@ -80,8 +80,13 @@ QString systemLanguage()
 
 QString chooseLanguage(const QString &environment, const QString &setting, const QStringList &systemTags)
 {
-    const QString candidate = environment.isEmpty() ? setting : environment;
-    return isTableCode(candidate) ? candidate : matchLanguage(systemTags);
+    // An unrecognised override falls through to the next source, so a mistyped "DUSTVANE_LANG" can't drop the
+    // language the user chose in the settings.
+    if (isTableCode(environment))
+        return environment;
+    if (isTableCode(setting))
+        return setting;
+    return matchLanguage(systemTags);
 }
 
 QString effectiveLanguage()

@@ -27,8 +27,8 @@ QString matchLanguage(const QStringList &tags);
 // matchLanguage() of the system's preferred interface languages.
 QString systemLanguage();
 
-// The language a process with this environment value, stored setting and system tags uses: the first of
-// `environment` (when not empty) or else `setting` that is exactly a table code, else matchLanguage(`systemTags`).
+// The language a process with this environment value, stored setting and system tags uses: `environment` when it is
+// exactly a table code, else `setting` when it is one, else matchLanguage(`systemTags`). Codes are case-sensitive.
 QString chooseLanguage(const QString &environment, const QString &setting, const QStringList &systemTags);
 
 // The language in force for this process: decided on the first call (install() makes it) from "DUSTVANE_LANG", the

@@ -139,4 +139,19 @@ bool isRoot()
     return ::geteuid() == 0;
 }
 
+bool holdOpen(QProcess &process, const QString &path)
+{
+    // The shell says "ready" only once it holds the path; exec keeps it held by the sleeping process.
+    const QString script = QFileInfo(path).isDir() ? QStringLiteral("cd -- \"$1\" || exit 1; echo ready; exec sleep 600")
+                                                   : QStringLiteral("exec 3<\"$1\" || exit 1; echo ready; exec sleep 600");
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"), path});
+    if (!process.waitForStarted(10000))
+        return false;
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(10000))
+            return false;
+    }
+    return process.readLine().trimmed() == "ready";
+}
+
 } // namespace testenv

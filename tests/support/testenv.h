@@ -6,6 +6,7 @@
 // trash lives in. DV_TEST_MAIN does this before the application object exists; use it in place of QTEST_MAIN.
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QtTest>
 
@@ -28,6 +29,10 @@ bool run(const QString &program, const QStringList &arguments);
 
 // True when the process runs as root, which passes every permission check a test may rely on.
 bool isRoot();
+
+// Starts `process` as a child that holds `path` open until it is killed (~QProcess kills it): a file is held open
+// for reading, a folder becomes the child's working folder. True once the child holds it.
+bool holdOpen(QProcess &process, const QString &path);
 
 } // namespace testenv
 

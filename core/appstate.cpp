@@ -1,0 +1,440 @@
+#include "core/appstate.h"
+
+#include "core/settings.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+AppState::AppState(QObject *parent) : QObject(parent)
+{
+    scanner = new Scanner(this);
+    cleaner = new Cleaner(this);
+    volume = platform::systemVolume();
+    lastScan = AppSettings::instance()->lastScan();
+
+    connect(scanner, &Scanner::started, this, &AppState::onScanStarted);
+    connect(scanner, &Scanner::categoryStarted, this, &AppState::onCategoryStarted);
+    connect(scanner, &Scanner::categoryFinished, this, &AppState::onCategoryFinished);
+    connect(scanner, &Scanner::progress, this, &AppState::onScanProgress);
+    connect(scanner, &Scanner::finished, this, &AppState::onScanFinished);
+    connect(cleaner, &Cleaner::progress, this, &AppState::cleanProgress);
+    connect(cleaner, &Cleaner::finished, this, &AppState::onCleanFinished);
+}
+
+void AppState::startScan()
+{
+    if (scanner->isRunning() || cleaner->isRunning())
+        return;
+    categories.clear();
+    progressResults.clear();
+    currentCategory = -1;
+    foundBytes = 0;
+    filesChecked = 0;
+    if (!currentPath.isEmpty())
+        currentPath.clear();
+    scanTimer.start();
+    setPhase(Scanning);
+    scanner->start(AppSettings::instance()->exclusions());
+}
+
+void AppState::cancelScan()
+{
+    scanner->cancel();
+}
+
+void AppState::acknowledgeDone()
+{
+    if (phase != Done)
+        return;
+    setPhase(results.isEmpty() ? Idle : Results);
+}
+
+void AppState::refreshVolume()
+{
+    volume = platform::systemVolume();
+    emit volumeChanged();
+}
+
+const CategoryResult *AppState::result(const QString &id) const
+{
+    for (const CategoryResult &r : results) {
+        if (r.def.id == id)
+            return &r;
+    }
+    return nullptr;
+}
+
+qint64 AppState::sizeOfScanned(int index) const
+{
+    if (index < 0 || index >= progressResults.size())
+        return 0;
+    return progressResults.at(index).bytes;
+}
+
+qint64 AppState::totalReclaimable() const
+{
+    qint64 total = 0;
+    for (const CategoryResult &r : results)
+        total += r.bytes;
+    return total;
+}
+
+void AppState::setPhase(Phase p)
+{
+    if (phase == p)
+        return;
+    phase = p;
+    emit phaseChanged();
+}
+
+void AppState::onScanStarted(const QList<CategoryDef> &defs)
+{
+    categories = defs;
+    progressResults = QList<CategoryResult>(defs.size());
+    emit scanProgressChanged();
+}
+
+void AppState::onCategoryStarted(int index)
+{
+    currentCategory = index;
+    emit scanProgressChanged();
+}
+
+void AppState::onCategoryFinished(int index, const CategoryResult &result)
+{
+    // No signal: the progress that follows every finished category carries the repaint.
+    if (index >= 0 && index < progressResults.size())
+        progressResults[index] = result;
+}
+
+void AppState::onScanProgress(qlonglong found, qlonglong checked, const QString &path)
+{
+    foundBytes = found;
+    filesChecked = checked;
+    if (!path.isEmpty())
+        currentPath = path;
+    emit scanProgressChanged();
+}
+
+void AppState::onScanFinished(const QList<CategoryResult> &list, bool cancelled)
+{
+    if (cancelled) {
+        setPhase(results.isEmpty() ? Idle : Results);
+        return;
+    }
+    results = list;
+    lastScan = QDateTime::currentDateTime();
+    AppSettings::instance()->setLastScan(lastScan);
+    selectRecommended();
+    emit resultsChanged();
+    setPhase(Results);
+}
+
+// ---- selection
+
+int AppState::selectionState(const QString &id) const
+{
+    if (!selected.contains(id))
+        return Qt::Unchecked;
+    const CategoryResult *r = result(id);
+    if (!r || unticked.isEmpty() || r->items.isEmpty())
+        return Qt::Checked;
+    const bool anyUnticked = std::any_of(r->items.cbegin(), r->items.cend(),
+                                         [this](const FoundItem &item) { return unticked.contains(item.path); });
+    return anyUnticked ? Qt::PartiallyChecked : Qt::Checked;
+}
+
+bool AppState::isItemSelected(const QString &id, const QString &path) const
+{
+    return selected.contains(id) && !unticked.contains(path);
+}
+
+void AppState::setItemSelected(const QString &id, const QString &path, bool on)
+{
+    const CategoryResult *r = result(id);
+    if (!r || isItemSelected(id, path) == on)
+        return;
+    if (on) {
+        if (!selected.contains(id)) {
+            // The category becomes selected with only this item ticked.
+            selected.insert(id);
+            for (const FoundItem &item : r->items)
+                unticked.insert(item.path);
+        }
+        unticked.remove(path);
+    } else {
+        unticked.insert(path);
+        const bool noneLeft = std::all_of(r->items.cbegin(), r->items.cend(),
+                                          [this](const FoundItem &item) { return unticked.contains(item.path); });
+        if (noneLeft) {
+            // A path of a category without items belongs to no item, so it is taken out by itself.
+            selected.remove(id);
+            clearUnticked(id);
+            unticked.remove(path);
+        }
+    }
+    emit selectionChanged();
+}
+
+void AppState::setSelected(const QString &id, bool on)
+{
+    if (on) {
+        if (selected.contains(id) && selectionState(id) != Qt::PartiallyChecked)
+            return;
+        selected.insert(id);
+    } else {
+        if (!selected.contains(id))
+            return;
+        selected.remove(id);
+    }
+    clearUnticked(id);
+    emit selectionChanged();
+}
+
+void AppState::selectRecommended()
+{
+    selected.clear();
+    unticked.clear();
+    for (const CategoryResult &r : std::as_const(results)) {
+        if (r.def.safety == Safety::Safe && r.bytes >= 1)
+            selected.insert(r.def.id);
+    }
+    emit selectionChanged();
+}
+
+void AppState::selectAll(bool on)
+{
+    selected.clear();
+    unticked.clear();
+    if (on) {
+        for (const CategoryResult &r : std::as_const(results)) {
+            if (r.bytes > 0)
+                selected.insert(r.def.id);
+        }
+    }
+    emit selectionChanged();
+}
+
+void AppState::clearUnticked(const QString &id)
+{
+    if (const CategoryResult *r = result(id)) {
+        for (const FoundItem &item : r->items)
+            unticked.remove(item.path);
+    }
+}
+
+QList<CategoryResult> AppState::selectedResults() const
+{
+    QList<CategoryResult> list;
+    for (const CategoryResult &r : results) {
+        if (!selected.contains(r.def.id) || r.bytes < 1)
+            continue;
+        if (unticked.isEmpty()) {
+            list.append(r);
+            continue;
+        }
+        CategoryResult copy = r;
+        copy.items.clear();
+        for (const FoundItem &item : r.items) {
+            if (unticked.contains(item.path)) {
+                copy.bytes -= item.bytes;
+                copy.files -= item.files;
+            } else {
+                copy.items.append(item);
+            }
+        }
+        copy.bytes = std::max<qint64>(copy.bytes, 0);
+        copy.files = std::max<qint64>(copy.files, 0);
+        if (copy.bytes >= 1)
+            list.append(copy);
+    }
+    return list;
+}
+
+qint64 AppState::selectedBytes() const
+{
+    qint64 total = 0;
+    for (const CategoryResult &r : selectedResults())
+        total += r.bytes;
+    return total;
+}
+
+bool AppState::selectionNeedsAdmin() const
+{
+    if (platform::isElevated())
+        return false;
+    const QList<CategoryResult> list = selectedResults();
+    return std::any_of(list.cbegin(), list.cend(), [](const CategoryResult &r) { return r.def.needsAdmin; });
+}
+
+bool AppState::selectionNeedsFullDiskAccess() const
+{
+    const QList<CategoryResult> list = selectedResults();
+    return std::any_of(list.cbegin(), list.cend(), [](const CategoryResult &r) { return r.def.needsFullDiskAccess; });
+}
+
+// ---- cleanup
+
+void AppState::clean()
+{
+    const QList<CategoryResult> list = selectedResults();
+    if (list.isEmpty() || cleaner->isRunning())
+        return;
+    freeBefore = volume.availableBytes;
+    setPhase(Cleaning);
+    AppSettings *settings = AppSettings::instance();
+    cleaner->start(list, settings->moveToTrash(), settings->exclusions());
+}
+
+void AppState::onCleanFinished(const CleanReport &received)
+{
+    report = received;
+    AppSettings::instance()->addFreed(report.freedBytes);
+    const QStringList &cleaned = report.cleanedCategoryIds;
+    results.removeIf([&cleaned](const CategoryResult &r) { return cleaned.contains(r.def.id); });
+    selected.clear();
+    unticked.clear();
+    refreshVolume();
+    emit resultsChanged();
+    emit selectionChanged();
+    setPhase(Done);
+}
+
+void AppState::previewDone(qint64 bytes)
+{
+    report = CleanReport();
+    report.freedBytes = bytes;
+    freeBefore = volume.availableBytes;
+    volume.availableBytes += bytes;
+    emit volumeChanged();
+    setPhase(Done);
+}
+
+// ---- sample data
+
+namespace {
+
+FoundItem demoItem(const QString &path, bool contentsOnly, qint64 bytes, qint64 files, int daysAgo,
+                   const QString &name = QString(), const QString &owner = QString())
+{
+    FoundItem item;
+    item.path = path;
+    item.name = name.isEmpty() ? path.section(QLatin1Char('/'), -1) : name;
+    item.contentsOnly = contentsOnly;
+    item.owner = owner;
+    item.bytes = bytes;
+    item.files = files;
+    item.newestMs = QDateTime::currentDateTime().addDays(-daysAgo).toMSecsSinceEpoch();
+    return item;
+}
+
+QList<FoundItem> demoItems(const QString &id)
+{
+    const QString home = QDir::homePath();
+    const QString caches = home + QStringLiteral("/Library/Caches");
+    constexpr qint64 MB = 1000 * 1000;
+    if (id == QLatin1String("temp")) {
+        const QString t = QStringLiteral("/private/var/folders/x7/k2m9q0000gn/T");
+        return {demoItem(t + QStringLiteral("/com.apple.Safari.downloads"), false, 412 * MB, 38, 1),
+                demoItem(t + QStringLiteral("/TemporaryItems"), false, 96 * MB, 214, 3),
+                demoItem(t + QStringLiteral("/xcrun_db-7Q2aL"), false, 3 * MB, 1, 12)};
+    }
+    if (id == QLatin1String("appcache")) {
+        return {demoItem(caches + QStringLiteral("/com.spotify.client"), true, 1840 * MB, 3120, 0,
+                         QStringLiteral("client"), QStringLiteral("Spotify")),
+                demoItem(caches + QStringLiteral("/Slack"), true, 655 * MB, 1408, 2),
+                demoItem(caches + QStringLiteral("/com.figma.Desktop"), true, 238 * MB, 512, 5,
+                         QStringLiteral("Desktop")),
+                demoItem(caches + QStringLiteral("/org.videolan"), true, 12 * MB, 40, 40)};
+    }
+    if (id == QLatin1String("browser")) {
+        return {demoItem(caches + QStringLiteral("/Google/Chrome"), true, 2310 * MB, 9870, 0,
+                         QStringLiteral("Google Chrome"), QStringLiteral("Google Chrome")),
+                demoItem(caches + QStringLiteral("/com.apple.Safari"), true, 734 * MB, 2210, 1, QStringLiteral("Safari")),
+                demoItem(caches + QStringLiteral("/Firefox/Profiles/q8x1.default/cache2"), true, 301 * MB, 1650, 9,
+                         QStringLiteral("Firefox · q8x1.default"))};
+    }
+    if (id == QLatin1String("logs")) {
+        const QString logs = home + QStringLiteral("/Library/Logs");
+        return {demoItem(logs + QStringLiteral("/DiagnosticReports"), false, 188 * MB, 61, 4),
+                demoItem(logs + QStringLiteral("/JetBrains"), false, 74 * MB, 132, 7),
+                demoItem(logs + QStringLiteral("/zoom.us"), false, 9 * MB, 18, 30)};
+    }
+    if (id == QLatin1String("thumbs")) {
+        return {demoItem(QStringLiteral("/private/var/folders/x7/k2m9q0000gn/C/com.apple.QuickLook.thumbnailcache"),
+                         true, 143 * MB, 6, 0, QStringLiteral("QuickLook thumbnails"))};
+    }
+    if (id == QLatin1String("update")) {
+        const QString downloads = home + QStringLiteral("/Downloads");
+        return {demoItem(downloads + QStringLiteral("/Docker.dmg"), false, 1920 * MB, 1, 95),
+                demoItem(downloads + QStringLiteral("/Xcode_15.4.pkg"), false, 1210 * MB, 1, 160),
+                demoItem(downloads + QStringLiteral("/zoomusInstallerFull.pkg"), false, 88 * MB, 1, 21)};
+    }
+    if (id == QLatin1String("dev")) {
+        return {demoItem(home + QStringLiteral("/Library/Developer/Xcode/DerivedData"), true, 6480 * MB, 48210, 2,
+                         QStringLiteral("Xcode DerivedData")),
+                demoItem(home + QStringLiteral("/.npm/_cacache"), true, 1130 * MB, 20840, 6, QStringLiteral("npm cache")),
+                demoItem(caches + QStringLiteral("/Homebrew"), true, 842 * MB, 96, 14,
+                         QStringLiteral("Homebrew downloads"))};
+    }
+    if (id == QLatin1String("trash")) {
+        const QString trash = home + QStringLiteral("/.Trash");
+        return {demoItem(trash + QStringLiteral("/Screen Recording 2024-05-02.mov"), false, 780 * MB, 1, 8),
+                demoItem(trash + QStringLiteral("/old-project"), false, 215 * MB, 1904, 26)};
+    }
+    return {};
+}
+
+} // namespace
+
+void AppState::loadDemo()
+{
+    constexpr qint64 GB = 1000LL * 1000 * 1000;
+    volume = platform::VolumeInfo();
+    volume.name = QStringLiteral("Macintosh HD");
+    volume.fileSystemType = QStringLiteral("APFS · SSD");
+    volume.rootPath = QStringLiteral("/");
+    volume.totalBytes = 494 * GB;
+    volume.availableBytes = 61 * GB;
+    volume.purgeableBytes = 9 * GB;
+
+    categories = ::categories::forThisPlatform();
+    results.clear();
+    qint64 files = 0;
+    for (const CategoryDef &def : std::as_const(categories)) {
+        CategoryResult r;
+        r.def = def;
+        r.items = demoItems(def.id);
+        for (const FoundItem &item : std::as_const(r.items)) {
+            r.bytes += item.bytes;
+            r.files += item.files;
+        }
+        files += r.files;
+        results.append(r);
+    }
+    progressResults = results;
+    currentCategory = int(categories.size()) - 1;
+    foundBytes = totalReclaimable();
+    filesChecked = files;
+    currentPath.clear();
+    lastScan = QDateTime::currentDateTime().addSecs(-2 * 3600);
+
+    report = CleanReport();
+    report.freedBytes = 3 * GB + 420 * 1000 * 1000;
+    report.removedFiles = 18342;
+    report.skipped = 2;
+    report.skippedSamples = {QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Library/Logs/JetBrains/idea.log")),
+                             QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Library/Caches/Slack/Cache.db"))};
+    report.cleanedCategoryIds = {QStringLiteral("temp"), QStringLiteral("logs")};
+    report.logPath = Cleaner::logDir() + QStringLiteral("/cleanup-20240502-101500.log");
+    report.runningApps = {QStringLiteral("Spotify")};
+    freeBefore = volume.availableBytes - report.freedBytes;
+
+    selectRecommended();
+    emit volumeChanged();
+    emit resultsChanged();
+    emit largeFilesChanged();
+    emit systemDataChanged();
+    setPhase(Results);
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+// The application model: the one object the whole interface binds to. It owns the background workers as children,
+// turns their signals into its own state and offers the operations the interface calls. The interface reads the public
+// data members directly (there are no getters) and redraws on the signals.
+//
+// Everything here lives on the GUI thread. The workers emit from pool threads; since AppState is the receiver or the
+// context of every connection, their signals arrive queued, in the order they were emitted. Destroying the model
+// destroys the workers, each of which stops and waits for its running task.
+
+#include "core/categories.h"
+#include "core/cleaner.h"
+#include "core/platform.h"
+#include "core/scanner.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <utility>
+
+class AppState : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The state of the Smart Scan and cleanup flow that the Cleanup page shows.
+    enum Phase : int {
+        Idle = 0,     // no results to show
+        Scanning = 1, // a Smart Scan runs
+        Results = 2,  // the results of the last completed scan are ready for review
+        Cleaning = 3, // the cleanup worker runs
+        Done = 4,     // the report of the last cleanup is shown until the user acknowledges it
+    };
+    Q_ENUM(Phase)
+
+    // Creates the workers and reads the home volume and the time of the last scan. Starts nothing.
+    explicit AppState(QObject *parent = nullptr);
+
+    // Smart Scan. startScan does nothing while a scan or a cleanup runs; cancelScan only asks the scan to stop.
+    void startScan();
+    void cancelScan();
+    // Leaves Done for Results (or Idle when nothing is left to review); does nothing in any other phase.
+    void acknowledgeDone();
+    // Reads the home volume again and emits volumeChanged.
+    void refreshVolume();
+
+    // The entry of `results` with this category id (exact), or null. Valid until `results` next changes.
+    const CategoryResult *result(const QString &id) const;
+    // The bytes of the scan step `index` (0 for an index outside `progressResults`).
+    qint64 sizeOfScanned(int index) const;
+    // The bytes of all `results`.
+    qint64 totalReclaimable() const;
+
+    // Selection. A category is selected when its id is in `selected`; an item of a selected category is selected
+    // unless its path is in `unticked`. Kept true by every operation: `unticked` only holds paths of items of selected
+    // categories, and a selected category always keeps at least one ticked item.
+    // The check state of a category: 0 unchecked, 1 partly checked, 2 checked (Qt::CheckState values).
+    int selectionState(const QString &id) const;
+    bool isItemSelected(const QString &id, const QString &path) const;
+    // Ticks or unticks one item; unticking the last ticked item deselects its category, ticking an item of an
+    // unselected category selects the category with only that item. Emits selectionChanged when something changed.
+    void setItemSelected(const QString &id, const QString &path, bool on);
+    // Selects (all items ticked again) or deselects a whole category; emits selectionChanged when something changed.
+    void setSelected(const QString &id, bool on);
+    // Selects every Safe category with bytes, nothing else; emits selectionChanged.
+    void selectRecommended();
+    // Selects every category with bytes, or nothing; emits selectionChanged.
+    void selectAll(bool on);
+    // Forgets the unticked items of one category; emits nothing.
+    void clearUnticked(const QString &id);
+    // The selection as results to clean: selected categories with their unticked items (and their bytes and files)
+    // left out; categories left with less than one byte are dropped.
+    QList<CategoryResult> selectedResults() const;
+    qint64 selectedBytes() const;
+    // A selected category needs administrator rights and the process is not elevated.
+    bool selectionNeedsAdmin() const;
+    // A selected category needs Full Disk Access.
+    bool selectionNeedsFullDiskAccess() const;
+
+    // Starts a cleanup of selectedResults() with the settings' Trash choice and exclusions, unless there is nothing
+    // to clean or a cleanup runs already. The report arrives in `report` and the phase becomes Done.
+    void clean();
+
+    // Sets the phase, with phaseChanged when it differs. Also for looking at the pages without scanning or cleaning.
+    void setPhase(Phase p);
+    // Shows a report of `bytes` freed, as if a cleanup had just ended.
+    void previewDone(qint64 bytes);
+    // Fills the model with fixed sample data and enters Results.
+    void loadDemo();
+
+    // The model's state, read directly by the interface.
+    Phase phase = Idle;
+    platform::VolumeInfo volume;
+
+    Scanner *scanner = nullptr;
+    QList<CategoryDef> categories;          // definitions of the running or last scan: the steps of the scan view
+    QList<CategoryResult> progressResults;  // one per step: default-constructed until that category finishes
+    int currentCategory = -1;               // the step being scanned, -1 before the first
+    qint64 foundBytes = 0;                  // bytes found so far by the running scan
+    qint64 filesChecked = 0;                // files examined so far by the running scan
+    QString currentPath;                    // the last non-empty path the running scan reported
+    QElapsedTimer scanTimer;                // started by startScan
+    QDateTime lastScan;                     // the last completed scan; invalid: never
+    QList<CategoryResult> results;          // the last completed scan, in category order
+
+    QSet<QString> selected;                 // ids of the selected categories
+    QSet<QString> unticked;                 // paths of items left out of selected categories
+
+    Cleaner *cleaner = nullptr;
+    CleanReport report;                     // the last cleanup's report
+    qint64 freeBefore = 0;                  // available bytes of `volume` when the last cleanup started
+
+    // Space Map: the finder and the list of large files are declared here by the Space Map module.
+    bool largeScanned = false;              // a Space Map walk has completed at least once
+    qint64 largeChecked = 0;                // files checked by the running or last walk
+    QList<std::pair<QString, QString>> lastTrashed; // (path before, path in the Trash) of the last batch, for undo
+
+    // System Data: the scanner and the list of items are declared here by the System Data module.
+    bool systemDataScanned = false;         // a System Data measurement has completed at least once
+    bool systemDataBusy = false;            // a System Data action runs on the thread pool
+
+signals:
+    void phaseChanged();
+    void scanProgressChanged();
+    void resultsChanged();
+    void selectionChanged();
+    void cleanProgress(qlonglong done, qlonglong total, QString path);
+    void volumeChanged();
+    void largeFilesChanged();
+    // largeProgress(checked, dir, found, foundBytes, largest) is declared here by the Space Map module.
+    void toast(QString text, bool undoable);
+    void systemDataChanged();
+    void systemDataProgress(int index, int total, QString path, qlonglong itemBytes);
+    void systemDataMeasured(int index, qlonglong bytes, bool blocked);
+
+private:
+    void onScanStarted(const QList<CategoryDef> &defs);
+    void onCategoryStarted(int index);
+    void onCategoryFinished(int index, const CategoryResult &result);
+    void onScanProgress(qlonglong found, qlonglong checked, const QString &path);
+    void onScanFinished(const QList<CategoryResult> &list, bool cancelled);
+    void onCleanFinished(const CleanReport &received);
+
+};

@@ -1,0 +1,652 @@
+#include "core/cleaner.h"
+
+#include "core/appguard.h"
+#include "core/categories.h"
+#include "core/fmt.h"
+#include "core/fs.h"
+#include "core/platform.h"
+#include "core/safety.h"
+
+#include <QByteArrayList>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Every folder below an item's root is opened with these flags: a symbolic link is never followed into.
+constexpr int kNoFollowDir = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// How many folders deep below an item's root the removal goes. The removal recurses, one open folder per level, on a
+// pool thread whose stack may be small (512 KB on macOS); a tree nested deeper than any real cache, as someone could
+// plant in a shared temporary folder, is left where it is below this depth instead of exhausting the stack.
+constexpr int kMaxDepth = 256;
+
+// An open file descriptor, closed when it goes out of scope.
+class Fd
+{
+public:
+    Fd() = default;
+    explicit Fd(int fd) : m_fd(fd) {}
+    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Fd &operator=(Fd &&other) noexcept
+    {
+        if (this != &other) {
+            close();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd() { close(); }
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    void close()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    int m_fd = -1;
+};
+
+struct RetryEntry
+{
+    QString path;
+    QString root;
+    bool useTrash = false;
+    bool needsAdmin = false;
+    qint64 error = 0;
+};
+
+struct WorkEntry
+{
+    FoundItem item;
+    bool useTrash = false;
+};
+
+// What one run knows while it works; the item fields are reset for every item.
+struct RunContext
+{
+    QTextStream *log = nullptr;
+    CleanReport *report = nullptr;
+    const appguard::OpenFiles *openFiles = nullptr;
+    QList<QString> exclusions;
+    QString logDir;
+    QList<RetryEntry> retries;
+
+    // The current category.
+    bool useTrash = false;
+    bool needsAdmin = false;
+
+    // The current item: the folder above which nothing is removed, the same folder with every link resolved (the
+    // form lsof reports), its device, and which folders below it were found to hold something that must stay.
+    QString root;
+    QString resolvedRoot;
+    dev_t rootDev = 0;
+    int depth = 0; // folders entered below the root at this moment
+    QSet<QString> checkedDirs;
+    QSet<QString> keptDirs;
+};
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+void writeLine(RunContext &ctx, const QString &line)
+{
+    *ctx.log << line << '\n';
+}
+
+void logSkip(RunContext &ctx, const QString &path, const QString &reason, qint64 error = 0)
+{
+    ++ctx.report->skipped;
+    if (ctx.report->skippedSamples.size() < 5)
+        ctx.report->skippedSamples.append(native(path));
+    QString line = QStringLiteral("SKIPPED  ") + native(path) + QStringLiteral("  (") + reason;
+    if (error != 0)
+        line += QStringLiteral(", error ") + QString::number(static_cast<quint64>(error));
+    writeLine(ctx, line + QLatin1Char(')'));
+}
+
+void logBusy(RunContext &ctx, const QString &path, qint64 error)
+{
+    writeLine(ctx, QStringLiteral("BUSY     ") + native(path) + QStringLiteral("  (error ")
+                       + QString::number(static_cast<quint64>(error)) + QStringLiteral(", will retry)"));
+    ctx.retries.append({path, ctx.root, ctx.useTrash, ctx.needsAdmin, error});
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QString childPath(const QString &folder, const QByteArray &name)
+{
+    return fs::join(folder, QFile::decodeName(name));
+}
+
+// The names in an open folder, "." and ".." left out. Read through a duplicate, so the folder stays open.
+QByteArrayList entryNames(int dirFd)
+{
+    QByteArrayList names;
+    const int copy = ::dup(dirFd);
+    if (copy < 0)
+        return names;
+    DIR *dir = ::fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return names;
+    }
+    ::rewinddir(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Opens the folder `name` inside the open folder `parentFd` without following a link, and only when it is still the
+// folder `expected` describes. On failure errno tells why (ESTALE: another folder took its place).
+Fd openChildDir(int parentFd, const QByteArray &name, const struct stat &expected)
+{
+    Fd dir(::openat(parentFd, name.constData(), kNoFollowDir));
+    if (!dir.isOpen())
+        return dir;
+    struct stat st;
+    if (::fstat(dir.get(), &st) != 0 || !sameFile(st, expected)) {
+        errno = ESTALE;
+        return Fd();
+    }
+    return dir;
+}
+
+// lsof reports paths with every link resolved, the item's root included (on macOS the temporary folder lies behind
+// the link /var), so a path inside the item is tested both as the scan spelled it and with its root resolved.
+QString resolvedForm(const RunContext &ctx, const QString &path)
+{
+    if (ctx.resolvedRoot.isEmpty() || ctx.resolvedRoot == ctx.root)
+        return path;
+    if (path == ctx.root)
+        return ctx.resolvedRoot;
+    if (path.startsWith(ctx.root + QLatin1Char('/')))
+        return ctx.resolvedRoot + path.mid(ctx.root.size());
+    return path;
+}
+
+// The path is open in an app: an open file, or a folder a process works in.
+bool isOpen(const RunContext &ctx, const QString &path)
+{
+    const QString resolved = resolvedForm(ctx, path);
+    return ctx.openFiles->contains(path) || (resolved != path && ctx.openFiles->contains(resolved));
+}
+
+bool holdsOpenFile(const RunContext &ctx, const QString &path)
+{
+    const QString resolved = resolvedForm(ctx, path);
+    return ctx.openFiles->containsUnder(path) || (resolved != path && ctx.openFiles->containsUnder(resolved));
+}
+
+bool inLogFolder(const RunContext &ctx, const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    return clean == ctx.logDir || clean.startsWith(ctx.logDir + QLatin1Char('/'));
+}
+
+bool holdsLogFolder(const RunContext &ctx, const QString &path)
+{
+    return ctx.logDir.startsWith(QDir::cleanPath(path) + QLatin1Char('/'));
+}
+
+// The tests every entry inside an item passes before anything is done to it. False when it must stay where it is;
+// every reason but the program's own log folder is logged.
+bool mayTouch(RunContext &ctx, const QString &path, const struct stat &st)
+{
+    if (st.st_dev != ctx.rootDev) {
+        logSkip(ctx, path, QStringLiteral("on another volume"));
+        return false;
+    }
+    if (inLogFolder(ctx, path))
+        return false;
+    if (safety::isExcluded(path, ctx.exclusions)) {
+        writeLine(ctx, QStringLiteral("EXCLUDED ") + native(path));
+        return false;
+    }
+    if (isOpen(ctx, path)) {
+        logSkip(ctx, path, QStringLiteral("open in an app"));
+        return false;
+    }
+    return true;
+}
+
+// Counts one folder level deeper for as long as it lives.
+class Deeper
+{
+public:
+    explicit Deeper(int &depth) : m_depth(++depth) {}
+    ~Deeper() { --m_depth; }
+    Deeper(const Deeper &) = delete;
+    Deeper &operator=(const Deeper &) = delete;
+
+private:
+    int &m_depth;
+};
+
+// Walks the folder `name` (at `path`) and tells whether something inside it must stay: an excluded or open entry, a
+// folder on another volume, the log folder, or a folder that can't be looked into. The answer is kept for every
+// folder walked, so each folder of an item is walked once.
+bool holdsSomethingToKeep(RunContext &ctx, int parentFd, const QString &path, const QByteArray &name,
+                          const struct stat &st)
+{
+    if (ctx.checkedDirs.contains(path))
+        return ctx.keptDirs.contains(path);
+    bool keep = holdsOpenFile(ctx, path) || holdsLogFolder(ctx, path) || ctx.depth >= kMaxDepth;
+    if (!keep) {
+        const Deeper deeper(ctx.depth);
+        const Fd dir = openChildDir(parentFd, name, st);
+        keep = !dir.isOpen();
+        const QByteArrayList children = keep ? QByteArrayList() : entryNames(dir.get());
+        for (const QByteArray &child : children) {
+            struct stat childSt;
+            if (::fstatat(dir.get(), child.constData(), &childSt, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            const QString entryPath = childPath(path, child);
+            keep = childSt.st_dev != ctx.rootDev || inLogFolder(ctx, entryPath)
+                   || safety::isExcluded(entryPath, ctx.exclusions) || isOpen(ctx, entryPath)
+                   || (S_ISDIR(childSt.st_mode) && holdsSomethingToKeep(ctx, dir.get(), entryPath, child, childSt));
+            if (keep)
+                break;
+        }
+    }
+    ctx.checkedDirs.insert(path);
+    if (keep)
+        ctx.keptDirs.insert(path);
+    return keep;
+}
+
+using EntryWork = void (*)(RunContext &ctx, int parentFd, const QString &parentPath, const QByteArray &name);
+
+// Applies `work` to every entry of the folder `name`, through the folder opened without following links.
+void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByteArray &name, const struct stat &st,
+                  EntryWork work)
+{
+    if (ctx.depth >= kMaxDepth) {
+        logSkip(ctx, path, QStringLiteral("nested too deeply"));
+        return;
+    }
+    const Deeper deeper(ctx.depth);
+    const Fd dir = openChildDir(parentFd, name, st);
+    if (!dir.isOpen()) {
+        // A link or another folder in its place: it was swapped in while we worked and is left alone. A folder closed
+        // to us is left as it is, like an unreadable folder everywhere else.
+        if (errno == ELOOP || errno == ENOTDIR || errno == ESTALE)
+            logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+        return;
+    }
+    for (const QByteArray &child : entryNames(dir.get()))
+        work(ctx, dir.get(), path, child);
+}
+
+enum class TrashResult { Moved, Failed, Changed };
+
+// The Trash is reached only by path. Just before the move the path is checked to lead to the very entry examined
+// through the open parent folder (parent and entry compared by device and inode), so a link swapped in above the entry
+// can't redirect the move outside the item.
+TrashResult moveToTrash(int parentFd, const QString &parentPath, const QString &path, const struct stat &st)
+{
+    struct stat parentByFd;
+    struct stat parentByPath;
+    struct stat entryByPath;
+    if (::fstat(parentFd, &parentByFd) != 0 || ::stat(QFile::encodeName(parentPath).constData(), &parentByPath) != 0
+        || !sameFile(parentByFd, parentByPath)
+        || ::lstat(QFile::encodeName(path).constData(), &entryByPath) != 0 || !sameFile(entryByPath, st))
+        return TrashResult::Changed;
+    return platform::moveToTrash(path) ? TrashResult::Moved : TrashResult::Failed;
+}
+
+void deleteEntry(RunContext &ctx, int parentFd, const QString &parentPath, const QByteArray &name)
+{
+    const QString path = childPath(parentPath, name);
+    struct stat st;
+    if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return; // gone already
+    if (!mayTouch(ctx, path, st))
+        return;
+    if (!S_ISDIR(st.st_mode)) {
+        if (::unlinkat(parentFd, name.constData(), 0) == 0 || errno == ENOENT)
+            return;
+        logBusy(ctx, path, 0);
+        return;
+    }
+    forEachChild(ctx, parentFd, path, name, st, deleteEntry);
+    // Fails, as it should, when something inside stayed.
+    ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
+}
+
+void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const QByteArray &name)
+{
+    const QString path = childPath(parentPath, name);
+    struct stat st;
+    if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    if (!mayTouch(ctx, path, st))
+        return;
+    // A folder goes to the Trash whole only when nothing inside it must stay; otherwise piece by piece.
+    if (!S_ISDIR(st.st_mode) || !holdsSomethingToKeep(ctx, parentFd, path, name, st)) {
+        switch (moveToTrash(parentFd, parentPath, path, st)) {
+        case TrashResult::Moved:
+            return;
+        case TrashResult::Changed:
+            logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+            return;
+        case TrashResult::Failed:
+            break;
+        }
+        if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return; // gone meanwhile
+        if (!S_ISDIR(st.st_mode)) {
+            logBusy(ctx, path, 0);
+            return;
+        }
+    }
+    forEachChild(ctx, parentFd, path, name, st, trashEntry);
+    // A folder whose contents all went to the Trash is removed itself, not moved.
+    ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
+}
+
+// Removes one item: a labelled folder is emptied and kept, anything else removed with its contents.
+void cleanItem(RunContext &ctx, const FoundItem &item)
+{
+    const QString itemPath = QDir::cleanPath(item.path);
+    ctx.root = item.contentsOnly ? itemPath : QFileInfo(itemPath).absolutePath();
+    ctx.resolvedRoot = QFileInfo(ctx.root).canonicalFilePath();
+    ctx.checkedDirs.clear();
+    ctx.keptDirs.clear();
+
+    // The root is the scanned location itself and is opened as it is spelled; everything below it is reached only
+    // through folders opened without following links.
+    const Fd root(::open(QFile::encodeName(ctx.root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat rootSt;
+    if (!root.isOpen() || ::fstat(root.get(), &rootSt) != 0)
+        return; // gone, or closed to us: there is nothing to remove
+    ctx.rootDev = rootSt.st_dev;
+
+    const QByteArrayList targets =
+        item.contentsOnly ? entryNames(root.get()) : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
+    for (const QByteArray &name : targets) {
+        const QString target = childPath(ctx.root, name);
+        if (safety::isProtected(target)) {
+            logSkip(ctx, target, QStringLiteral("protected location"));
+            continue;
+        }
+        if (ctx.useTrash)
+            trashEntry(ctx, root.get(), ctx.root, name);
+        else
+            deleteEntry(ctx, root.get(), ctx.root, name);
+    }
+}
+
+// One more attempt at a busy entry, reached again from its root through folders opened without following links.
+// True when the entry is gone; its folders that became empty are then removed up to, not including, the root.
+bool retry(const RetryEntry &entry)
+{
+    const QString root = QDir::cleanPath(entry.root);
+    const QString path = QDir::cleanPath(entry.path);
+    if (!path.startsWith(root + QLatin1Char('/')))
+        return false;
+    const QStringList parts = path.mid(root.size() + 1).split(QLatin1Char('/'));
+
+    std::vector<Fd> chain;
+    chain.emplace_back(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat rootSt;
+    if (!chain.back().isOpen() || ::fstat(chain.back().get(), &rootSt) != 0)
+        return errno == ENOENT;
+    QString folder = root;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        const QByteArray name = QFile::encodeName(parts.at(i));
+        struct stat st;
+        if (::fstatat(chain.back().get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT;
+        if (!S_ISDIR(st.st_mode) || st.st_dev != rootSt.st_dev)
+            return false;
+        Fd next = openChildDir(chain.back().get(), name, st);
+        if (!next.isOpen())
+            return false;
+        chain.push_back(std::move(next));
+        folder = fs::join(folder, parts.at(i));
+    }
+
+    const int parentFd = chain.back().get();
+    const QByteArray leaf = QFile::encodeName(parts.last());
+    const auto gone = [&] {
+        struct stat now;
+        return ::fstatat(parentFd, leaf.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+    };
+    struct stat st;
+    if (::fstatat(parentFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        const bool removed = entry.useTrash ? moveToTrash(parentFd, folder, path, st) == TrashResult::Moved
+                                            : ::unlinkat(parentFd, leaf.constData(), 0) == 0;
+        if (!removed && !gone())
+            return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    for (size_t k = chain.size() - 1; k >= 1; --k) {
+        if (::unlinkat(chain[k - 1].get(), QFile::encodeName(parts.at(qsizetype(k) - 1)).constData(), AT_REMOVEDIR) != 0)
+            break;
+    }
+    return true;
+}
+
+// Creates this run's log "cleanup-yyyyMMdd-HHmmss.log" in `folder`. A second cleanup within the same second gets
+// "-2", "-3" ... appended to the name rather than overwriting the earlier log.
+bool openLog(const QString &folder, QFile *file)
+{
+    const QString stem = folder + QStringLiteral("/cleanup-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n <= 100; ++n) {
+        file->setFileName(stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".log"));
+        if (file->open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly))
+            return true;
+        if (!file->exists())
+            return false;
+    }
+    return false;
+}
+
+bool exists(const QString &path)
+{
+    fs::Entry entry;
+    return fs::stat(path, &entry);
+}
+
+} // namespace
+
+Cleaner::Cleaner(QObject *parent) : QObject(parent) {}
+
+Cleaner::~Cleaner()
+{
+    cancelled = true;
+    future.waitForFinished();
+}
+
+void Cleaner::start(const QList<CategoryResult> &selected, bool moveToTrash, const QList<QString> &exclusions)
+{
+    if (isRunning())
+        return;
+    cancelled = false;
+    future = QtConcurrent::run(QThreadPool::globalInstance(), &Cleaner::run, this, selected, moveToTrash, exclusions);
+}
+
+bool Cleaner::isRunning() const
+{
+    return future.isRunning();
+}
+
+QString Cleaner::logDir()
+{
+    if (QStandardPaths::isTestModeEnabled())
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Dustvane/logs");
+    return QDir::homePath() + QStringLiteral("/Library/Logs/Dustvane");
+}
+
+void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const QList<QString> &exclusions)
+{
+    CleanReport report;
+    const QString folder = QDir::cleanPath(logDir());
+    QDir().mkpath(folder);
+    QFile file;
+    QString unwritten; // where the lines go when the log can't be written: the cleanup goes on without it
+    QTextStream log(&unwritten);
+    if (openLog(folder, &file))
+        log.setDevice(&file);
+    else
+        qWarning("cleanup log %s can't be written", qPrintable(file.fileName()));
+    report.logPath = file.fileName();
+    log.setEncoding(QStringConverter::Utf8);
+
+    const appguard::RunningApps apps = appguard::runningApps();
+    const appguard::OpenFiles openFiles = appguard::openFiles();
+
+    RunContext ctx;
+    ctx.log = &log;
+    ctx.report = &report;
+    ctx.openFiles = &openFiles;
+    ctx.exclusions = exclusions;
+    ctx.logDir = folder;
+
+    qint64 total = 0;
+    for (const CategoryResult &result : results)
+        total += result.bytes;
+    qint64 done = 0;
+
+    writeLine(ctx, QStringLiteral("Dustvane cleanup ") + QDateTime::currentDateTime().toString(Qt::ISODate));
+    writeLine(ctx, QStringLiteral("Mode: ")
+                       + (moveToTrash ? QStringLiteral("move to ") + platform::trashName()
+                                      : QCoreApplication::translate("Cleaner", "delete permanently")));
+    writeLine(ctx, QStringLiteral("Selected: ") + fmt::bytes(total));
+    writeLine(ctx, QString());
+
+    QList<WorkEntry> worked;
+    for (const CategoryResult &result : results) {
+        if (cancelled)
+            break;
+        writeLine(ctx, QStringLiteral("== ") + result.def.name + QStringLiteral(" (") + fmt::bytes(result.bytes)
+                           + QLatin1Char(')'));
+        ctx.useTrash = moveToTrash && result.def.safety != Safety::Permanent;
+        ctx.needsAdmin = result.def.needsAdmin;
+
+        if (result.def.recycleBin) {
+            emit progress(done, total, platform::trashName());
+            if (platform::emptyRecycleBin()) {
+                report.freedBytes += result.bytes;
+                report.removedFiles += result.files;
+                writeLine(ctx, QStringLiteral("EMPTIED  ") + platform::trashName());
+            } else {
+                logSkip(ctx, platform::trashName(), QStringLiteral("could not empty"));
+            }
+            report.cleanedCategoryIds.append(result.def.id);
+            done += result.bytes;
+            continue;
+        }
+
+        const bool ownedCaches = result.def.id == QLatin1String("browser") || result.def.id == QLatin1String("appcache");
+        for (const FoundItem &item : result.items) {
+            if (cancelled)
+                break;
+            emit progress(done, total, native(item.path));
+            done += item.bytes;
+            if (safety::isExcluded(item.path, exclusions)) {
+                writeLine(ctx, QStringLiteral("EXCLUDED ") + native(item.path));
+                continue;
+            }
+            if (appguard::isProtectedAppData(item.path)) {
+                logSkip(ctx, item.path, QStringLiteral("protected app data"));
+                continue;
+            }
+            if (ownedCaches) {
+                const QString owner = appguard::runningOwner(item.path, apps);
+                if (!owner.isEmpty()) {
+                    writeLine(ctx, QStringLiteral("SKIPPED  ") + native(item.path) + QStringLiteral("  (") + owner
+                                       + QStringLiteral(" is running)"));
+                    if (!report.runningApps.contains(owner))
+                        report.runningApps.append(owner);
+                    continue;
+                }
+            }
+            cleanItem(ctx, item);
+            worked.append({item, ctx.useTrash});
+        }
+        report.cleanedCategoryIds.append(result.def.id);
+    }
+
+    for (int pass = 1; pass <= 3 && !ctx.retries.isEmpty(); ++pass) {
+        if (cancelled)
+            break;
+        QThread::msleep(static_cast<unsigned long>(pass) * 500);
+        QList<RetryEntry> pending;
+        for (const RetryEntry &entry : std::as_const(ctx.retries)) {
+            if (!retry(entry))
+                pending.append(entry);
+        }
+        ctx.retries = pending;
+    }
+    for (const RetryEntry &entry : std::as_const(ctx.retries)) {
+        logSkip(ctx, entry.path, QStringLiteral("in use or access denied"), entry.error);
+        if (entry.needsAdmin && !platform::isElevated())
+            report.needsAdmin = true;
+    }
+    writeLine(ctx, QString());
+
+    // Measured to the end even when the run was asked to stop: a folder must never be reported freed when it was not.
+    const std::atomic<bool> measureToTheEnd{false};
+    for (const WorkEntry &work : std::as_const(worked)) {
+        const FoundItem &item = work.item;
+        qint64 freed = 0;
+        qint64 freedFiles = 0;
+        if (!item.contentsOnly && !exists(item.path)) {
+            freed = item.bytes;
+            freedFiles = item.files;
+        } else {
+            const fs::Totals left = fs::measure(item.path, measureToTheEnd);
+            freed = qMax<qint64>(0, item.bytes - left.bytes);
+            freedFiles = qMax<qint64>(0, item.files - left.files);
+        }
+        report.freedBytes += freed;
+        report.removedFiles += freedFiles;
+        writeLine(ctx, (work.useTrash ? QStringLiteral("TRASHED  ") : QStringLiteral("DELETED  ")) + native(item.path)
+                           + QStringLiteral("  ") + fmt::bytes(freed));
+    }
+
+    writeLine(ctx, QStringLiteral("Freed ") + fmt::bytes(report.freedBytes) + QStringLiteral(", removed ")
+                       + QString::number(report.removedFiles) + QStringLiteral(" files, skipped ")
+                       + QString::number(report.skipped) + QLatin1Char('.'));
+    log.flush();
+
+    emit progress(total, total, QString());
+    emit finished(report);
+}

@@ -1,0 +1,460 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>AppGuard</name>
+    <message>
+        <source>Password managers, input methods, security and device-management agents, VPNs</source>
+        <translation>Passwort-Manager, Eingabemethoden, Sicherheits- und Geräteverwaltungsagenten, VPNs</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Temporary files</source>
+        <translation>Temporäre Dateien</translation>
+    </message>
+    <message>
+        <source>Scratch files that apps and the system create while working. They are not needed once the app closes.</source>
+        <translation>Arbeitsdateien, die Apps und das System während der Arbeit anlegen. Nach dem Beenden der App werden sie nicht mehr gebraucht.</translation>
+    </message>
+    <message>
+        <source>App caches</source>
+        <translation>App-Caches</translation>
+    </message>
+    <message>
+        <source>Data apps keep to load faster. Apps rebuild these automatically the next time they need them.</source>
+        <translation>Daten, die Apps für schnelleres Laden aufbewahren. Apps erstellen sie automatisch neu, sobald sie sie wieder brauchen.</translation>
+    </message>
+    <message>
+        <source>Browser caches</source>
+        <translation>Browser-Caches</translation>
+    </message>
+    <message>
+        <source>Cached images, scripts and pages. Sign-ins, history, bookmarks and passwords are never touched.</source>
+        <translation>Zwischengespeicherte Bilder, Skripte und Seiten. Anmeldungen, Verlauf, Lesezeichen und Passwörter bleiben unangetastet.</translation>
+    </message>
+    <message>
+        <source>Logs &amp; crash reports</source>
+        <translation>Protokolle &amp; Absturzberichte</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs and crash reports. Useful only when troubleshooting a recent problem.</source>
+        <translation>Diagnoseprotokolle und Absturzberichte. Nur nützlich, um ein aktuelles Problem zu untersuchen.</translation>
+    </message>
+    <message>
+        <source>QuickLook cache</source>
+        <translation>QuickLook-Cache</translation>
+    </message>
+    <message>
+        <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
+        <translation>Vorschaubilder deiner Dateien. Sie werden beim nächsten Öffnen eines Ordners neu erzeugt.</translation>
+    </message>
+    <message>
+        <source>QuickLook thumbnails</source>
+        <translation>QuickLook-Miniaturen</translation>
+    </message>
+    <message>
+        <source>Old installers</source>
+        <translation>Alte Installationsprogramme</translation>
+    </message>
+    <message>
+        <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
+        <translation>Disk-Images und Installationspakete in deinem Ordner „Downloads“. Prüfe, ob du ein Installationsprogramm noch brauchst.</translation>
+    </message>
+    <message>
+        <source>Developer caches</source>
+        <translation>Entwickler-Caches</translation>
+    </message>
+    <message>
+        <source>Package manager caches and build output. Removing them is safe, but the next build or install will be slower.</source>
+        <translation>Caches von Paketmanagern und Build-Ergebnisse. Das Entfernen ist sicher, aber der nächste Build oder die nächste Installation dauert länger.</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>Simulator-Caches</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Items you have already deleted. Emptying cannot be undone.</source>
+        <translation>Objekte, die du bereits gelöscht hast. Das Entleeren kann nicht widerrufen werden.</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Endgültig</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>endgültig löschen</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Recycle Bin (all drives)</source>
+        <translation>Papierkorb (alle Laufwerke)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemData</name>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>%1 konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Nothing to move</source>
+        <translation>Nichts zu verschieben</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash</source>
+        <translation>%1 in den Papierkorb gelegt</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
+        <translation>%1 in den Papierkorb gelegt, %2 konnte nicht verschoben werden</translation>
+    </message>
+    <message>
+        <source>There are no local snapshots to remove</source>
+        <translation>Es gibt keine lokalen Snapshots zum Entfernen</translation>
+    </message>
+    <message>
+        <source>Snapshots were not removed</source>
+        <translation>Snapshots wurden nicht entfernt</translation>
+    </message>
+    <message>
+        <source>Removed %1 of %2 snapshots</source>
+        <translation>%1 von %2 Snapshots entfernt</translation>
+    </message>
+    <message>
+        <source>Simulator cleanup failed: %1</source>
+        <translation>Bereinigen des Simulators fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Deleted 1 unavailable simulator device</source>
+        <translation>1 nicht verfügbares Simulatorgerät gelöscht</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unavailable simulator devices</source>
+        <translation>%1 nicht verfügbare Simulatorgeräte gelöscht</translation>
+    </message>
+    <message>
+        <source>No unavailable simulator devices — nothing to delete</source>
+        <translation>Keine nicht verfügbaren Simulatorgeräte – nichts zu löschen</translation>
+    </message>
+    <message>
+        <source>Xcode isn&apos;t installed</source>
+        <translation>Xcode ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Review in Finder</source>
+        <translation>Im Finder prüfen</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>Remove snapshots</source>
+        <translation>Snapshots entfernen</translation>
+    </message>
+    <message>
+        <source>Delete unavailable</source>
+        <translation>Nicht verfügbare löschen</translation>
+    </message>
+    <message>
+        <source>Clean in Cleanup</source>
+        <translation>In „Bereinigen“ bereinigen</translation>
+    </message>
+    <message>
+        <source>Open Xcode</source>
+        <translation>Xcode öffnen</translation>
+    </message>
+    <message>
+        <source>Time Machine local snapshots</source>
+        <translation>Lokale Time Machine-Snapshots</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
+        <translation>Stündliche Snapshots, die macOS auf diesem Volume behält, bis Time Machine das Backup-Laufwerk erreicht. macOS gibt sie frei, wenn der Platz knapp wird; sie jetzt zu entfernen ist sicher, aber diese Wiederherstellungspunkte gehen verloren.</translation>
+    </message>
+    <message>
+        <source>iPhone &amp; iPad backups</source>
+        <translation>iPhone- &amp; iPad-Backups</translation>
+    </message>
+    <message>
+        <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
+        <translation>Vom Finder erstellte Geräte-Backups. Lösche alte im Finder (Allgemein → Backups verwalten), sobald ein neueres oder ein iCloud-Backup existiert.</translation>
+    </message>
+    <message>
+        <source>Xcode device support</source>
+        <translation>Xcode-Geräteunterstützung</translation>
+    </message>
+    <message>
+        <source>Debug symbols Xcode copies from every iOS, watchOS and tvOS version you&apos;ve connected. Xcode copies them again the next time you connect that device.</source>
+        <translation>Debug-Symbole, die Xcode von jeder verbundenen iOS-, watchOS- und tvOS-Version kopiert. Xcode kopiert sie erneut, wenn du das Gerät das nächste Mal verbindest.</translation>
+    </message>
+    <message>
+        <source>iOS Simulator devices</source>
+        <translation>iOS-Simulatorgeräte</translation>
+    </message>
+    <message>
+        <source>Simulator devices and their app data. Removing unavailable devices (for runtimes you no longer have) is safe.</source>
+        <translation>Simulatorgeräte und ihre App-Daten. Nicht verfügbare Geräte (für Laufzeiten, die du nicht mehr hast) zu entfernen ist sicher.</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes &amp; caches</source>
+        <translation>Simulator-Laufzeiten &amp; Caches</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
+        <translation>Von Xcode geladene Simulator-Laufzeiten für iOS, watchOS und visionOS samt ihren gemeinsamen Caches. Entferne ungenutzte Laufzeiten unter Xcode › Einstellungen › Komponenten.</translation>
+    </message>
+    <message>
+        <source>Your app caches</source>
+        <translation>Caches deiner Apps</translation>
+    </message>
+    <message>
+        <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
+        <translation>Caches, die Apps in deinem Ordner „Library“ ablegen. Die sicheren kannst du unter „Bereinigen“ entfernen.</translation>
+    </message>
+    <message>
+        <source>Hidden folders in your home folder</source>
+        <translation>Versteckte Ordner in deinem Benutzerordner</translation>
+    </message>
+    <message>
+        <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
+        <translation>Caches, Einstellungen und Installationen, die Entwicklerwerkzeuge und Apps in versteckten Ordnern wie .cache, .npm und .nvm ablegen. Caches kannst du gefahrlos leeren; installierte Werkzeuge solltest du behalten.</translation>
+    </message>
+    <message>
+        <source>Xcode archives</source>
+        <translation>Xcode-Archive</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
+        <translation>Builds, die du für die Verteilung archiviert hast. Behalte die, mit denen du eventuell noch Absturzberichte symbolisieren musst.</translation>
+    </message>
+    <message>
+        <source>Docker disk image</source>
+        <translation>Docker-Disk-Image</translation>
+    </message>
+    <message>
+        <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
+        <translation>Die virtuelle Festplatte mit den Images und Containern von Docker. Verkleinere sie mit „docker system prune“ oder in den Einstellungen von Docker Desktop.</translation>
+    </message>
+    <message>
+        <source>Mail attachments</source>
+        <translation>Mail-Anhänge</translation>
+    </message>
+    <message>
+        <source>Attachments Mail saved after you opened them. The originals stay in your mailbox.</source>
+        <translation>Anhänge, die Mail nach dem Öffnen gesichert hat. Die Originale bleiben in deinem Postfach.</translation>
+    </message>
+    <message>
+        <source>Messages attachments</source>
+        <translation>Nachrichten-Anhänge</translation>
+    </message>
+    <message>
+        <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
+        <translation>Fotos, Videos und Dateien aus deinen Unterhaltungen. Entferne große über „Nachrichten“ (Einstellungen → Allgemein → Speicher), damit die Chats vollständig bleiben.</translation>
+    </message>
+    <message>
+        <source>System caches</source>
+        <translation>System-Caches</translation>
+    </message>
+    <message>
+        <source>Caches shared by all users and system services. macOS trims these itself.</source>
+        <translation>Caches, die alle Benutzer und Systemdienste teilen. macOS räumt sie selbst auf.</translation>
+    </message>
+    <message>
+        <source>System logs &amp; diagnostics</source>
+        <translation>Systemprotokolle &amp; Diagnosen</translation>
+    </message>
+    <message>
+        <source>Unified logs and diagnostic reports. macOS rotates and deletes them automatically.</source>
+        <translation>Vereinheitlichte Protokolle und Diagnoseberichte. macOS rotiert und löscht sie automatisch.</translation>
+    </message>
+    <message>
+        <source>Virtual memory &amp; sleep image</source>
+        <translation>Virtueller Speicher &amp; Ruhezustandsabbild</translation>
+    </message>
+    <message>
+        <source>Swap files and the hibernation image. They grow and shrink with memory use and reset when you restart.</source>
+        <translation>Auslagerungsdateien und das Ruhezustandsabbild. Sie wachsen und schrumpfen mit der Speichernutzung und werden beim Neustart zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>macOS assets &amp; updates</source>
+        <translation>macOS-Assets &amp; Updates</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets (fonts, dictionaries, language and AI models) and staged software updates.</source>
+        <translation>Geladene System-Assets (Schriften, Wörterbücher, Sprach- und KI-Modelle) und bereitgestellte Softwareupdates.</translation>
+    </message>
+    <message>
+        <source>Other Library data</source>
+        <translation>Weitere Library-Daten</translation>
+    </message>
+    <message>
+        <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
+        <translation>Alles Übrige in deinem Ordner „Library“: Einstellungen, Schlüsselbunde, Protokolle und Daten von Systemdiensten.</translation>
+    </message>
+    <message>
+        <source>System databases &amp; temporary files</source>
+        <translation>Systemdatenbanken &amp; temporäre Dateien</translation>
+    </message>
+    <message>
+        <source>Databases and per-app temporary folders used by macOS services. macOS manages these.</source>
+        <translation>Datenbanken und temporäre Ordner pro App, die macOS-Dienste nutzen. macOS verwaltet sie.</translation>
+    </message>
+    <message>
+        <source>App data &amp; containers</source>
+        <translation>App-Daten &amp; Container</translation>
+    </message>
+    <message>
+        <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
+        <translation>Einstellungen, Datenbanken und Dateien, die Apps für dich aufbewahren. Entferne die Daten einer App, indem du sie deinstallierst, oder in der App selbst.</translation>
+    </message>
+    <message>
+        <source>1 snapshot</source>
+        <translation>1 Snapshot</translation>
+    </message>
+    <message>
+        <source>%1 snapshots</source>
+        <translation>%1 Snapshots</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 Gerät</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>%1 Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Die Update-Informationen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>Das Update konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>Das Update liegt nicht auf dem Server von Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>Das Update hat eine unerwartete Größe.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Das Update konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>Das Update konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>Das Update stimmt nicht mit der veröffentlichten Prüfsumme überein.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>Das Update konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>fmt</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>vor %n Woche</numerusform>
+            <numerusform>vor %n Wochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>vor %n Monat</numerusform>
+            <numerusform>vor %n Monaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>vor %n Jahr</numerusform>
+            <numerusform>vor %n Jahren</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

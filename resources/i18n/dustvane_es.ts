@@ -1,0 +1,460 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>AppGuard</name>
+    <message>
+        <source>Password managers, input methods, security and device-management agents, VPNs</source>
+        <translation>Gestores de contraseñas, métodos de entrada, agentes de seguridad y de gestión de dispositivos, VPN</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Temporary files</source>
+        <translation>Archivos temporales</translation>
+    </message>
+    <message>
+        <source>Scratch files that apps and the system create while working. They are not needed once the app closes.</source>
+        <translation>Archivos provisionales que las apps y el sistema crean mientras trabajan. Dejan de ser necesarios al cerrar la app.</translation>
+    </message>
+    <message>
+        <source>App caches</source>
+        <translation>Cachés de apps</translation>
+    </message>
+    <message>
+        <source>Data apps keep to load faster. Apps rebuild these automatically the next time they need them.</source>
+        <translation>Datos que las apps guardan para cargar más rápido. Las apps los vuelven a crear automáticamente cuando los necesitan.</translation>
+    </message>
+    <message>
+        <source>Browser caches</source>
+        <translation>Cachés del navegador</translation>
+    </message>
+    <message>
+        <source>Cached images, scripts and pages. Sign-ins, history, bookmarks and passwords are never touched.</source>
+        <translation>Imágenes, scripts y páginas en caché. Los inicios de sesión, el historial, los marcadores y las contraseñas nunca se tocan.</translation>
+    </message>
+    <message>
+        <source>Logs &amp; crash reports</source>
+        <translation>Registros e informes de fallos</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs and crash reports. Useful only when troubleshooting a recent problem.</source>
+        <translation>Registros de diagnóstico e informes de fallos. Solo son útiles para investigar un problema reciente.</translation>
+    </message>
+    <message>
+        <source>QuickLook cache</source>
+        <translation>Caché de Vista rápida</translation>
+    </message>
+    <message>
+        <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
+        <translation>Imágenes de previsualización de tus archivos. Se vuelven a generar la próxima vez que abras una carpeta.</translation>
+    </message>
+    <message>
+        <source>QuickLook thumbnails</source>
+        <translation>Miniaturas de Vista rápida</translation>
+    </message>
+    <message>
+        <source>Old installers</source>
+        <translation>Instaladores antiguos</translation>
+    </message>
+    <message>
+        <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
+        <translation>Imágenes de disco y paquetes de instalación de tu carpeta Descargas. Revísalos por si aún necesitas algún instalador.</translation>
+    </message>
+    <message>
+        <source>Developer caches</source>
+        <translation>Cachés de desarrollo</translation>
+    </message>
+    <message>
+        <source>Package manager caches and build output. Removing them is safe, but the next build or install will be slower.</source>
+        <translation>Cachés de gestores de paquetes y resultados de compilación. Eliminarlos es seguro, pero la próxima compilación o instalación será más lenta.</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>Cachés del simulador</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Items you have already deleted. Emptying cannot be undone.</source>
+        <translation>Elementos que ya has eliminado. Vaciarla no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Permanente</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>eliminar permanentemente</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Recycle Bin (all drives)</source>
+        <translation>Papelera de reciclaje (todas las unidades)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemData</name>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>No se ha podido abrir %1</translation>
+    </message>
+    <message>
+        <source>Nothing to move</source>
+        <translation>No hay nada que mover</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash</source>
+        <translation>Se ha movido %1 a la papelera</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
+        <translation>Se ha movido %1 a la papelera; %2 no se ha podido mover</translation>
+    </message>
+    <message>
+        <source>There are no local snapshots to remove</source>
+        <translation>No hay instantáneas locales que eliminar</translation>
+    </message>
+    <message>
+        <source>Snapshots were not removed</source>
+        <translation>No se han eliminado las instantáneas</translation>
+    </message>
+    <message>
+        <source>Removed %1 of %2 snapshots</source>
+        <translation>Se han eliminado %1 de %2 instantáneas</translation>
+    </message>
+    <message>
+        <source>Simulator cleanup failed: %1</source>
+        <translation>Error al limpiar el simulador: %1</translation>
+    </message>
+    <message>
+        <source>Deleted 1 unavailable simulator device</source>
+        <translation>Se ha eliminado 1 dispositivo de simulador no disponible</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unavailable simulator devices</source>
+        <translation>Se han eliminado %1 dispositivos de simulador no disponibles</translation>
+    </message>
+    <message>
+        <source>No unavailable simulator devices — nothing to delete</source>
+        <translation>No hay dispositivos de simulador no disponibles: nada que eliminar</translation>
+    </message>
+    <message>
+        <source>Xcode isn&apos;t installed</source>
+        <translation>Xcode no está instalado</translation>
+    </message>
+    <message>
+        <source>Review in Finder</source>
+        <translation>Revisar en el Finder</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Trasladar a la papelera</translation>
+    </message>
+    <message>
+        <source>Remove snapshots</source>
+        <translation>Eliminar instantáneas</translation>
+    </message>
+    <message>
+        <source>Delete unavailable</source>
+        <translation>Eliminar los no disponibles</translation>
+    </message>
+    <message>
+        <source>Clean in Cleanup</source>
+        <translation>Limpiar en Limpieza</translation>
+    </message>
+    <message>
+        <source>Open Xcode</source>
+        <translation>Abrir Xcode</translation>
+    </message>
+    <message>
+        <source>Time Machine local snapshots</source>
+        <translation>Instantáneas locales de Time Machine</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
+        <translation>Instantáneas horarias que macOS guarda en este disco hasta que Time Machine puede acceder a su disco de copia de seguridad. macOS las libera cuando falta espacio; eliminarlas ahora es seguro, pero perderás esos puntos de restauración.</translation>
+    </message>
+    <message>
+        <source>iPhone &amp; iPad backups</source>
+        <translation>Copias de seguridad de iPhone y iPad</translation>
+    </message>
+    <message>
+        <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
+        <translation>Copias de seguridad de dispositivos hechas con el Finder. Elimina las antiguas desde el Finder (General → Gestionar copias de seguridad) cuando exista una más reciente o en iCloud.</translation>
+    </message>
+    <message>
+        <source>Xcode device support</source>
+        <translation>Compatibilidad de dispositivos de Xcode</translation>
+    </message>
+    <message>
+        <source>Debug symbols Xcode copies from every iOS, watchOS and tvOS version you&apos;ve connected. Xcode copies them again the next time you connect that device.</source>
+        <translation>Símbolos de depuración que Xcode copia de cada versión de iOS, watchOS y tvOS que has conectado. Xcode los vuelve a copiar la próxima vez que conectes ese dispositivo.</translation>
+    </message>
+    <message>
+        <source>iOS Simulator devices</source>
+        <translation>Dispositivos del simulador de iOS</translation>
+    </message>
+    <message>
+        <source>Simulator devices and their app data. Removing unavailable devices (for runtimes you no longer have) is safe.</source>
+        <translation>Dispositivos del simulador y los datos de sus apps. Eliminar los dispositivos no disponibles (de runtimes que ya no tienes) es seguro.</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes &amp; caches</source>
+        <translation>Runtimes y cachés del simulador</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
+        <translation>Runtimes de simulador de iOS, watchOS y visionOS que Xcode ha descargado, más sus cachés compartidas. Elimina los que no uses en Xcode › Ajustes › Componentes.</translation>
+    </message>
+    <message>
+        <source>Your app caches</source>
+        <translation>Cachés de tus apps</translation>
+    </message>
+    <message>
+        <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
+        <translation>Cachés que las apps guardan en tu carpeta Librería. Las seguras se pueden limpiar desde Limpieza.</translation>
+    </message>
+    <message>
+        <source>Hidden folders in your home folder</source>
+        <translation>Carpetas ocultas en tu carpeta de inicio</translation>
+    </message>
+    <message>
+        <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
+        <translation>Cachés, ajustes e instalaciones que las herramientas de desarrollo y las apps guardan en carpetas ocultas como .cache, .npm y .nvm. Las cachés se pueden borrar sin riesgo; conserva las herramientas instaladas.</translation>
+    </message>
+    <message>
+        <source>Xcode archives</source>
+        <translation>Archivos de Xcode</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
+        <translation>Compilaciones que has archivado para distribuirlas. Conserva las que puedas necesitar para simbolizar informes de fallos.</translation>
+    </message>
+    <message>
+        <source>Docker disk image</source>
+        <translation>Imagen de disco de Docker</translation>
+    </message>
+    <message>
+        <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
+        <translation>El disco virtual que contiene las imágenes y los contenedores de Docker. Redúcelo con «docker system prune» o desde los ajustes de Docker Desktop.</translation>
+    </message>
+    <message>
+        <source>Mail attachments</source>
+        <translation>Adjuntos de Mail</translation>
+    </message>
+    <message>
+        <source>Attachments Mail saved after you opened them. The originals stay in your mailbox.</source>
+        <translation>Adjuntos que Mail ha guardado después de que los abrieras. Los originales siguen en tu buzón.</translation>
+    </message>
+    <message>
+        <source>Messages attachments</source>
+        <translation>Adjuntos de Mensajes</translation>
+    </message>
+    <message>
+        <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
+        <translation>Fotos, vídeos y archivos de tus conversaciones. Elimina los grandes desde Mensajes (Ajustes → General → Almacenamiento) para que los chats sigan completos.</translation>
+    </message>
+    <message>
+        <source>System caches</source>
+        <translation>Cachés del sistema</translation>
+    </message>
+    <message>
+        <source>Caches shared by all users and system services. macOS trims these itself.</source>
+        <translation>Cachés compartidas por todos los usuarios y los servicios del sistema. macOS las recorta por sí mismo.</translation>
+    </message>
+    <message>
+        <source>System logs &amp; diagnostics</source>
+        <translation>Registros y diagnósticos del sistema</translation>
+    </message>
+    <message>
+        <source>Unified logs and diagnostic reports. macOS rotates and deletes them automatically.</source>
+        <translation>Registros unificados e informes de diagnóstico. macOS los rota y elimina automáticamente.</translation>
+    </message>
+    <message>
+        <source>Virtual memory &amp; sleep image</source>
+        <translation>Memoria virtual e imagen de reposo</translation>
+    </message>
+    <message>
+        <source>Swap files and the hibernation image. They grow and shrink with memory use and reset when you restart.</source>
+        <translation>Archivos de intercambio y la imagen de hibernación. Crecen y se reducen con el uso de memoria y se restablecen al reiniciar.</translation>
+    </message>
+    <message>
+        <source>macOS assets &amp; updates</source>
+        <translation>Recursos y actualizaciones de macOS</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets (fonts, dictionaries, language and AI models) and staged software updates.</source>
+        <translation>Recursos del sistema descargados (tipos de letra, diccionarios, modelos de idioma y de IA) y actualizaciones de software preparadas.</translation>
+    </message>
+    <message>
+        <source>Other Library data</source>
+        <translation>Otros datos de Librería</translation>
+    </message>
+    <message>
+        <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
+        <translation>Todo lo demás de tu carpeta Librería: preferencias, llaveros, registros y datos de servicios del sistema.</translation>
+    </message>
+    <message>
+        <source>System databases &amp; temporary files</source>
+        <translation>Bases de datos del sistema y archivos temporales</translation>
+    </message>
+    <message>
+        <source>Databases and per-app temporary folders used by macOS services. macOS manages these.</source>
+        <translation>Bases de datos y carpetas temporales de cada app que usan los servicios de macOS. macOS se encarga de ellas.</translation>
+    </message>
+    <message>
+        <source>App data &amp; containers</source>
+        <translation>Datos y contenedores de apps</translation>
+    </message>
+    <message>
+        <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
+        <translation>Ajustes, bases de datos y archivos que las apps guardan para ti. Elimina los datos de una app desinstalándola o desde la propia app.</translation>
+    </message>
+    <message>
+        <source>1 snapshot</source>
+        <translation>1 instantánea</translation>
+    </message>
+    <message>
+        <source>%1 snapshots</source>
+        <translation>%1 instantáneas</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>%1 dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>No se ha podido leer la información de la actualización.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>No se ha podido guardar la actualización: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>La actualización no está en el servidor de Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>La actualización tiene un tamaño inesperado.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>No se ha podido descargar la actualización: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>No se ha podido leer la actualización.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>La actualización no coincide con la suma de verificación publicada.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>No se ha podido abrir la actualización.</translation>
+    </message>
+</context>
+<context>
+    <name>fmt</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>hace %n semana</numerusform>
+            <numerusform>hace %n semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>hace %n mes</numerusform>
+            <numerusform>hace %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>hace %n año</numerusform>
+            <numerusform>hace %n años</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

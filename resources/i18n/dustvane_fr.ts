@@ -1,0 +1,460 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AppGuard</name>
+    <message>
+        <source>Password managers, input methods, security and device-management agents, VPNs</source>
+        <translation>Gestionnaires de mots de passe, méthodes de saisie, agents de sécurité et de gestion des appareils, VPN</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Temporary files</source>
+        <translation>Fichiers temporaires</translation>
+    </message>
+    <message>
+        <source>Scratch files that apps and the system create while working. They are not needed once the app closes.</source>
+        <translation>Fichiers de travail créés par les apps et le système. Ils ne servent plus une fois l’app fermée.</translation>
+    </message>
+    <message>
+        <source>App caches</source>
+        <translation>Caches des apps</translation>
+    </message>
+    <message>
+        <source>Data apps keep to load faster. Apps rebuild these automatically the next time they need them.</source>
+        <translation>Données que les apps conservent pour se charger plus vite. Elles les recréent automatiquement au besoin.</translation>
+    </message>
+    <message>
+        <source>Browser caches</source>
+        <translation>Caches des navigateurs</translation>
+    </message>
+    <message>
+        <source>Cached images, scripts and pages. Sign-ins, history, bookmarks and passwords are never touched.</source>
+        <translation>Images, scripts et pages en cache. Les connexions, l’historique, les signets et les mots de passe ne sont jamais touchés.</translation>
+    </message>
+    <message>
+        <source>Logs &amp; crash reports</source>
+        <translation>Journaux et rapports de plantage</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs and crash reports. Useful only when troubleshooting a recent problem.</source>
+        <translation>Journaux de diagnostic et rapports de plantage. Utiles seulement pour étudier un problème récent.</translation>
+    </message>
+    <message>
+        <source>QuickLook cache</source>
+        <translation>Cache de Coup d’œil</translation>
+    </message>
+    <message>
+        <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
+        <translation>Aperçus de vos fichiers. Ils sont recréés la prochaine fois que vous ouvrez un dossier.</translation>
+    </message>
+    <message>
+        <source>QuickLook thumbnails</source>
+        <translation>Vignettes de Coup d’œil</translation>
+    </message>
+    <message>
+        <source>Old installers</source>
+        <translation>Anciens programmes d’installation</translation>
+    </message>
+    <message>
+        <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
+        <translation>Images disque et paquets d’installation de votre dossier Téléchargements. Vérifiez-les au cas où vous auriez encore besoin d’un programme d’installation.</translation>
+    </message>
+    <message>
+        <source>Developer caches</source>
+        <translation>Caches de développement</translation>
+    </message>
+    <message>
+        <source>Package manager caches and build output. Removing them is safe, but the next build or install will be slower.</source>
+        <translation>Caches des gestionnaires de paquets et produits de compilation. Les supprimer est sans risque, mais la prochaine compilation ou installation sera plus lente.</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>Caches du simulateur</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Items you have already deleted. Emptying cannot be undone.</source>
+        <translation>Éléments que vous avez déjà supprimés. Vider la corbeille est irréversible.</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Sûr</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Définitif</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>supprimer définitivement</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Recycle Bin (all drives)</source>
+        <translation>Corbeille (tous les lecteurs)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemData</name>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>Impossible d’ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Nothing to move</source>
+        <translation>Rien à déplacer</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash</source>
+        <translation>%1 placé dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
+        <translation>%1 placé dans la corbeille, %2 n’a pas pu être déplacé</translation>
+    </message>
+    <message>
+        <source>There are no local snapshots to remove</source>
+        <translation>Aucun instantané local à supprimer</translation>
+    </message>
+    <message>
+        <source>Snapshots were not removed</source>
+        <translation>Les instantanés n’ont pas été supprimés</translation>
+    </message>
+    <message>
+        <source>Removed %1 of %2 snapshots</source>
+        <translation>%1 instantané(s) sur %2 supprimé(s)</translation>
+    </message>
+    <message>
+        <source>Simulator cleanup failed: %1</source>
+        <translation>Échec du nettoyage du simulateur : %1</translation>
+    </message>
+    <message>
+        <source>Deleted 1 unavailable simulator device</source>
+        <translation>1 appareil de simulateur indisponible supprimé</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unavailable simulator devices</source>
+        <translation>%1 appareils de simulateur indisponibles supprimés</translation>
+    </message>
+    <message>
+        <source>No unavailable simulator devices — nothing to delete</source>
+        <translation>Aucun appareil de simulateur indisponible — rien à supprimer</translation>
+    </message>
+    <message>
+        <source>Xcode isn&apos;t installed</source>
+        <translation>Xcode n’est pas installé</translation>
+    </message>
+    <message>
+        <source>Review in Finder</source>
+        <translation>Vérifier dans le Finder</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Placer dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Remove snapshots</source>
+        <translation>Supprimer les instantanés</translation>
+    </message>
+    <message>
+        <source>Delete unavailable</source>
+        <translation>Supprimer les indisponibles</translation>
+    </message>
+    <message>
+        <source>Clean in Cleanup</source>
+        <translation>Nettoyer dans Nettoyage</translation>
+    </message>
+    <message>
+        <source>Open Xcode</source>
+        <translation>Ouvrir Xcode</translation>
+    </message>
+    <message>
+        <source>Time Machine local snapshots</source>
+        <translation>Instantanés locaux Time Machine</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
+        <translation>Instantanés horaires que macOS conserve sur ce disque jusqu’à ce que Time Machine puisse joindre son disque de sauvegarde. macOS les libère quand l’espace manque ; les supprimer maintenant est sans risque, mais vous perdez ces points de restauration.</translation>
+    </message>
+    <message>
+        <source>iPhone &amp; iPad backups</source>
+        <translation>Sauvegardes d’iPhone et d’iPad</translation>
+    </message>
+    <message>
+        <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
+        <translation>Sauvegardes d’appareils effectuées par le Finder. Supprimez les anciennes depuis le Finder (Général → Gérer les sauvegardes) dès qu’une sauvegarde plus récente ou iCloud existe.</translation>
+    </message>
+    <message>
+        <source>Xcode device support</source>
+        <translation>Prise en charge des appareils Xcode</translation>
+    </message>
+    <message>
+        <source>Debug symbols Xcode copies from every iOS, watchOS and tvOS version you&apos;ve connected. Xcode copies them again the next time you connect that device.</source>
+        <translation>Symboles de débogage que Xcode copie depuis chaque version d’iOS, watchOS et tvOS que vous avez connectée. Xcode les recopie à la prochaine connexion de l’appareil.</translation>
+    </message>
+    <message>
+        <source>iOS Simulator devices</source>
+        <translation>Appareils du simulateur iOS</translation>
+    </message>
+    <message>
+        <source>Simulator devices and their app data. Removing unavailable devices (for runtimes you no longer have) is safe.</source>
+        <translation>Appareils du simulateur et données de leurs apps. Supprimer les appareils indisponibles (pour des runtimes que vous n’avez plus) est sans risque.</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes &amp; caches</source>
+        <translation>Runtimes et caches du simulateur</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
+        <translation>Runtimes de simulateur iOS, watchOS et visionOS téléchargés par Xcode, avec leurs caches partagés. Supprimez ceux que vous n’utilisez pas dans Xcode › Réglages › Composants.</translation>
+    </message>
+    <message>
+        <source>Your app caches</source>
+        <translation>Caches de vos apps</translation>
+    </message>
+    <message>
+        <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
+        <translation>Caches que les apps conservent dans votre dossier Bibliothèque. Celles qui sont sûres peuvent être nettoyées depuis Nettoyage.</translation>
+    </message>
+    <message>
+        <source>Hidden folders in your home folder</source>
+        <translation>Dossiers masqués de votre dossier de départ</translation>
+    </message>
+    <message>
+        <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
+        <translation>Caches, réglages et installations que les outils de développement et les apps conservent dans des dossiers masqués comme .cache, .npm et .nvm. Les caches peuvent être vidés sans risque ; gardez les outils installés.</translation>
+    </message>
+    <message>
+        <source>Xcode archives</source>
+        <translation>Archives Xcode</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
+        <translation>Compilations archivées pour la distribution. Gardez celles dont vous pourriez avoir besoin pour symboliser des rapports de plantage.</translation>
+    </message>
+    <message>
+        <source>Docker disk image</source>
+        <translation>Image disque Docker</translation>
+    </message>
+    <message>
+        <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
+        <translation>Le disque virtuel qui contient les images et les conteneurs de Docker. Réduisez-le avec « docker system prune » ou dans les réglages de Docker Desktop.</translation>
+    </message>
+    <message>
+        <source>Mail attachments</source>
+        <translation>Pièces jointes de Mail</translation>
+    </message>
+    <message>
+        <source>Attachments Mail saved after you opened them. The originals stay in your mailbox.</source>
+        <translation>Pièces jointes enregistrées par Mail après leur ouverture. Les originaux restent dans votre boîte aux lettres.</translation>
+    </message>
+    <message>
+        <source>Messages attachments</source>
+        <translation>Pièces jointes de Messages</translation>
+    </message>
+    <message>
+        <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
+        <translation>Photos, vidéos et fichiers de vos conversations. Supprimez les plus volumineux depuis Messages (Réglages → Général → Stockage) pour garder des conversations cohérentes.</translation>
+    </message>
+    <message>
+        <source>System caches</source>
+        <translation>Caches du système</translation>
+    </message>
+    <message>
+        <source>Caches shared by all users and system services. macOS trims these itself.</source>
+        <translation>Caches partagés par tous les utilisateurs et les services système. macOS les réduit lui-même.</translation>
+    </message>
+    <message>
+        <source>System logs &amp; diagnostics</source>
+        <translation>Journaux et diagnostics du système</translation>
+    </message>
+    <message>
+        <source>Unified logs and diagnostic reports. macOS rotates and deletes them automatically.</source>
+        <translation>Journaux unifiés et rapports de diagnostic. macOS les fait tourner et les supprime automatiquement.</translation>
+    </message>
+    <message>
+        <source>Virtual memory &amp; sleep image</source>
+        <translation>Mémoire virtuelle et image de veille</translation>
+    </message>
+    <message>
+        <source>Swap files and the hibernation image. They grow and shrink with memory use and reset when you restart.</source>
+        <translation>Fichiers d’échange et image de mise en veille prolongée. Ils grossissent et diminuent avec l’utilisation de la mémoire et sont réinitialisés au redémarrage.</translation>
+    </message>
+    <message>
+        <source>macOS assets &amp; updates</source>
+        <translation>Ressources et mises à jour de macOS</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets (fonts, dictionaries, language and AI models) and staged software updates.</source>
+        <translation>Ressources système téléchargées (polices, dictionnaires, modèles de langue et d’IA) et mises à jour logicielles en attente.</translation>
+    </message>
+    <message>
+        <source>Other Library data</source>
+        <translation>Autres données de Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
+        <translation>Tout le reste de votre dossier Bibliothèque : préférences, trousseaux, journaux et données des services système.</translation>
+    </message>
+    <message>
+        <source>System databases &amp; temporary files</source>
+        <translation>Bases de données système et fichiers temporaires</translation>
+    </message>
+    <message>
+        <source>Databases and per-app temporary folders used by macOS services. macOS manages these.</source>
+        <translation>Bases de données et dossiers temporaires par app utilisés par les services de macOS. macOS les gère.</translation>
+    </message>
+    <message>
+        <source>App data &amp; containers</source>
+        <translation>Données et conteneurs des apps</translation>
+    </message>
+    <message>
+        <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
+        <translation>Réglages, bases de données et fichiers que les apps conservent pour vous. Supprimez les données d’une app en la désinstallant ou depuis l’app elle-même.</translation>
+    </message>
+    <message>
+        <source>1 snapshot</source>
+        <translation>1 instantané</translation>
+    </message>
+    <message>
+        <source>%1 snapshots</source>
+        <translation>%1 instantanés</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 appareil</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>%1 appareils</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Impossible de lire les informations de mise à jour.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>Impossible d’enregistrer la mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>La mise à jour ne se trouve pas sur le serveur de Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>La mise à jour n’a pas la taille attendue.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Impossible de télécharger la mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>Impossible de lire la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>La mise à jour ne correspond pas à la somme de contrôle publiée.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>Impossible d’ouvrir la mise à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>fmt</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>il y a %n semaine</numerusform>
+            <numerusform>il y a %n semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>il y a %n mois</numerusform>
+            <numerusform>il y a %n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>il y a %n an</numerusform>
+            <numerusform>il y a %n ans</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,456 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>AppGuard</name>
+    <message>
+        <source>Password managers, input methods, security and device-management agents, VPNs</source>
+        <translation>パスワードマネージャ、入力メソッド、セキュリティおよびデバイス管理エージェント、VPN</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Temporary files</source>
+        <translation>一時ファイル</translation>
+    </message>
+    <message>
+        <source>Scratch files that apps and the system create while working. They are not needed once the app closes.</source>
+        <translation>アプリやシステムが作業中に作成する一時ファイルです。アプリを終了すれば不要になります。</translation>
+    </message>
+    <message>
+        <source>App caches</source>
+        <translation>アプリのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Data apps keep to load faster. Apps rebuild these automatically the next time they need them.</source>
+        <translation>アプリが高速に読み込むために保存しているデータです。次に必要になったときにアプリが自動的に再作成します。</translation>
+    </message>
+    <message>
+        <source>Browser caches</source>
+        <translation>ブラウザのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Cached images, scripts and pages. Sign-ins, history, bookmarks and passwords are never touched.</source>
+        <translation>キャッシュされた画像、スクリプト、ページです。サインイン、履歴、ブックマーク、パスワードには一切触れません。</translation>
+    </message>
+    <message>
+        <source>Logs &amp; crash reports</source>
+        <translation>ログとクラッシュレポート</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs and crash reports. Useful only when troubleshooting a recent problem.</source>
+        <translation>診断ログとクラッシュレポートです。最近起きた問題を調べるときにだけ役立ちます。</translation>
+    </message>
+    <message>
+        <source>QuickLook cache</source>
+        <translation>クイックルックのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
+        <translation>ファイルのプレビュー画像です。次にフォルダを開いたときに再作成されます。</translation>
+    </message>
+    <message>
+        <source>QuickLook thumbnails</source>
+        <translation>クイックルックのサムネール</translation>
+    </message>
+    <message>
+        <source>Old installers</source>
+        <translation>古いインストーラ</translation>
+    </message>
+    <message>
+        <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
+        <translation>「ダウンロード」フォルダ内のディスクイメージとインストーラパッケージです。まだ必要なインストーラがないか確認してください。</translation>
+    </message>
+    <message>
+        <source>Developer caches</source>
+        <translation>デベロッパのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Package manager caches and build output. Removing them is safe, but the next build or install will be slower.</source>
+        <translation>パッケージマネージャのキャッシュとビルド出力です。削除しても安全ですが、次回のビルドやインストールは遅くなります。</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>シミュレータのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>Items you have already deleted. Emptying cannot be undone.</source>
+        <translation>すでに削除した項目です。空にすると取り消せません。</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>要確認</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>完全に削除</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>完全に削除</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Trash</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Recycle Bin (all drives)</source>
+        <translation>ごみ箱（すべてのドライブ）</translation>
+    </message>
+</context>
+<context>
+    <name>SystemData</name>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>%1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Nothing to move</source>
+        <translation>移動するものがありません</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 項目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 項目</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash</source>
+        <translation>%1 をゴミ箱に移動しました</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
+        <translation>%1 をゴミ箱に移動しました。%2 は移動できませんでした</translation>
+    </message>
+    <message>
+        <source>There are no local snapshots to remove</source>
+        <translation>削除できるローカルスナップショットはありません</translation>
+    </message>
+    <message>
+        <source>Snapshots were not removed</source>
+        <translation>スナップショットは削除されませんでした</translation>
+    </message>
+    <message>
+        <source>Removed %1 of %2 snapshots</source>
+        <translation>%2 個中 %1 個のスナップショットを削除しました</translation>
+    </message>
+    <message>
+        <source>Simulator cleanup failed: %1</source>
+        <translation>シミュレータのクリーンアップに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Deleted 1 unavailable simulator device</source>
+        <translation>使用できないシミュレータデバイスを 1 台削除しました</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unavailable simulator devices</source>
+        <translation>使用できないシミュレータデバイスを %1 台削除しました</translation>
+    </message>
+    <message>
+        <source>No unavailable simulator devices — nothing to delete</source>
+        <translation>使用できないシミュレータデバイスはありません — 削除するものはありません</translation>
+    </message>
+    <message>
+        <source>Xcode isn&apos;t installed</source>
+        <translation>Xcode がインストールされていません</translation>
+    </message>
+    <message>
+        <source>Review in Finder</source>
+        <translation>Finder で確認</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に入れる</translation>
+    </message>
+    <message>
+        <source>Remove snapshots</source>
+        <translation>スナップショットを削除</translation>
+    </message>
+    <message>
+        <source>Delete unavailable</source>
+        <translation>使用できないものを削除</translation>
+    </message>
+    <message>
+        <source>Clean in Cleanup</source>
+        <translation>「クリーンアップ」で削除</translation>
+    </message>
+    <message>
+        <source>Open Xcode</source>
+        <translation>Xcode を開く</translation>
+    </message>
+    <message>
+        <source>Time Machine local snapshots</source>
+        <translation>Time Machine のローカルスナップショット</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
+        <translation>Time Machine がバックアップディスクに接続できるまで macOS がこのディスクに保存する毎時のスナップショットです。空き容量が少なくなると macOS が解放します。今削除しても安全ですが、その復元ポイントは失われます。</translation>
+    </message>
+    <message>
+        <source>iPhone &amp; iPad backups</source>
+        <translation>iPhone と iPad のバックアップ</translation>
+    </message>
+    <message>
+        <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
+        <translation>Finder で作成したデバイスのバックアップです。新しいバックアップや iCloud バックアップができたら、Finder（一般 → バックアップを管理）で古いものを削除してください。</translation>
+    </message>
+    <message>
+        <source>Xcode device support</source>
+        <translation>Xcode のデバイスサポート</translation>
+    </message>
+    <message>
+        <source>Debug symbols Xcode copies from every iOS, watchOS and tvOS version you&apos;ve connected. Xcode copies them again the next time you connect that device.</source>
+        <translation>接続したことのあるすべての iOS、watchOS、tvOS のバージョンから Xcode がコピーしたデバッグシンボルです。次にそのデバイスを接続したときに Xcode が再度コピーします。</translation>
+    </message>
+    <message>
+        <source>iOS Simulator devices</source>
+        <translation>iOS シミュレータのデバイス</translation>
+    </message>
+    <message>
+        <source>Simulator devices and their app data. Removing unavailable devices (for runtimes you no longer have) is safe.</source>
+        <translation>シミュレータのデバイスとそのアプリデータです。使用できないデバイス（もう持っていないランタイム用）は削除しても安全です。</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes &amp; caches</source>
+        <translation>シミュレータのランタイムとキャッシュ</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
+        <translation>Xcode がダウンロードした iOS、watchOS、visionOS のシミュレータランタイムと、その共有キャッシュです。使わないランタイムは Xcode › 設定 › コンポーネントで削除してください。</translation>
+    </message>
+    <message>
+        <source>Your app caches</source>
+        <translation>アプリのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
+        <translation>アプリが「ライブラリ」フォルダに保存しているキャッシュです。安全なものは「クリーンアップ」で削除できます。</translation>
+    </message>
+    <message>
+        <source>Hidden folders in your home folder</source>
+        <translation>ホームフォルダ内の隠しフォルダ</translation>
+    </message>
+    <message>
+        <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
+        <translation>デベロッパツールやアプリが .cache、.npm、.nvm などの隠しフォルダに保存するキャッシュ、設定、インストール内容です。キャッシュは削除しても安全ですが、ツールのインストールは残してください。</translation>
+    </message>
+    <message>
+        <source>Xcode archives</source>
+        <translation>Xcode のアーカイブ</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
+        <translation>配布用にアーカイブしたビルドです。クラッシュレポートのシンボル化に必要になりそうなものは残してください。</translation>
+    </message>
+    <message>
+        <source>Docker disk image</source>
+        <translation>Docker のディスクイメージ</translation>
+    </message>
+    <message>
+        <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
+        <translation>Docker のイメージとコンテナを格納する仮想ディスクです。「docker system prune」または Docker Desktop の設定で縮小できます。</translation>
+    </message>
+    <message>
+        <source>Mail attachments</source>
+        <translation>メールの添付ファイル</translation>
+    </message>
+    <message>
+        <source>Attachments Mail saved after you opened them. The originals stay in your mailbox.</source>
+        <translation>開いたあとに「メール」が保存した添付ファイルです。元のファイルはメールボックスに残ります。</translation>
+    </message>
+    <message>
+        <source>Messages attachments</source>
+        <translation>メッセージの添付ファイル</translation>
+    </message>
+    <message>
+        <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
+        <translation>会話内の写真、ビデオ、ファイルです。チャットの整合性を保つため、大きなものは「メッセージ」（設定 → 一般 → ストレージ）から削除してください。</translation>
+    </message>
+    <message>
+        <source>System caches</source>
+        <translation>システムのキャッシュ</translation>
+    </message>
+    <message>
+        <source>Caches shared by all users and system services. macOS trims these itself.</source>
+        <translation>すべてのユーザとシステムサービスが共有するキャッシュです。macOS が自動的に整理します。</translation>
+    </message>
+    <message>
+        <source>System logs &amp; diagnostics</source>
+        <translation>システムログと診断</translation>
+    </message>
+    <message>
+        <source>Unified logs and diagnostic reports. macOS rotates and deletes them automatically.</source>
+        <translation>統合ログと診断レポートです。macOS が自動的にローテーションして削除します。</translation>
+    </message>
+    <message>
+        <source>Virtual memory &amp; sleep image</source>
+        <translation>仮想メモリとスリープイメージ</translation>
+    </message>
+    <message>
+        <source>Swap files and the hibernation image. They grow and shrink with memory use and reset when you restart.</source>
+        <translation>スワップファイルとハイバネーションイメージです。メモリの使用状況に応じて増減し、再起動するとリセットされます。</translation>
+    </message>
+    <message>
+        <source>macOS assets &amp; updates</source>
+        <translation>macOS のアセットとアップデート</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets (fonts, dictionaries, language and AI models) and staged software updates.</source>
+        <translation>ダウンロードされたシステムアセット（フォント、辞書、言語モデルや AI モデル）と、準備済みのソフトウェアアップデートです。</translation>
+    </message>
+    <message>
+        <source>Other Library data</source>
+        <translation>その他のライブラリデータ</translation>
+    </message>
+    <message>
+        <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
+        <translation>「ライブラリ」フォルダ内のその他すべて：環境設定、キーチェーン、ログ、システムサービスのデータです。</translation>
+    </message>
+    <message>
+        <source>System databases &amp; temporary files</source>
+        <translation>システムデータベースと一時ファイル</translation>
+    </message>
+    <message>
+        <source>Databases and per-app temporary folders used by macOS services. macOS manages these.</source>
+        <translation>macOS のサービスが使用するデータベースとアプリごとの一時フォルダです。macOS が管理します。</translation>
+    </message>
+    <message>
+        <source>App data &amp; containers</source>
+        <translation>アプリのデータとコンテナ</translation>
+    </message>
+    <message>
+        <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
+        <translation>アプリが保存している設定、データベース、ファイルです。アプリのデータは、アプリをアンインストールするか、アプリ内から削除してください。</translation>
+    </message>
+    <message>
+        <source>1 snapshot</source>
+        <translation>1 個のスナップショット</translation>
+    </message>
+    <message>
+        <source>%1 snapshots</source>
+        <translation>%1 個のスナップショット</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 台のデバイス</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>%1 台のデバイス</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>アップデート情報を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>アップデートを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>このアップデートは Dustvane のサーバ上にありません。</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>アップデートのサイズが想定と異なります。</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>アップデートをダウンロードできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>アップデートを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>アップデートが公開されているチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>アップデートを開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>fmt</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 日前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 週間前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n か月前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,460 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AppGuard</name>
+    <message>
+        <source>Password managers, input methods, security and device-management agents, VPNs</source>
+        <translation>Gerenciadores de senhas, métodos de entrada, agentes de segurança e de gerenciamento de dispositivos, VPNs</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Temporary files</source>
+        <translation>Arquivos temporários</translation>
+    </message>
+    <message>
+        <source>Scratch files that apps and the system create while working. They are not needed once the app closes.</source>
+        <translation>Arquivos de rascunho que os apps e o sistema criam enquanto trabalham. Não são mais necessários depois que o app é fechado.</translation>
+    </message>
+    <message>
+        <source>App caches</source>
+        <translation>Caches de apps</translation>
+    </message>
+    <message>
+        <source>Data apps keep to load faster. Apps rebuild these automatically the next time they need them.</source>
+        <translation>Dados que os apps guardam para carregar mais rápido. Os apps os recriam automaticamente quando precisarem deles.</translation>
+    </message>
+    <message>
+        <source>Browser caches</source>
+        <translation>Caches de navegadores</translation>
+    </message>
+    <message>
+        <source>Cached images, scripts and pages. Sign-ins, history, bookmarks and passwords are never touched.</source>
+        <translation>Imagens, scripts e páginas em cache. Logins, histórico, favoritos e senhas nunca são tocados.</translation>
+    </message>
+    <message>
+        <source>Logs &amp; crash reports</source>
+        <translation>Registros e relatórios de falhas</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs and crash reports. Useful only when troubleshooting a recent problem.</source>
+        <translation>Registros de diagnóstico e relatórios de falhas. Úteis apenas para investigar um problema recente.</translation>
+    </message>
+    <message>
+        <source>QuickLook cache</source>
+        <translation>Cache da Visualização Rápida</translation>
+    </message>
+    <message>
+        <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
+        <translation>Imagens de pré-visualização dos seus arquivos. Elas são recriadas na próxima vez que você abrir uma pasta.</translation>
+    </message>
+    <message>
+        <source>QuickLook thumbnails</source>
+        <translation>Miniaturas da Visualização Rápida</translation>
+    </message>
+    <message>
+        <source>Old installers</source>
+        <translation>Instaladores antigos</translation>
+    </message>
+    <message>
+        <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
+        <translation>Imagens de disco e pacotes de instalação na sua pasta Downloads. Revise caso ainda precise de algum instalador.</translation>
+    </message>
+    <message>
+        <source>Developer caches</source>
+        <translation>Caches de desenvolvimento</translation>
+    </message>
+    <message>
+        <source>Package manager caches and build output. Removing them is safe, but the next build or install will be slower.</source>
+        <translation>Caches de gerenciadores de pacotes e resultados de compilação. Removê-los é seguro, mas a próxima compilação ou instalação será mais lenta.</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>Caches do simulador</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Items you have already deleted. Emptying cannot be undone.</source>
+        <translation>Itens que você já apagou. Esvaziar não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Permanente</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>apagar permanentemente</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Trash</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Recycle Bin (all drives)</source>
+        <translation>Lixeira (todas as unidades)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemData</name>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>Não foi possível abrir %1</translation>
+    </message>
+    <message>
+        <source>Nothing to move</source>
+        <translation>Nada para mover</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash</source>
+        <translation>%1 movido para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
+        <translation>%1 movido para a Lixeira, não foi possível mover %2</translation>
+    </message>
+    <message>
+        <source>There are no local snapshots to remove</source>
+        <translation>Não há instantâneos locais para remover</translation>
+    </message>
+    <message>
+        <source>Snapshots were not removed</source>
+        <translation>Os instantâneos não foram removidos</translation>
+    </message>
+    <message>
+        <source>Removed %1 of %2 snapshots</source>
+        <translation>%1 de %2 instantâneos removidos</translation>
+    </message>
+    <message>
+        <source>Simulator cleanup failed: %1</source>
+        <translation>Falha na limpeza do simulador: %1</translation>
+    </message>
+    <message>
+        <source>Deleted 1 unavailable simulator device</source>
+        <translation>1 dispositivo de simulador indisponível apagado</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unavailable simulator devices</source>
+        <translation>%1 dispositivos de simulador indisponíveis apagados</translation>
+    </message>
+    <message>
+        <source>No unavailable simulator devices — nothing to delete</source>
+        <translation>Nenhum dispositivo de simulador indisponível — nada para apagar</translation>
+    </message>
+    <message>
+        <source>Xcode isn&apos;t installed</source>
+        <translation>O Xcode não está instalado</translation>
+    </message>
+    <message>
+        <source>Review in Finder</source>
+        <translation>Revisar no Finder</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Remove snapshots</source>
+        <translation>Remover instantâneos</translation>
+    </message>
+    <message>
+        <source>Delete unavailable</source>
+        <translation>Apagar indisponíveis</translation>
+    </message>
+    <message>
+        <source>Clean in Cleanup</source>
+        <translation>Limpar em Limpeza</translation>
+    </message>
+    <message>
+        <source>Open Xcode</source>
+        <translation>Abrir o Xcode</translation>
+    </message>
+    <message>
+        <source>Time Machine local snapshots</source>
+        <translation>Instantâneos locais do Time Machine</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
+        <translation>Instantâneos de hora em hora que o macOS mantém neste disco até o Time Machine alcançar o disco de backup. O macOS os libera quando falta espaço; removê-los agora é seguro, mas você perde esses pontos de restauração.</translation>
+    </message>
+    <message>
+        <source>iPhone &amp; iPad backups</source>
+        <translation>Backups de iPhone e iPad</translation>
+    </message>
+    <message>
+        <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
+        <translation>Backups de dispositivos feitos pelo Finder. Apague os antigos no Finder (Geral → Gerenciar Backups) quando houver um backup mais recente ou no iCloud.</translation>
+    </message>
+    <message>
+        <source>Xcode device support</source>
+        <translation>Suporte a dispositivos do Xcode</translation>
+    </message>
+    <message>
+        <source>Debug symbols Xcode copies from every iOS, watchOS and tvOS version you&apos;ve connected. Xcode copies them again the next time you connect that device.</source>
+        <translation>Símbolos de depuração que o Xcode copia de cada versão do iOS, watchOS e tvOS que você conectou. O Xcode os copia novamente na próxima vez que você conectar o dispositivo.</translation>
+    </message>
+    <message>
+        <source>iOS Simulator devices</source>
+        <translation>Dispositivos do Simulador iOS</translation>
+    </message>
+    <message>
+        <source>Simulator devices and their app data. Removing unavailable devices (for runtimes you no longer have) is safe.</source>
+        <translation>Dispositivos do simulador e os dados dos apps deles. Remover dispositivos indisponíveis (de runtimes que você não tem mais) é seguro.</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes &amp; caches</source>
+        <translation>Runtimes e caches do simulador</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
+        <translation>Runtimes de simulador de iOS, watchOS e visionOS que o Xcode baixou, além dos caches compartilhados. Remova os que você não usa em Xcode › Ajustes › Componentes.</translation>
+    </message>
+    <message>
+        <source>Your app caches</source>
+        <translation>Caches dos seus apps</translation>
+    </message>
+    <message>
+        <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
+        <translation>Caches que os apps guardam na sua pasta Biblioteca. Os seguros podem ser limpos em Limpeza.</translation>
+    </message>
+    <message>
+        <source>Hidden folders in your home folder</source>
+        <translation>Pastas ocultas na sua pasta de início</translation>
+    </message>
+    <message>
+        <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
+        <translation>Caches, ajustes e instalações que ferramentas de desenvolvimento e apps guardam em pastas ocultas como .cache, .npm e .nvm. Os caches podem ser limpos com segurança; mantenha as ferramentas instaladas.</translation>
+    </message>
+    <message>
+        <source>Xcode archives</source>
+        <translation>Arquivos do Xcode</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
+        <translation>Compilações que você arquivou para distribuição. Mantenha as que você pode precisar para simbolizar relatórios de falhas.</translation>
+    </message>
+    <message>
+        <source>Docker disk image</source>
+        <translation>Imagem de disco do Docker</translation>
+    </message>
+    <message>
+        <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
+        <translation>O disco virtual que guarda as imagens e os contêineres do Docker. Reduza-o com “docker system prune” ou nos ajustes do Docker Desktop.</translation>
+    </message>
+    <message>
+        <source>Mail attachments</source>
+        <translation>Anexos do Mail</translation>
+    </message>
+    <message>
+        <source>Attachments Mail saved after you opened them. The originals stay in your mailbox.</source>
+        <translation>Anexos que o Mail salvou depois que você os abriu. Os originais continuam na sua caixa de correio.</translation>
+    </message>
+    <message>
+        <source>Messages attachments</source>
+        <translation>Anexos do Mensagens</translation>
+    </message>
+    <message>
+        <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
+        <translation>Fotos, vídeos e arquivos das suas conversas. Remova os grandes pelo Mensagens (Ajustes → Geral → Armazenamento) para manter as conversas consistentes.</translation>
+    </message>
+    <message>
+        <source>System caches</source>
+        <translation>Caches do sistema</translation>
+    </message>
+    <message>
+        <source>Caches shared by all users and system services. macOS trims these itself.</source>
+        <translation>Caches compartilhados por todos os usuários e serviços do sistema. O macOS os reduz sozinho.</translation>
+    </message>
+    <message>
+        <source>System logs &amp; diagnostics</source>
+        <translation>Registros e diagnósticos do sistema</translation>
+    </message>
+    <message>
+        <source>Unified logs and diagnostic reports. macOS rotates and deletes them automatically.</source>
+        <translation>Registros unificados e relatórios de diagnóstico. O macOS os alterna e apaga automaticamente.</translation>
+    </message>
+    <message>
+        <source>Virtual memory &amp; sleep image</source>
+        <translation>Memória virtual e imagem de repouso</translation>
+    </message>
+    <message>
+        <source>Swap files and the hibernation image. They grow and shrink with memory use and reset when you restart.</source>
+        <translation>Arquivos de troca e a imagem de hibernação. Eles crescem e diminuem com o uso de memória e são redefinidos quando você reinicia.</translation>
+    </message>
+    <message>
+        <source>macOS assets &amp; updates</source>
+        <translation>Recursos e atualizações do macOS</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets (fonts, dictionaries, language and AI models) and staged software updates.</source>
+        <translation>Recursos do sistema baixados (fontes, dicionários, modelos de idioma e de IA) e atualizações de software preparadas.</translation>
+    </message>
+    <message>
+        <source>Other Library data</source>
+        <translation>Outros dados da Biblioteca</translation>
+    </message>
+    <message>
+        <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
+        <translation>Todo o resto da sua pasta Biblioteca: preferências, chaveiros, registros e dados de serviços do sistema.</translation>
+    </message>
+    <message>
+        <source>System databases &amp; temporary files</source>
+        <translation>Bancos de dados do sistema e arquivos temporários</translation>
+    </message>
+    <message>
+        <source>Databases and per-app temporary folders used by macOS services. macOS manages these.</source>
+        <translation>Bancos de dados e pastas temporárias por app usados pelos serviços do macOS. O macOS cuida deles.</translation>
+    </message>
+    <message>
+        <source>App data &amp; containers</source>
+        <translation>Dados e contêineres de apps</translation>
+    </message>
+    <message>
+        <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
+        <translation>Ajustes, bancos de dados e arquivos que os apps guardam para você. Remova os dados de um app desinstalando-o ou de dentro do próprio app.</translation>
+    </message>
+    <message>
+        <source>1 snapshot</source>
+        <translation>1 instantâneo</translation>
+    </message>
+    <message>
+        <source>%1 snapshots</source>
+        <translation>%1 instantâneos</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>%1 dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Não foi possível ler as informações da atualização.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>Não foi possível salvar a atualização: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>A atualização não está no servidor do Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>A atualização tem um tamanho inesperado.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Não foi possível baixar a atualização: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>Não foi possível ler a atualização.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>A atualização não corresponde à soma de verificação publicada.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>Não foi possível abrir a atualização.</translation>
+    </message>
+</context>
+<context>
+    <name>fmt</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>há %n semana</numerusform>
+            <numerusform>há %n semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>há %n mês</numerusform>
+            <numerusform>há %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>há %n ano</numerusform>
+            <numerusform>há %n anos</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,464 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>AppGuard</name>
+    <message>
+        <source>Password managers, input methods, security and device-management agents, VPNs</source>
+        <translation>Менеджеры паролей, методы ввода, агенты безопасности и управления устройствами, VPN</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Temporary files</source>
+        <translation>Временные файлы</translation>
+    </message>
+    <message>
+        <source>Scratch files that apps and the system create while working. They are not needed once the app closes.</source>
+        <translation>Черновые файлы, которые приложения и система создают во время работы. После закрытия приложения они не нужны.</translation>
+    </message>
+    <message>
+        <source>App caches</source>
+        <translation>Кэши приложений</translation>
+    </message>
+    <message>
+        <source>Data apps keep to load faster. Apps rebuild these automatically the next time they need them.</source>
+        <translation>Данные, которые приложения хранят для быстрой загрузки. Приложения автоматически создадут их заново, когда они понадобятся.</translation>
+    </message>
+    <message>
+        <source>Browser caches</source>
+        <translation>Кэши браузеров</translation>
+    </message>
+    <message>
+        <source>Cached images, scripts and pages. Sign-ins, history, bookmarks and passwords are never touched.</source>
+        <translation>Кэшированные изображения, скрипты и страницы. Данные входа, история, закладки и пароли не затрагиваются.</translation>
+    </message>
+    <message>
+        <source>Logs &amp; crash reports</source>
+        <translation>Журналы и отчёты о сбоях</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs and crash reports. Useful only when troubleshooting a recent problem.</source>
+        <translation>Журналы диагностики и отчёты о сбоях. Полезны только при разборе недавней проблемы.</translation>
+    </message>
+    <message>
+        <source>QuickLook cache</source>
+        <translation>Кэш Quick Look</translation>
+    </message>
+    <message>
+        <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
+        <translation>Миниатюры ваших файлов. Они создаются заново, когда вы в следующий раз откроете папку.</translation>
+    </message>
+    <message>
+        <source>QuickLook thumbnails</source>
+        <translation>Миниатюры Quick Look</translation>
+    </message>
+    <message>
+        <source>Old installers</source>
+        <translation>Старые установщики</translation>
+    </message>
+    <message>
+        <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
+        <translation>Образы дисков и установочные пакеты в папке «Загрузки». Проверьте, не нужен ли вам ещё какой-нибудь установщик.</translation>
+    </message>
+    <message>
+        <source>Developer caches</source>
+        <translation>Кэши разработчика</translation>
+    </message>
+    <message>
+        <source>Package manager caches and build output. Removing them is safe, but the next build or install will be slower.</source>
+        <translation>Кэши менеджеров пакетов и результаты сборки. Удалять их безопасно, но следующая сборка или установка пройдёт медленнее.</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>Кэши симулятора</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>Items you have already deleted. Emptying cannot be undone.</source>
+        <translation>Объекты, которые вы уже удалили. Очистку нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Безопасно</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Безвозвратно</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>удалить безвозвратно</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Trash</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Recycle Bin (all drives)</source>
+        <translation>Корзина (все диски)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemData</name>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>Не удалось открыть %1</translation>
+    </message>
+    <message>
+        <source>Nothing to move</source>
+        <translation>Нечего перемещать</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 объект</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Объектов: %1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash</source>
+        <translation>%1 перемещено в Корзину</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
+        <translation>%1 перемещено в Корзину, %2 переместить не удалось</translation>
+    </message>
+    <message>
+        <source>There are no local snapshots to remove</source>
+        <translation>Нет локальных снимков для удаления</translation>
+    </message>
+    <message>
+        <source>Snapshots were not removed</source>
+        <translation>Снимки не удалены</translation>
+    </message>
+    <message>
+        <source>Removed %1 of %2 snapshots</source>
+        <translation>Удалено снимков: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Simulator cleanup failed: %1</source>
+        <translation>Не удалось очистить симулятор: %1</translation>
+    </message>
+    <message>
+        <source>Deleted 1 unavailable simulator device</source>
+        <translation>Удалено 1 недоступное устройство симулятора</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unavailable simulator devices</source>
+        <translation>Удалено недоступных устройств симулятора: %1</translation>
+    </message>
+    <message>
+        <source>No unavailable simulator devices — nothing to delete</source>
+        <translation>Недоступных устройств симулятора нет — удалять нечего</translation>
+    </message>
+    <message>
+        <source>Xcode isn&apos;t installed</source>
+        <translation>Xcode не установлен</translation>
+    </message>
+    <message>
+        <source>Review in Finder</source>
+        <translation>Просмотреть в Finder</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в Корзину</translation>
+    </message>
+    <message>
+        <source>Remove snapshots</source>
+        <translation>Удалить снимки</translation>
+    </message>
+    <message>
+        <source>Delete unavailable</source>
+        <translation>Удалить недоступные</translation>
+    </message>
+    <message>
+        <source>Clean in Cleanup</source>
+        <translation>Очистить в разделе «Очистка»</translation>
+    </message>
+    <message>
+        <source>Open Xcode</source>
+        <translation>Открыть Xcode</translation>
+    </message>
+    <message>
+        <source>Time Machine local snapshots</source>
+        <translation>Локальные снимки Time Machine</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
+        <translation>Ежечасные снимки, которые macOS хранит на этом диске, пока Time Machine не получит доступ к диску резервного копирования. macOS освобождает их при нехватке места; удалить их сейчас безопасно, но эти точки восстановления будут потеряны.</translation>
+    </message>
+    <message>
+        <source>iPhone &amp; iPad backups</source>
+        <translation>Резервные копии iPhone и iPad</translation>
+    </message>
+    <message>
+        <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
+        <translation>Резервные копии устройств, созданные в Finder. Удалите старые в Finder («Основные» → «Управлять резервными копиями»), когда появится более новая копия или копия в iCloud.</translation>
+    </message>
+    <message>
+        <source>Xcode device support</source>
+        <translation>Поддержка устройств Xcode</translation>
+    </message>
+    <message>
+        <source>Debug symbols Xcode copies from every iOS, watchOS and tvOS version you&apos;ve connected. Xcode copies them again the next time you connect that device.</source>
+        <translation>Отладочные символы, которые Xcode копирует с каждой подключённой версии iOS, watchOS и tvOS. Xcode скопирует их снова при следующем подключении устройства.</translation>
+    </message>
+    <message>
+        <source>iOS Simulator devices</source>
+        <translation>Устройства симулятора iOS</translation>
+    </message>
+    <message>
+        <source>Simulator devices and their app data. Removing unavailable devices (for runtimes you no longer have) is safe.</source>
+        <translation>Устройства симулятора и данные их приложений. Удалять недоступные устройства (для сред выполнения, которых у вас больше нет) безопасно.</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes &amp; caches</source>
+        <translation>Среды выполнения и кэши симулятора</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
+        <translation>Среды выполнения симулятора iOS, watchOS и visionOS, загруженные Xcode, и их общие кэши. Удалите неиспользуемые в Xcode › Настройки › Компоненты.</translation>
+    </message>
+    <message>
+        <source>Your app caches</source>
+        <translation>Кэши ваших приложений</translation>
+    </message>
+    <message>
+        <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
+        <translation>Кэши, которые приложения хранят в папке «Библиотеки». Безопасные можно очистить в разделе «Очистка».</translation>
+    </message>
+    <message>
+        <source>Hidden folders in your home folder</source>
+        <translation>Скрытые папки в вашей папке пользователя</translation>
+    </message>
+    <message>
+        <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
+        <translation>Кэши, настройки и установленные файлы, которые инструменты разработчика и приложения хранят в скрытых папках, например .cache, .npm и .nvm. Кэши можно безопасно очистить; установленные инструменты лучше оставить.</translation>
+    </message>
+    <message>
+        <source>Xcode archives</source>
+        <translation>Архивы Xcode</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
+        <translation>Сборки, заархивированные для распространения. Оставьте те, что могут понадобиться для символизации отчётов о сбоях.</translation>
+    </message>
+    <message>
+        <source>Docker disk image</source>
+        <translation>Образ диска Docker</translation>
+    </message>
+    <message>
+        <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
+        <translation>Виртуальный диск с образами и контейнерами Docker. Уменьшите его командой «docker system prune» или в настройках Docker Desktop.</translation>
+    </message>
+    <message>
+        <source>Mail attachments</source>
+        <translation>Вложения Почты</translation>
+    </message>
+    <message>
+        <source>Attachments Mail saved after you opened them. The originals stay in your mailbox.</source>
+        <translation>Вложения, сохранённые Почтой после открытия. Оригиналы остаются в почтовом ящике.</translation>
+    </message>
+    <message>
+        <source>Messages attachments</source>
+        <translation>Вложения Сообщений</translation>
+    </message>
+    <message>
+        <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
+        <translation>Фото, видео и файлы из ваших переписок. Удаляйте крупные в Сообщениях («Настройки» → «Основные» → «Хранилище»), чтобы переписка оставалась целостной.</translation>
+    </message>
+    <message>
+        <source>System caches</source>
+        <translation>Системные кэши</translation>
+    </message>
+    <message>
+        <source>Caches shared by all users and system services. macOS trims these itself.</source>
+        <translation>Кэши, общие для всех пользователей и системных служб. macOS сама их сокращает.</translation>
+    </message>
+    <message>
+        <source>System logs &amp; diagnostics</source>
+        <translation>Системные журналы и диагностика</translation>
+    </message>
+    <message>
+        <source>Unified logs and diagnostic reports. macOS rotates and deletes them automatically.</source>
+        <translation>Единые журналы и диагностические отчёты. macOS автоматически ротирует и удаляет их.</translation>
+    </message>
+    <message>
+        <source>Virtual memory &amp; sleep image</source>
+        <translation>Виртуальная память и образ сна</translation>
+    </message>
+    <message>
+        <source>Swap files and the hibernation image. They grow and shrink with memory use and reset when you restart.</source>
+        <translation>Файлы подкачки и образ гибернации. Они растут и уменьшаются вместе с использованием памяти и сбрасываются при перезагрузке.</translation>
+    </message>
+    <message>
+        <source>macOS assets &amp; updates</source>
+        <translation>Ресурсы и обновления macOS</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets (fonts, dictionaries, language and AI models) and staged software updates.</source>
+        <translation>Загруженные системные ресурсы (шрифты, словари, языковые модели и модели ИИ) и подготовленные обновления ПО.</translation>
+    </message>
+    <message>
+        <source>Other Library data</source>
+        <translation>Другие данные «Библиотеки»</translation>
+    </message>
+    <message>
+        <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
+        <translation>Всё остальное в папке «Библиотеки»: настройки, связки ключей, журналы и данные системных служб.</translation>
+    </message>
+    <message>
+        <source>System databases &amp; temporary files</source>
+        <translation>Системные базы данных и временные файлы</translation>
+    </message>
+    <message>
+        <source>Databases and per-app temporary folders used by macOS services. macOS manages these.</source>
+        <translation>Базы данных и временные папки приложений, которые используют службы macOS. Ими управляет macOS.</translation>
+    </message>
+    <message>
+        <source>App data &amp; containers</source>
+        <translation>Данные и контейнеры приложений</translation>
+    </message>
+    <message>
+        <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
+        <translation>Настройки, базы данных и файлы, которые приложения хранят для вас. Удалите данные приложения, удалив само приложение, или из самого приложения.</translation>
+    </message>
+    <message>
+        <source>1 snapshot</source>
+        <translation>1 снимок</translation>
+    </message>
+    <message>
+        <source>%1 snapshots</source>
+        <translation>Снимков: %1</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 устройство</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>Устройств: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>Не удалось прочитать сведения об обновлении.</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>Не удалось сохранить обновление: %1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>Обновление находится не на сервере Dustvane.</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>Размер обновления не соответствует ожидаемому.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Не удалось загрузить обновление: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>Не удалось прочитать обновление.</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>Обновление не совпадает с опубликованной контрольной суммой.</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>Не удалось открыть обновление.</translation>
+    </message>
+</context>
+<context>
+    <name>fmt</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>ТБ</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n день назад</numerusform>
+            <numerusform>%n дня назад</numerusform>
+            <numerusform>%n дней назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n неделю назад</numerusform>
+            <numerusform>%n недели назад</numerusform>
+            <numerusform>%n недель назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n месяц назад</numerusform>
+            <numerusform>%n месяца назад</numerusform>
+            <numerusform>%n месяцев назад</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n год назад</numerusform>
+            <numerusform>%n года назад</numerusform>
+            <numerusform>%n лет назад</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

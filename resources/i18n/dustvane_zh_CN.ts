@@ -1,0 +1,456 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AppGuard</name>
+    <message>
+        <source>Password managers, input methods, security and device-management agents, VPNs</source>
+        <translation>密码管理器、输入法、安全与设备管理代理、VPN</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Temporary files</source>
+        <translation>临时文件</translation>
+    </message>
+    <message>
+        <source>Scratch files that apps and the system create while working. They are not needed once the app closes.</source>
+        <translation>应用和系统在工作时创建的临时文件。应用关闭后就不再需要。</translation>
+    </message>
+    <message>
+        <source>App caches</source>
+        <translation>应用缓存</translation>
+    </message>
+    <message>
+        <source>Data apps keep to load faster. Apps rebuild these automatically the next time they need them.</source>
+        <translation>应用为加快载入速度而保存的数据。应用下次需要时会自动重建。</translation>
+    </message>
+    <message>
+        <source>Browser caches</source>
+        <translation>浏览器缓存</translation>
+    </message>
+    <message>
+        <source>Cached images, scripts and pages. Sign-ins, history, bookmarks and passwords are never touched.</source>
+        <translation>缓存的图片、脚本和网页。登录信息、历史记录、书签和密码绝不会被改动。</translation>
+    </message>
+    <message>
+        <source>Logs &amp; crash reports</source>
+        <translation>日志与崩溃报告</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs and crash reports. Useful only when troubleshooting a recent problem.</source>
+        <translation>诊断日志和崩溃报告。仅在排查近期问题时有用。</translation>
+    </message>
+    <message>
+        <source>QuickLook cache</source>
+        <translation>快速查看缓存</translation>
+    </message>
+    <message>
+        <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
+        <translation>文件的预览图像。下次打开文件夹时会重新生成。</translation>
+    </message>
+    <message>
+        <source>QuickLook thumbnails</source>
+        <translation>快速查看缩略图</translation>
+    </message>
+    <message>
+        <source>Old installers</source>
+        <translation>旧安装程序</translation>
+    </message>
+    <message>
+        <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
+        <translation>“下载”文件夹中的磁盘映像和安装包。请检查一下，以防你仍需要某个安装程序。</translation>
+    </message>
+    <message>
+        <source>Developer caches</source>
+        <translation>开发者缓存</translation>
+    </message>
+    <message>
+        <source>Package manager caches and build output. Removing them is safe, but the next build or install will be slower.</source>
+        <translation>包管理器缓存和构建输出。删除它们是安全的，但下一次构建或安装会变慢。</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>模拟器缓存</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>废纸篓</translation>
+    </message>
+    <message>
+        <source>Items you have already deleted. Emptying cannot be undone.</source>
+        <translation>你已删除的项目。清倒后无法撤销。</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>需检查</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>永久删除</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>永久删除</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Trash</source>
+        <translation>废纸篓</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>访达</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Recycle Bin (all drives)</source>
+        <translation>回收站（所有驱动器）</translation>
+    </message>
+</context>
+<context>
+    <name>SystemData</name>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>Nothing to move</source>
+        <translation>没有可移动的内容</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 个项目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 个项目</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash</source>
+        <translation>已将 %1 移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
+        <translation>已将 %1 移到废纸篓，%2 无法移动</translation>
+    </message>
+    <message>
+        <source>There are no local snapshots to remove</source>
+        <translation>没有可移除的本地快照</translation>
+    </message>
+    <message>
+        <source>Snapshots were not removed</source>
+        <translation>快照未被移除</translation>
+    </message>
+    <message>
+        <source>Removed %1 of %2 snapshots</source>
+        <translation>已移除 %1 个快照（共 %2 个）</translation>
+    </message>
+    <message>
+        <source>Simulator cleanup failed: %1</source>
+        <translation>模拟器清理失败：%1</translation>
+    </message>
+    <message>
+        <source>Deleted 1 unavailable simulator device</source>
+        <translation>已删除 1 个不可用的模拟器设备</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unavailable simulator devices</source>
+        <translation>已删除 %1 个不可用的模拟器设备</translation>
+    </message>
+    <message>
+        <source>No unavailable simulator devices — nothing to delete</source>
+        <translation>没有不可用的模拟器设备 — 无需删除</translation>
+    </message>
+    <message>
+        <source>Xcode isn&apos;t installed</source>
+        <translation>未安装 Xcode</translation>
+    </message>
+    <message>
+        <source>Review in Finder</source>
+        <translation>在访达中检查</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Remove snapshots</source>
+        <translation>移除快照</translation>
+    </message>
+    <message>
+        <source>Delete unavailable</source>
+        <translation>删除不可用项</translation>
+    </message>
+    <message>
+        <source>Clean in Cleanup</source>
+        <translation>在“清理”中清理</translation>
+    </message>
+    <message>
+        <source>Open Xcode</source>
+        <translation>打开 Xcode</translation>
+    </message>
+    <message>
+        <source>Time Machine local snapshots</source>
+        <translation>时间机器本地快照</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
+        <translation>macOS 在时间机器连接到备份磁盘之前保留在此磁盘上的每小时快照。空间不足时 macOS 会释放它们；现在移除是安全的，但你会失去这些恢复点。</translation>
+    </message>
+    <message>
+        <source>iPhone &amp; iPad backups</source>
+        <translation>iPhone 和 iPad 备份</translation>
+    </message>
+    <message>
+        <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
+        <translation>由访达创建的设备备份。有了更新的备份或 iCloud 备份后，可在访达中（通用 → 管理备份）删除旧备份。</translation>
+    </message>
+    <message>
+        <source>Xcode device support</source>
+        <translation>Xcode 设备支持文件</translation>
+    </message>
+    <message>
+        <source>Debug symbols Xcode copies from every iOS, watchOS and tvOS version you&apos;ve connected. Xcode copies them again the next time you connect that device.</source>
+        <translation>Xcode 从你连接过的每个 iOS、watchOS 和 tvOS 版本复制的调试符号。下次连接该设备时，Xcode 会再次复制。</translation>
+    </message>
+    <message>
+        <source>iOS Simulator devices</source>
+        <translation>iOS 模拟器设备</translation>
+    </message>
+    <message>
+        <source>Simulator devices and their app data. Removing unavailable devices (for runtimes you no longer have) is safe.</source>
+        <translation>模拟器设备及其应用数据。移除不可用的设备（对应你已不再拥有的运行时）是安全的。</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes &amp; caches</source>
+        <translation>模拟器运行时与缓存</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
+        <translation>Xcode 下载的 iOS、watchOS 和 visionOS 模拟器运行时及其共享缓存。可在 Xcode › 设置 › 组件中移除不使用的运行时。</translation>
+    </message>
+    <message>
+        <source>Your app caches</source>
+        <translation>你的应用缓存</translation>
+    </message>
+    <message>
+        <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
+        <translation>应用保存在你的“资源库”文件夹中的缓存。安全的部分可在“清理”中清除。</translation>
+    </message>
+    <message>
+        <source>Hidden folders in your home folder</source>
+        <translation>个人文件夹中的隐藏文件夹</translation>
+    </message>
+    <message>
+        <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
+        <translation>开发工具和应用保存在 .cache、.npm、.nvm 等隐藏文件夹中的缓存、设置和安装内容。缓存可以安全清除；请保留工具的安装。</translation>
+    </message>
+    <message>
+        <source>Xcode archives</source>
+        <translation>Xcode 归档</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
+        <translation>你为分发而归档的构建。请保留可能需要用来符号化崩溃报告的构建。</translation>
+    </message>
+    <message>
+        <source>Docker disk image</source>
+        <translation>Docker 磁盘映像</translation>
+    </message>
+    <message>
+        <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
+        <translation>存放 Docker 镜像和容器的虚拟磁盘。可使用“docker system prune”或 Docker Desktop 的设置来缩小它。</translation>
+    </message>
+    <message>
+        <source>Mail attachments</source>
+        <translation>邮件附件</translation>
+    </message>
+    <message>
+        <source>Attachments Mail saved after you opened them. The originals stay in your mailbox.</source>
+        <translation>“邮件”在你打开附件后保存的副本。原件仍保留在你的邮箱中。</translation>
+    </message>
+    <message>
+        <source>Messages attachments</source>
+        <translation>信息附件</translation>
+    </message>
+    <message>
+        <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
+        <translation>对话中的照片、视频和文件。请在“信息”中（设置 → 通用 → 储存空间）移除大型附件，以保持对话完整。</translation>
+    </message>
+    <message>
+        <source>System caches</source>
+        <translation>系统缓存</translation>
+    </message>
+    <message>
+        <source>Caches shared by all users and system services. macOS trims these itself.</source>
+        <translation>所有用户和系统服务共用的缓存。macOS 会自行清理。</translation>
+    </message>
+    <message>
+        <source>System logs &amp; diagnostics</source>
+        <translation>系统日志与诊断</translation>
+    </message>
+    <message>
+        <source>Unified logs and diagnostic reports. macOS rotates and deletes them automatically.</source>
+        <translation>统一日志和诊断报告。macOS 会自动轮换并删除它们。</translation>
+    </message>
+    <message>
+        <source>Virtual memory &amp; sleep image</source>
+        <translation>虚拟内存与睡眠映像</translation>
+    </message>
+    <message>
+        <source>Swap files and the hibernation image. They grow and shrink with memory use and reset when you restart.</source>
+        <translation>交换文件和休眠映像。它们随内存使用而增减，重新启动后会重置。</translation>
+    </message>
+    <message>
+        <source>macOS assets &amp; updates</source>
+        <translation>macOS 资源与更新</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets (fonts, dictionaries, language and AI models) and staged software updates.</source>
+        <translation>已下载的系统资源（字体、词典、语言和 AI 模型）以及已准备好的软件更新。</translation>
+    </message>
+    <message>
+        <source>Other Library data</source>
+        <translation>其他资源库数据</translation>
+    </message>
+    <message>
+        <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
+        <translation>“资源库”文件夹中的其他所有内容：偏好设置、钥匙串、日志以及系统服务的数据。</translation>
+    </message>
+    <message>
+        <source>System databases &amp; temporary files</source>
+        <translation>系统数据库与临时文件</translation>
+    </message>
+    <message>
+        <source>Databases and per-app temporary folders used by macOS services. macOS manages these.</source>
+        <translation>macOS 服务使用的数据库和各应用的临时文件夹。由 macOS 管理。</translation>
+    </message>
+    <message>
+        <source>App data &amp; containers</source>
+        <translation>应用数据与容器</translation>
+    </message>
+    <message>
+        <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
+        <translation>应用为你保存的设置、数据库和文件。要移除某个应用的数据，请卸载该应用或在应用内操作。</translation>
+    </message>
+    <message>
+        <source>1 snapshot</source>
+        <translation>1 个快照</translation>
+    </message>
+    <message>
+        <source>%1 snapshots</source>
+        <translation>%1 个快照</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 台设备</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>%1 台设备</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>无法读取更新信息。</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>无法存储更新：%1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>此更新不在 Dustvane 的服务器上。</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>更新的大小与预期不符。</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>无法下载更新：%1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>无法读取更新。</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>更新与公布的校验和不匹配。</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>无法打开更新。</translation>
+    </message>
+</context>
+<context>
+    <name>fmt</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 周前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n 个月前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,456 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>AppGuard</name>
+    <message>
+        <source>Password managers, input methods, security and device-management agents, VPNs</source>
+        <translation>密碼管理器、輸入法、安全與裝置管理代理程式、VPN</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Temporary files</source>
+        <translation>暫存檔案</translation>
+    </message>
+    <message>
+        <source>Scratch files that apps and the system create while working. They are not needed once the app closes.</source>
+        <translation>App 和系統在運作時建立的暫存檔案。App 關閉後就不再需要。</translation>
+    </message>
+    <message>
+        <source>App caches</source>
+        <translation>App 快取</translation>
+    </message>
+    <message>
+        <source>Data apps keep to load faster. Apps rebuild these automatically the next time they need them.</source>
+        <translation>App 為了加快載入速度而保存的資料。App 下次需要時會自動重建。</translation>
+    </message>
+    <message>
+        <source>Browser caches</source>
+        <translation>瀏覽器快取</translation>
+    </message>
+    <message>
+        <source>Cached images, scripts and pages. Sign-ins, history, bookmarks and passwords are never touched.</source>
+        <translation>快取的影像、指令碼和網頁。登入資訊、瀏覽記錄、書籤和密碼絕不會被更動。</translation>
+    </message>
+    <message>
+        <source>Logs &amp; crash reports</source>
+        <translation>記錄檔與當機報告</translation>
+    </message>
+    <message>
+        <source>Diagnostic logs and crash reports. Useful only when troubleshooting a recent problem.</source>
+        <translation>診斷記錄檔和當機報告。只有在排解近期問題時才有用。</translation>
+    </message>
+    <message>
+        <source>QuickLook cache</source>
+        <translation>快速查看快取</translation>
+    </message>
+    <message>
+        <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
+        <translation>檔案的預覽影像。下次打開檔案夾時會重新產生。</translation>
+    </message>
+    <message>
+        <source>QuickLook thumbnails</source>
+        <translation>快速查看縮圖</translation>
+    </message>
+    <message>
+        <source>Old installers</source>
+        <translation>舊的安裝程式</translation>
+    </message>
+    <message>
+        <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
+        <translation>「下載項目」檔案夾中的磁碟映像檔和安裝套件。請檢查一下，以免你仍需要某個安裝程式。</translation>
+    </message>
+    <message>
+        <source>Developer caches</source>
+        <translation>開發者快取</translation>
+    </message>
+    <message>
+        <source>Package manager caches and build output. Removing them is safe, but the next build or install will be slower.</source>
+        <translation>套件管理器快取和建置輸出。刪除它們是安全的，但下一次建置或安裝會變慢。</translation>
+    </message>
+    <message>
+        <source>Simulator caches</source>
+        <translation>模擬器快取</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>垃圾桶</translation>
+    </message>
+    <message>
+        <source>Items you have already deleted. Emptying cannot be undone.</source>
+        <translation>你已刪除的項目。清空後無法還原。</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>需檢查</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>永久刪除</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaner</name>
+    <message>
+        <source>delete permanently</source>
+        <translation>永久刪除</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Trash</source>
+        <translation>垃圾桶</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Recycle Bin (all drives)</source>
+        <translation>資源回收筒（所有磁碟機）</translation>
+    </message>
+</context>
+<context>
+    <name>SystemData</name>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>無法打開 %1</translation>
+    </message>
+    <message>
+        <source>Nothing to move</source>
+        <translation>沒有可移動的內容</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 個項目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 個項目</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash</source>
+        <translation>已將 %1 移至垃圾桶</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
+        <translation>已將 %1 移至垃圾桶，%2 無法移動</translation>
+    </message>
+    <message>
+        <source>There are no local snapshots to remove</source>
+        <translation>沒有可移除的本機快照</translation>
+    </message>
+    <message>
+        <source>Snapshots were not removed</source>
+        <translation>快照未被移除</translation>
+    </message>
+    <message>
+        <source>Removed %1 of %2 snapshots</source>
+        <translation>已移除 %1 個快照（共 %2 個）</translation>
+    </message>
+    <message>
+        <source>Simulator cleanup failed: %1</source>
+        <translation>模擬器清理失敗：%1</translation>
+    </message>
+    <message>
+        <source>Deleted 1 unavailable simulator device</source>
+        <translation>已刪除 1 個無法使用的模擬器裝置</translation>
+    </message>
+    <message>
+        <source>Deleted %1 unavailable simulator devices</source>
+        <translation>已刪除 %1 個無法使用的模擬器裝置</translation>
+    </message>
+    <message>
+        <source>No unavailable simulator devices — nothing to delete</source>
+        <translation>沒有無法使用的模擬器裝置 — 無需刪除</translation>
+    </message>
+    <message>
+        <source>Xcode isn&apos;t installed</source>
+        <translation>未安裝 Xcode</translation>
+    </message>
+    <message>
+        <source>Review in Finder</source>
+        <translation>在 Finder 中檢查</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>丟到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Remove snapshots</source>
+        <translation>移除快照</translation>
+    </message>
+    <message>
+        <source>Delete unavailable</source>
+        <translation>刪除無法使用的項目</translation>
+    </message>
+    <message>
+        <source>Clean in Cleanup</source>
+        <translation>在「清理」中清理</translation>
+    </message>
+    <message>
+        <source>Open Xcode</source>
+        <translation>打開 Xcode</translation>
+    </message>
+    <message>
+        <source>Time Machine local snapshots</source>
+        <translation>時光機本機快照</translation>
+    </message>
+    <message>
+        <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
+        <translation>macOS 在時光機連接到備份磁碟之前保留在此磁碟上的每小時快照。空間不足時 macOS 會釋放它們；現在移除是安全的，但你會失去這些回復點。</translation>
+    </message>
+    <message>
+        <source>iPhone &amp; iPad backups</source>
+        <translation>iPhone 與 iPad 備份</translation>
+    </message>
+    <message>
+        <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
+        <translation>由 Finder 製作的裝置備份。有了較新的備份或 iCloud 備份後，可在 Finder 中（一般 → 管理備份）刪除舊備份。</translation>
+    </message>
+    <message>
+        <source>Xcode device support</source>
+        <translation>Xcode 裝置支援檔案</translation>
+    </message>
+    <message>
+        <source>Debug symbols Xcode copies from every iOS, watchOS and tvOS version you&apos;ve connected. Xcode copies them again the next time you connect that device.</source>
+        <translation>Xcode 從你連接過的每個 iOS、watchOS 和 tvOS 版本拷貝的除錯符號。下次連接該裝置時，Xcode 會再次拷貝。</translation>
+    </message>
+    <message>
+        <source>iOS Simulator devices</source>
+        <translation>iOS 模擬器裝置</translation>
+    </message>
+    <message>
+        <source>Simulator devices and their app data. Removing unavailable devices (for runtimes you no longer have) is safe.</source>
+        <translation>模擬器裝置及其 App 資料。移除無法使用的裝置（對應你已不再擁有的執行環境）是安全的。</translation>
+    </message>
+    <message>
+        <source>Simulator runtimes &amp; caches</source>
+        <translation>模擬器執行環境與快取</translation>
+    </message>
+    <message>
+        <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
+        <translation>Xcode 下載的 iOS、watchOS 和 visionOS 模擬器執行環境及其共享快取。可在 Xcode › 設定 › 元件中移除不使用的執行環境。</translation>
+    </message>
+    <message>
+        <source>Your app caches</source>
+        <translation>你的 App 快取</translation>
+    </message>
+    <message>
+        <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
+        <translation>App 保存在你的「資料庫」檔案夾中的快取。安全的部分可在「清理」中清除。</translation>
+    </message>
+    <message>
+        <source>Hidden folders in your home folder</source>
+        <translation>個人專屬檔案夾中的隱藏檔案夾</translation>
+    </message>
+    <message>
+        <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
+        <translation>開發工具和 App 保存在 .cache、.npm、.nvm 等隱藏檔案夾中的快取、設定和安裝內容。快取可以安全清除；請保留工具的安裝。</translation>
+    </message>
+    <message>
+        <source>Xcode archives</source>
+        <translation>Xcode 封存檔</translation>
+    </message>
+    <message>
+        <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
+        <translation>你為發佈而封存的建置。請保留可能需要用來符號化當機報告的建置。</translation>
+    </message>
+    <message>
+        <source>Docker disk image</source>
+        <translation>Docker 磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
+        <translation>存放 Docker 映像檔和容器的虛擬磁碟。可使用「docker system prune」或 Docker Desktop 的設定來縮小它。</translation>
+    </message>
+    <message>
+        <source>Mail attachments</source>
+        <translation>郵件附件</translation>
+    </message>
+    <message>
+        <source>Attachments Mail saved after you opened them. The originals stay in your mailbox.</source>
+        <translation>「郵件」在你打開附件後儲存的副本。原始檔仍保留在你的信箱中。</translation>
+    </message>
+    <message>
+        <source>Messages attachments</source>
+        <translation>訊息附件</translation>
+    </message>
+    <message>
+        <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
+        <translation>對話中的照片、影片和檔案。請在「訊息」中（設定 → 一般 → 儲存空間）移除大型附件，以保持對話完整。</translation>
+    </message>
+    <message>
+        <source>System caches</source>
+        <translation>系統快取</translation>
+    </message>
+    <message>
+        <source>Caches shared by all users and system services. macOS trims these itself.</source>
+        <translation>所有使用者和系統服務共用的快取。macOS 會自行清理。</translation>
+    </message>
+    <message>
+        <source>System logs &amp; diagnostics</source>
+        <translation>系統記錄檔與診斷</translation>
+    </message>
+    <message>
+        <source>Unified logs and diagnostic reports. macOS rotates and deletes them automatically.</source>
+        <translation>統一記錄檔和診斷報告。macOS 會自動輪替並刪除它們。</translation>
+    </message>
+    <message>
+        <source>Virtual memory &amp; sleep image</source>
+        <translation>虛擬記憶體與睡眠映像檔</translation>
+    </message>
+    <message>
+        <source>Swap files and the hibernation image. They grow and shrink with memory use and reset when you restart.</source>
+        <translation>交換檔和休眠映像檔。它們會隨記憶體使用量增減，重新開機後會重置。</translation>
+    </message>
+    <message>
+        <source>macOS assets &amp; updates</source>
+        <translation>macOS 資源與更新</translation>
+    </message>
+    <message>
+        <source>Downloaded system assets (fonts, dictionaries, language and AI models) and staged software updates.</source>
+        <translation>已下載的系統資源（字體、辭典、語言和 AI 模型）以及已準備好的軟體更新。</translation>
+    </message>
+    <message>
+        <source>Other Library data</source>
+        <translation>其他資料庫資料</translation>
+    </message>
+    <message>
+        <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
+        <translation>「資料庫」檔案夾中的其他所有內容：偏好設定、鑰匙圈、記錄檔以及系統服務的資料。</translation>
+    </message>
+    <message>
+        <source>System databases &amp; temporary files</source>
+        <translation>系統資料庫與暫存檔案</translation>
+    </message>
+    <message>
+        <source>Databases and per-app temporary folders used by macOS services. macOS manages these.</source>
+        <translation>macOS 服務使用的資料庫和各 App 的暫存檔案夾。由 macOS 管理。</translation>
+    </message>
+    <message>
+        <source>App data &amp; containers</source>
+        <translation>App 資料與容器</translation>
+    </message>
+    <message>
+        <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
+        <translation>App 為你保存的設定、資料庫和檔案。要移除某個 App 的資料，請解除安裝該 App 或在 App 內操作。</translation>
+    </message>
+    <message>
+        <source>1 snapshot</source>
+        <translation>1 個快照</translation>
+    </message>
+    <message>
+        <source>%1 snapshots</source>
+        <translation>%1 個快照</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 台裝置</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>%1 台裝置</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation>無法讀取更新資訊。</translation>
+    </message>
+    <message>
+        <source>Could not save the update: %1</source>
+        <translation>無法儲存更新：%1</translation>
+    </message>
+    <message>
+        <source>The update is not on Dustvane&apos;s server.</source>
+        <translation>此更新不在 Dustvane 的伺服器上。</translation>
+    </message>
+    <message>
+        <source>The update has an unexpected size.</source>
+        <translation>更新的大小與預期不符。</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>無法下載更新：%1</translation>
+    </message>
+    <message>
+        <source>Could not read the update.</source>
+        <translation>無法讀取更新。</translation>
+    </message>
+    <message>
+        <source>The update does not match the published checksum.</source>
+        <translation>更新與公布的總和檢查碼不符。</translation>
+    </message>
+    <message>
+        <source>Could not open the update.</source>
+        <translation>無法打開更新。</translation>
+    </message>
+</context>
+<context>
+    <name>fmt</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 週前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n 個月前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,671 @@
+#include "core/cleaner.h"
+
+#include "core/fmt.h"
+#include "core/fs.h"
+#include "core/platform.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+
+namespace {
+
+// What every entry below a folder is (links not followed): a folder, a link and its target, or a file and its bytes.
+using Tree = QMap<QString, QString>;
+
+QString trashFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+}
+
+Tree snapshot(const QString &root, const QStringList &leaveOut = {})
+{
+    Tree tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const bool left = std::any_of(leaveOut.cbegin(), leaveOut.cend(), [&path](const QString &folder) {
+            return path == folder || path.startsWith(folder + QLatin1Char('/'));
+        });
+        if (left)
+            continue;
+        const QFileInfo info = it.fileInfo();
+        QString what;
+        if (info.isSymLink()) {
+            what = QStringLiteral("link to ") + info.symLinkTarget();
+        } else if (info.isDir()) {
+            what = QStringLiteral("folder");
+        } else {
+            QFile file(path);
+            what = file.open(QIODevice::ReadOnly) ? QStringLiteral("file ") + QString::fromLatin1(file.readAll().toHex())
+                                                  : QStringLiteral("unreadable file");
+        }
+        tree.insert(path.mid(root.size()), what);
+    }
+    return tree;
+}
+
+// The whole sandbox, less the Trash and the log folder, which a cleanup is meant to change.
+Tree sandboxTree()
+{
+    return snapshot(testenv::root(), {trashFolder(), Cleaner::logDir()});
+}
+
+QStringList trashNames()
+{
+    return QDir(trashFolder() + QStringLiteral("/files"))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool write(const QString &path, const QByteArray &data = QByteArray(100, 'x'))
+{
+    return testenv::writeFile(path, data);
+}
+
+bool makeLink(const QString &target, const QString &link)
+{
+    return QFile::link(target, link);
+}
+
+qint64 bytesOf(const QString &path)
+{
+    const std::atomic<bool> never{false};
+    return fs::measure(path, never).bytes;
+}
+
+FoundItem itemFor(const QString &path, bool contentsOnly = false)
+{
+    const std::atomic<bool> never{false};
+    const fs::Totals totals = fs::measure(path, never);
+    FoundItem item;
+    item.path = path;
+    item.name = QFileInfo(path).fileName();
+    item.contentsOnly = contentsOnly;
+    item.bytes = totals.bytes;
+    item.files = totals.files;
+    item.newestMs = totals.newestMs;
+    return item;
+}
+
+CategoryResult resultOf(const QString &id, const QString &name, Safety safety, const QList<FoundItem> &items)
+{
+    CategoryResult result;
+    result.def.id = id;
+    result.def.name = name;
+    result.def.safety = safety;
+    result.items = items;
+    for (const FoundItem &item : items) {
+        result.bytes += item.bytes;
+        result.files += item.files;
+    }
+    return result;
+}
+
+QStringList readLog(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The log with the time of its title left out and the lines of each category (and the leftovers after the last one)
+// sorted: folders are read in the order the file system keeps them.
+QStringList comparable(QStringList lines)
+{
+    if (lines.isEmpty())
+        return lines;
+    static const QRegularExpression title(QStringLiteral("^Dustvane cleanup \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"));
+    if (title.match(lines.first()).hasMatch())
+        lines.first() = QStringLiteral("Dustvane cleanup <time>");
+    const qsizetype end = lines.indexOf(QString(), 4);
+    if (end < 0)
+        return lines;
+    QStringList out = lines.mid(0, 4);
+    QStringList segment;
+    for (qsizetype i = 4; i < end; ++i) {
+        if (lines.at(i).startsWith(QLatin1String("== "))) {
+            segment.sort();
+            out += segment;
+            segment.clear();
+            out.append(lines.at(i));
+        } else {
+            segment.append(lines.at(i));
+        }
+    }
+    segment.sort();
+    out += segment;
+    out += lines.mid(end);
+    return out;
+}
+
+QString n(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+struct Run
+{
+    CleanReport report;
+    QList<QList<QVariant>> progress;
+};
+
+Run clean(const QList<CategoryResult> &results, bool trash, const QStringList &exclusions)
+{
+    Run run;
+    Cleaner cleaner;
+    QSignalSpy progress(&cleaner, &Cleaner::progress);
+    QSignalSpy finished(&cleaner, &Cleaner::finished);
+    cleaner.start(results, trash, exclusions);
+    if (!finished.wait(120000))
+        return run;
+    run.report = finished.first().first().value<CleanReport>();
+    for (const QList<QVariant> &signal : std::as_const(progress))
+        run.progress.append(signal);
+    return run;
+}
+
+// Makes the entries of a folder impossible to remove or move for this process: as root (who passes every permission
+// check) by the folder's immutable flag, otherwise by taking the folder's write permission. allowRemoval undoes it.
+bool forbidRemoval(const QString &folder)
+{
+    if (testenv::isRoot())
+        return testenv::run(QStringLiteral("chattr"), {QStringLiteral("+i"), folder});
+    return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+}
+
+void allowRemoval(const QString &folder)
+{
+    if (testenv::isRoot())
+        testenv::run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    else
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+int g_fixture = 0;
+
+} // namespace
+
+class TestCleaner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleansOnlyWhatMayGo_data();
+    void cleansOnlyWhatMayGo();
+    void busyFileIsRetriedAndNeverFollowsASwappedLink_data();
+    void busyFileIsRetriedAndNeverFollowsASwappedLink();
+    void busyFileThatGoesTakesItsEmptyFolders();
+    void neverCleansTheLogFolder_data();
+    void neverCleansTheLogFolder();
+    void neverCrossesOntoAnotherVolume_data();
+    void neverCrossesOntoAnotherVolume();
+    void stopsAtAFixedDepth_data();
+    void stopsAtAFixedDepth();
+    void stoppedCleanupStillMeasuresToTheEnd();
+    void startWhileRunningIsIgnored();
+    void unwritableLogDoesNotStopTheCleanup();
+    void cleanupsInOneSecondKeepTheirOwnLogs();
+    void logDirInTestMode();
+};
+
+void TestCleaner::initTestCase()
+{
+    // The log folder exists from the first cleanup on; made here so the first test's tree doesn't grow by it.
+    QVERIFY(QDir().mkpath(Cleaner::logDir()));
+}
+
+void TestCleaner::cleansOnlyWhatMayGo_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
+// One fixture home with something of every kind: what may go, what must stay, a link out of an item.
+void TestCleaner::cleansOnlyWhatMayGo()
+{
+    QFETCH(bool, trash);
+    const QString home = testenv::home();
+    const QString f = home + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString tmp = f + QStringLiteral("/tmpcat");
+    const QString caches = f + QStringLiteral("/caches");
+    const QString documents = home + QStringLiteral("/Documents");
+
+    QVERIFY(write(f + QStringLiteral("/outside/keep.txt")));
+    QVERIFY(write(f + QStringLiteral("/outside/sub/deep.txt")));
+    QVERIFY(write(tmp + QStringLiteral("/junk1.bin"), QByteArray(9000, 'j')));
+    QVERIFY(write(tmp + QStringLiteral("/junkdir/a.txt")));
+    QVERIFY(write(tmp + QStringLiteral("/junkdir/sub/b.txt")));
+    QVERIFY(write(tmp + QStringLiteral("/junkdir/.git/config")));
+    QVERIFY(makeLink(f + QStringLiteral("/outside"), tmp + QStringLiteral("/junkdir/link")));
+    QVERIFY(makeLink(f + QStringLiteral("/outside/keep.txt"), tmp + QStringLiteral("/junkdir/filelink")));
+    QVERIFY(write(tmp + QStringLiteral("/held.txt")));
+    QVERIFY(write(tmp + QStringLiteral("/holder/held.log")));
+    QVERIFY(write(tmp + QStringLiteral("/holder/other.txt")));
+    QVERIFY(write(tmp + QStringLiteral("/cwd/file.txt")));
+    QVERIFY(write(tmp + QStringLiteral("/excluded.tmp")));
+    QVERIFY(write(caches + QStringLiteral("/Labelled/x.cache")));
+    QVERIFY(write(caches + QStringLiteral("/Labelled/y/z.cache")));
+    QVERIFY(write(caches + QStringLiteral("/com.1password.helper/vault.db")));
+    QVERIFY(write(f + QStringLiteral("/trashcat/old.doc")));
+    QVERIFY(write(documents + QStringLiteral("/keep.txt")));
+
+    QProcess heldFile;
+    QProcess heldInFolder;
+    QProcess workingFolder;
+    QVERIFY(testenv::holdOpen(heldFile, tmp + QStringLiteral("/held.txt")));
+    QVERIFY(testenv::holdOpen(heldInFolder, tmp + QStringLiteral("/holder/held.log")));
+    QVERIFY(testenv::holdOpen(workingFolder, tmp + QStringLiteral("/cwd")));
+    const auto stopHolders = qScopeGuard([&] {
+        for (QProcess *holder : {&heldFile, &heldInFolder, &workingFolder}) {
+            holder->kill();
+            holder->waitForFinished();
+        }
+    });
+
+    const qint64 gitBytes = bytesOf(tmp + QStringLiteral("/junkdir/.git"));
+    const qint64 heldLogBytes = bytesOf(tmp + QStringLiteral("/holder/held.log"));
+    const QList<FoundItem> tempItems = {itemFor(tmp + QStringLiteral("/junk1.bin")),
+                                        itemFor(tmp + QStringLiteral("/junkdir")),
+                                        itemFor(tmp + QStringLiteral("/held.txt")),
+                                        itemFor(tmp + QStringLiteral("/holder")),
+                                        itemFor(tmp + QStringLiteral("/cwd")),
+                                        itemFor(tmp + QStringLiteral("/excluded.tmp"))};
+    const QList<FoundItem> cacheItems = {itemFor(caches + QStringLiteral("/Labelled"), true),
+                                         itemFor(caches + QStringLiteral("/com.1password.helper"), true)};
+    const QList<CategoryResult> results = {
+        resultOf(QStringLiteral("temp"), QStringLiteral("Temporary files"), Safety::Safe, tempItems),
+        resultOf(QStringLiteral("appcache"), QStringLiteral("App caches"), Safety::Safe, cacheItems),
+        resultOf(QStringLiteral("logs"), QStringLiteral("Logs"), Safety::Safe, {itemFor(documents)}),
+        resultOf(QStringLiteral("trash"), QStringLiteral("Trash"), Safety::Permanent,
+                 {itemFor(f + QStringLiteral("/trashcat/old.doc"))})};
+    qint64 total = 0;
+    for (const CategoryResult &r : results)
+        total += r.bytes;
+
+    const Tree before = sandboxTree();
+    const QStringList trashBefore = trashNames();
+    const Run run = clean(results, trash, {QStringLiteral("**/.git"), QStringLiteral("*.tmp")});
+    const CleanReport &report = run.report;
+    QVERIFY(!report.logPath.isEmpty());
+
+    // Exactly these entries are gone; everything else in the sandbox is as it was.
+    Tree expected = before;
+    const QString rel = f.mid(testenv::root().size());
+    for (const char *gone : {"/tmpcat/junk1.bin", "/tmpcat/junkdir/a.txt", "/tmpcat/junkdir/sub", "/tmpcat/junkdir/sub/b.txt",
+                             "/tmpcat/junkdir/link", "/tmpcat/junkdir/filelink", "/tmpcat/holder/other.txt",
+                             "/caches/Labelled/x.cache", "/caches/Labelled/y", "/caches/Labelled/y/z.cache",
+                             "/trashcat/old.doc"})
+        QVERIFY2(expected.remove(rel + QLatin1String(gone)) == 1, gone);
+    const Tree after = sandboxTree();
+    QCOMPARE(after.keys(), expected.keys());
+    QCOMPARE(after, expected);
+
+    // What went to the Trash: the link itself, never what it points to; the Trash category is always deleted.
+    QStringList trashed = trashNames();
+    for (const QString &name : trashBefore)
+        trashed.removeOne(name);
+    if (trash) {
+        QCOMPARE(trashed, QStringList({"a.txt", "filelink", "junk1.bin", "link", "other.txt", "sub", "x.cache", "y"}));
+        QVERIFY(QFileInfo(trashFolder() + QStringLiteral("/files/link")).isSymLink());
+        QVERIFY(QFileInfo(trashFolder() + QStringLiteral("/files/sub/b.txt")).isFile());
+    } else {
+        QVERIFY(trashed.isEmpty());
+    }
+
+    const qint64 junk1 = tempItems.at(0).bytes;
+    const qint64 junkdir = tempItems.at(1).bytes - gitBytes;
+    const qint64 holder = tempItems.at(3).bytes - heldLogBytes;
+    const qint64 labelled = cacheItems.at(0).bytes;
+    const qint64 oldDoc = results.at(3).bytes;
+    const qint64 freed = junk1 + junkdir + holder + labelled + oldDoc;
+    QCOMPARE(report.freedBytes, freed);
+    QCOMPARE(report.removedFiles, qint64(1 + 4 + 1 + 2 + 1));
+    QCOMPARE(report.skipped, qint64(5));
+    QCOMPARE(report.skippedSamples,
+             QStringList({n(tmp + "/held.txt"), n(tmp + "/holder/held.log"), n(tmp + "/cwd"),
+                          n(caches + "/com.1password.helper"), n(documents)}));
+    QCOMPARE(report.cleanedCategoryIds, QStringList({"temp", "appcache", "logs", "trash"}));
+    QVERIFY(report.logPath.startsWith(Cleaner::logDir() + QStringLiteral("/cleanup-")));
+    QVERIFY(report.logPath.endsWith(QStringLiteral(".log")));
+    QVERIFY(!report.needsAdmin);
+    QVERIFY(report.runningApps.isEmpty());
+
+    const QString verb = trash ? QStringLiteral("TRASHED  ") : QStringLiteral("DELETED  ");
+    const QStringList expectedLog = {
+        QStringLiteral("Dustvane cleanup <time>"),
+        trash ? QStringLiteral("Mode: move to ") + platform::trashName() : QStringLiteral("Mode: delete permanently"),
+        QStringLiteral("Selected: ") + fmt::bytes(total),
+        QString(),
+        QStringLiteral("== Temporary files (") + fmt::bytes(results.at(0).bytes) + ")",
+        "EXCLUDED " + n(tmp + "/excluded.tmp"),
+        "EXCLUDED " + n(tmp + "/junkdir/.git"),
+        "SKIPPED  " + n(tmp + "/held.txt") + "  (open in an app)",
+        "SKIPPED  " + n(tmp + "/holder/held.log") + "  (open in an app)",
+        "SKIPPED  " + n(tmp + "/cwd") + "  (open in an app)",
+        QStringLiteral("== App caches (") + fmt::bytes(results.at(1).bytes) + ")",
+        "SKIPPED  " + n(caches + "/com.1password.helper") + "  (protected app data)",
+        QStringLiteral("== Logs (") + fmt::bytes(results.at(2).bytes) + ")",
+        "SKIPPED  " + n(documents) + "  (protected location)",
+        QStringLiteral("== Trash (") + fmt::bytes(results.at(3).bytes) + ")",
+        QString(),
+        verb + n(tmp + "/junk1.bin") + "  " + fmt::bytes(junk1),
+        verb + n(tmp + "/junkdir") + "  " + fmt::bytes(junkdir),
+        verb + n(tmp + "/held.txt") + "  " + fmt::bytes(0),
+        verb + n(tmp + "/holder") + "  " + fmt::bytes(holder),
+        verb + n(tmp + "/cwd") + "  " + fmt::bytes(0),
+        verb + n(caches + "/Labelled") + "  " + fmt::bytes(labelled),
+        verb + n(documents) + "  " + fmt::bytes(0),
+        "DELETED  " + n(f + "/trashcat/old.doc") + "  " + fmt::bytes(oldDoc),
+        "Freed " + fmt::bytes(freed) + ", removed 9 files, skipped 5.",
+    };
+    QCOMPARE(comparable(readLog(report.logPath)), comparable(expectedLog));
+
+    // Progress: before each item, then once at the end.
+    QCOMPARE(run.progress.size(), 6 + 2 + 1 + 1 + 1);
+    QCOMPARE(run.progress.first(), QList<QVariant>({qlonglong(0), qlonglong(total), n(tmp + "/junk1.bin")}));
+    QCOMPARE(run.progress.at(1).at(0).toLongLong(), junk1);
+    QCOMPARE(run.progress.last(), QList<QVariant>({qlonglong(total), qlonglong(total), QString()}));
+}
+
+void TestCleaner::busyFileIsRetriedAndNeverFollowsASwappedLink_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
+// A file that can't be removed is retried three times and then logged as a leftover. While the cleanup waits to
+// retry, a folder on the way to it is swapped for a link to a folder outside the item that holds a file of the same
+// name: the retries must not reach through the link.
+void TestCleaner::busyFileIsRetriedAndNeverFollowsASwappedLink()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString root = f + QStringLiteral("/tmp2");
+    const QString item = root + QStringLiteral("/item");
+    const QString busy = item + QStringLiteral("/sub/busy.bin");
+    QVERIFY(write(busy, "busy"));
+    QVERIFY(write(item + QStringLiteral("/.git/HEAD")));
+    QVERIFY(write(root + QStringLiteral("/marker.bin")));
+    QVERIFY(write(f + QStringLiteral("/decoy/sub/busy.bin"), "decoy"));
+    QString unremovable = item + QStringLiteral("/sub");
+    if (!forbidRemoval(unremovable))
+        QSKIP("no way to make a file unremovable here");
+    const auto restore = qScopeGuard([&unremovable] { allowRemoval(unremovable); });
+
+    const QList<CategoryResult> results = {resultOf(QStringLiteral("temp"), QStringLiteral("Temporary files"),
+                                                    Safety::Safe,
+                                                    {itemFor(item), itemFor(root + QStringLiteral("/marker.bin"))})};
+    const Tree before = sandboxTree();
+    Cleaner cleaner;
+    QSignalSpy finished(&cleaner, &Cleaner::finished);
+    QElapsedTimer timer;
+    timer.start();
+    cleaner.start(results, trash, {QStringLiteral("**/.git")});
+    // The marker is the last item: once it is gone the first pass is over and the retries wait.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(root + QStringLiteral("/marker.bin")), 60000);
+    QVERIFY(QDir().rename(item, item + QStringLiteral(".real")));
+    unremovable = item + QStringLiteral(".real/sub");
+    QVERIFY(makeLink(f + QStringLiteral("/decoy"), item));
+    QVERIFY(finished.wait(60000));
+    QVERIFY(timer.elapsed() >= 2900); // three passes: 500 + 1000 + 1500 ms
+    const CleanReport report = finished.first().first().value<CleanReport>();
+
+    // The decoy is untouched; the busy file and the excluded folder stayed, only the marker went.
+    Tree expected;
+    const QString relItem = item.mid(testenv::root().size());
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QString key = it.key();
+        if (key == relItem || key.startsWith(relItem + QLatin1Char('/')))
+            key.replace(0, relItem.size(), relItem + QStringLiteral(".real"));
+        expected.insert(key, it.value());
+    }
+    expected.insert(relItem, QStringLiteral("link to ") + f + QStringLiteral("/decoy"));
+    QCOMPARE(expected.remove(root.mid(testenv::root().size()) + QStringLiteral("/marker.bin")), 1);
+    QCOMPARE(sandboxTree(), expected);
+
+    const QStringList log = readLog(report.logPath);
+    QVERIFY2(log.contains("BUSY     " + n(busy) + "  (error 0, will retry)"), qPrintable(log.join('\n')));
+    QVERIFY2(log.contains("SKIPPED  " + n(busy) + "  (in use or access denied)"), qPrintable(log.join('\n')));
+    QVERIFY(log.contains("EXCLUDED " + n(item + "/.git")));
+    QCOMPARE(report.skipped, qint64(1));
+    QCOMPARE(report.skippedSamples, QStringList{n(busy)});
+}
+
+// A busy file that can be removed by the time of a retry goes, and so do the folders it leaves empty, up to but not
+// including the item's root.
+void TestCleaner::busyFileThatGoesTakesItsEmptyFolders()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/cache");
+    const QString busy = item + QStringLiteral("/a/b/busy.bin");
+    QVERIFY(write(busy));
+    QVERIFY(write(f + QStringLiteral("/marker.bin")));
+    const QString unremovable = item + QStringLiteral("/a/b");
+    if (!forbidRemoval(unremovable))
+        QSKIP("no way to make a file unremovable here");
+    auto restore = qScopeGuard([&unremovable] { allowRemoval(unremovable); });
+
+    const QList<CategoryResult> results = {resultOf(QStringLiteral("dev"), QStringLiteral("Developer caches"),
+                                                    Safety::Review,
+                                                    {itemFor(item, true), itemFor(f + QStringLiteral("/marker.bin"))})};
+    Cleaner cleaner;
+    QSignalSpy finished(&cleaner, &Cleaner::finished);
+    cleaner.start(results, false, {});
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(f + QStringLiteral("/marker.bin")), 60000);
+    allowRemoval(unremovable);
+    restore.dismiss();
+    QVERIFY(finished.wait(60000));
+    const CleanReport report = finished.first().first().value<CleanReport>();
+
+    QVERIFY(!QFileInfo::exists(item + QStringLiteral("/a")));
+    QVERIFY(QFileInfo(item).isDir());
+    QCOMPARE(report.skipped, qint64(0));
+    QCOMPARE(report.freedBytes, results.first().bytes);
+    const QStringList log = readLog(report.logPath);
+    QVERIFY(log.contains("BUSY     " + n(busy) + "  (error 0, will retry)"));
+    QVERIFY(log.contains("DELETED  " + n(item) + "  " + fmt::bytes(results.first().items.first().bytes)));
+}
+
+void TestCleaner::neverCleansTheLogFolder_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
+// Neither the folder that holds the log folder, given as an item, nor the log folder itself loses a log.
+void TestCleaner::neverCleansTheLogFolder()
+{
+    QFETCH(bool, trash);
+    const QString logs = Cleaner::logDir();
+    const QString parent = QFileInfo(logs).absolutePath();
+    QVERIFY(write(logs + QStringLiteral("/cleanup-20200101-000000.log"), "earlier cleanup\n"));
+    QVERIFY(write(parent + QStringLiteral("/other.junk")));
+    const QList<CategoryResult> results = {
+        resultOf(QStringLiteral("logs"), QStringLiteral("Logs"), Safety::Safe, {itemFor(parent, true), itemFor(logs, true)})};
+    const Run run = clean(results, trash, {});
+    QVERIFY(!QFileInfo::exists(parent + QStringLiteral("/other.junk")));
+    QFile earlier(logs + QStringLiteral("/cleanup-20200101-000000.log"));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier cleanup\n"));
+    const QStringList log = readLog(run.report.logPath);
+    QVERIFY(log.size() > 5);
+    QVERIFY(log.last().startsWith(QStringLiteral("Freed ")));
+    QCOMPARE(run.report.skipped, qint64(0));
+}
+
+void TestCleaner::neverCrossesOntoAnotherVolume_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
+void TestCleaner::neverCrossesOntoAnotherVolume()
+{
+    QFETCH(bool, trash);
+    if (!testenv::isRoot())
+        QSKIP("mounting a volume inside the fixture needs root");
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/cache");
+    const QString mount = item + QStringLiteral("/mnt");
+    QVERIFY(QDir().mkpath(mount));
+    QVERIFY(write(item + QStringLiteral("/local.bin")));
+    if (!testenv::run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "none", mount}))
+        QSKIP("can't mount a volume here");
+    const auto unmount = qScopeGuard([mount] { testenv::run(QStringLiteral("umount"), {mount}); });
+    QVERIFY(write(mount + QStringLiteral("/remote.bin")));
+
+    const QList<CategoryResult> results = {
+        resultOf(QStringLiteral("dev"), QStringLiteral("Developer caches"), Safety::Review, {itemFor(item, false)})};
+    const Run run = clean(results, trash, {});
+    QVERIFY(QFileInfo::exists(mount + QStringLiteral("/remote.bin")));
+    QVERIFY(!QFileInfo::exists(item + QStringLiteral("/local.bin")));
+    QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(mount) + "  (on another volume)"));
+    QCOMPARE(run.report.skipped, qint64(1));
+}
+
+void TestCleaner::stopsAtAFixedDepth_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
+// A tree nested deeper than any real cache loses what lies above the depth limit and keeps the rest.
+void TestCleaner::stopsAtAFixedDepth()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/deep");
+    QString folder = item;
+    for (int level = 0; level < 300; ++level)
+        folder += QStringLiteral("/d");
+    QVERIFY(write(folder + QStringLiteral("/bottom.bin")));
+    QVERIFY(write(item + QStringLiteral("/d/top.bin")));
+    QVERIFY(write(item + QStringLiteral("/d/.git/HEAD"))); // keeps the Trash from moving the tree whole
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(item)})}, trash,
+                          {QStringLiteral("**/.git")});
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/bottom.bin")));
+    QVERIFY(!QFileInfo::exists(item + QStringLiteral("/d/top.bin")));
+    QCOMPARE(run.report.skipped, qint64(1));
+    const QStringList log = readLog(run.report.logPath);
+    const auto nested = std::count_if(log.cbegin(), log.cend(), [](const QString &line) {
+        return line.startsWith(QLatin1String("SKIPPED  ")) && line.endsWith(QLatin1String("  (nested too deeply)"));
+    });
+    QCOMPARE(nested, 1);
+}
+
+// A cleanup told to stop (the program quits) still measures every worked item to the end: an item whose contents
+// partly stayed is never reported as wholly freed.
+void TestCleaner::stoppedCleanupStillMeasuresToTheEnd()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/cache");
+    QVERIFY(write(item + QStringLiteral("/stays/busy.bin"), QByteArray(20000, 'b')));
+    QVERIFY(write(item + QStringLiteral("/goes.bin"), QByteArray(20000, 'g')));
+    QVERIFY(write(f + QStringLiteral("/marker.bin")));
+    const QString unremovable = item + QStringLiteral("/stays");
+    if (!forbidRemoval(unremovable))
+        QSKIP("no way to make a file unremovable here");
+    const auto restore = qScopeGuard([&unremovable] { allowRemoval(unremovable); });
+    const qint64 stays = bytesOf(item + QStringLiteral("/stays"));
+    const QList<CategoryResult> results = {resultOf(QStringLiteral("dev"), QStringLiteral("Developer caches"),
+                                                    Safety::Review,
+                                                    {itemFor(item, true), itemFor(f + QStringLiteral("/marker.bin"))})};
+
+    CleanReport report;
+    bool reported = false;
+    {
+        Cleaner cleaner;
+        connect(&cleaner, &Cleaner::finished, this, [&](const CleanReport &r) { report = r; reported = true; },
+                Qt::DirectConnection);
+        cleaner.start(results, false, {});
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(f + QStringLiteral("/marker.bin")), 60000);
+    } // the destructor raises the stop flag and waits for the run
+    QVERIFY(reported);
+    QCOMPARE(report.freedBytes, results.first().bytes - stays);
+    QVERIFY(readLog(report.logPath).contains("SKIPPED  " + n(item + "/stays/busy.bin") + "  (in use or access denied)"));
+}
+
+void TestCleaner::startWhileRunningIsIgnored()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    QVERIFY(write(f + QStringLiteral("/first.bin")));
+    QVERIFY(write(f + QStringLiteral("/second.bin")));
+    Cleaner cleaner;
+    QSignalSpy finished(&cleaner, &Cleaner::finished);
+    cleaner.start({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(f + "/first.bin")})}, false, {});
+    QVERIFY(cleaner.isRunning());
+    cleaner.start({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(f + "/second.bin")})}, false, {});
+    QVERIFY(finished.wait(60000));
+    QTRY_VERIFY(!cleaner.isRunning());
+    QTest::qWait(200);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!QFileInfo::exists(f + QStringLiteral("/first.bin")));
+    QVERIFY(QFileInfo::exists(f + QStringLiteral("/second.bin")));
+}
+
+void TestCleaner::unwritableLogDoesNotStopTheCleanup()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    QVERIFY(write(f + QStringLiteral("/junk.bin")));
+    const QString logs = Cleaner::logDir();
+    if (!forbidRemoval(logs))
+        QSKIP("no way to close the log folder here");
+    const auto restore = qScopeGuard([&logs] { allowRemoval(logs); });
+    const QStringList logsBefore = QDir(logs).entryList(QDir::Files);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cleanup log .* can't be written")));
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(f + "/junk.bin")})}, false, {});
+    QVERIFY(!QFileInfo::exists(f + QStringLiteral("/junk.bin")));
+    QCOMPARE(QDir(logs).entryList(QDir::Files), logsBefore);
+    QVERIFY(run.report.freedBytes > 0);
+    QCOMPARE(run.report.cleanedCategoryIds, QStringList{"temp"});
+}
+
+void TestCleaner::cleanupsInOneSecondKeepTheirOwnLogs()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        const QString junk = f + QStringLiteral("/%1.bin").arg(i);
+        QVERIFY(write(junk));
+        const FoundItem item = itemFor(junk);
+        const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {item})}, false, {});
+        QVERIFY(readLog(run.report.logPath).contains("DELETED  " + n(junk) + "  " + fmt::bytes(item.bytes)));
+        paths.append(run.report.logPath);
+    }
+    paths.removeDuplicates();
+    QCOMPARE(paths.size(), 3);
+    for (const QString &path : std::as_const(paths))
+        QVERIFY(QRegularExpression(QStringLiteral("/cleanup-\\d{8}-\\d{6}(-\\d+)?\\.log$")).match(path).hasMatch());
+}
+
+void TestCleaner::logDirInTestMode()
+{
+    QCOMPARE(Cleaner::logDir(),
+             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Dustvane/logs"));
+    QVERIFY(Cleaner::logDir().startsWith(testenv::root()));
+}
+
+DV_TEST_MAIN(TestCleaner)
+#include "tst_cleaner.moc"

@@ -1,0 +1,323 @@
+#include "support/testenv.h"
+
+#include "ui/i18n.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+// The translation files against the sources: every text the program can show is translated into the nine other
+// languages with the same placeholders, and the English file holds the plural forms.
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    bool plural = false;
+    bool finished = false;
+    QStringList translations; // one text, or the plural forms
+};
+
+QString key(const QString &context, const QString &source)
+{
+    return context + QLatin1Char('\x1f') + source;
+}
+
+QString tsPath(const QString &code)
+{
+    return QStringLiteral(DV_I18N_DIR "/dustvane_%1.ts").arg(code);
+}
+
+// The live messages of a .ts file (obsolete and vanished ones left out); empty with `error` set on a parse failure.
+QList<Message> readTs(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open ") + path;
+        return {};
+    }
+    QList<Message> result;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    bool live = true;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            if (live)
+                result.append(current);
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            current = Message();
+            current.context = context;
+            current.plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            live = true;
+        } else if (name == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const auto type = xml.attributes().value(QLatin1String("type"));
+            live = type != QLatin1String("obsolete") && type != QLatin1String("vanished");
+            current.finished = type.isEmpty();
+            if (!current.plural)
+                current.translations = {xml.readElementText()};
+        } else if (name == QLatin1String("numerusform")) {
+            current.translations.append(xml.readElementText());
+        }
+    }
+    if (xml.hasError()) {
+        *error = path + QStringLiteral(": ") + xml.errorString();
+        return {};
+    }
+    return result;
+}
+
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(%L?(?:n|\d+))"));
+    QStringList found;
+    for (const auto &match : pattern.globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    return found;
+}
+
+QStringList sourceFiles()
+{
+    QFile list(QStringLiteral(DV_I18N_SOURCE_LIST));
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Reads one or more adjacent C++ string literals at `pos` ("a" "b" is "ab"); false when there is none.
+bool readLiterals(const QString &code, qsizetype &pos, QString *text)
+{
+    auto skipSpace = [&] {
+        while (pos < code.size() && code.at(pos).isSpace())
+            ++pos;
+    };
+    skipSpace();
+    bool any = false;
+    while (pos < code.size() && code.at(pos) == QLatin1Char('"')) {
+        any = true;
+        for (++pos; pos < code.size() && code.at(pos) != QLatin1Char('"'); ++pos) {
+            QChar c = code.at(pos);
+            if (c == QLatin1Char('\\') && pos + 1 < code.size()) {
+                const QChar next = code.at(++pos);
+                c = next == QLatin1Char('n') ? QChar(QLatin1Char('\n'))
+                    : next == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
+                                               : next;
+            }
+            text->append(c);
+        }
+        ++pos;
+        skipSpace();
+    }
+    return any;
+}
+
+// Every (context, text) pair that the sources pass as two literals to translate() or QT_TRANSLATE_NOOP(). lupdate is
+// known to drop calls it can't parse, so this plain scan checks lupdate's own list.
+QSet<QString> literalTexts(const QStringList &files)
+{
+    static const QRegularExpression call(QStringLiteral(R"(\b(?:translate|QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP)\s*\()"));
+    QSet<QString> found;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString code = QString::fromUtf8(file.readAll());
+        for (const auto &match : call.globalMatch(code)) {
+            qsizetype pos = match.capturedEnd();
+            QString context;
+            QString source;
+            if (!readLiterals(code, pos, &context) || pos >= code.size() || code.at(pos) != QLatin1Char(','))
+                continue;
+            ++pos;
+            if (readLiterals(code, pos, &source))
+                found.insert(key(context, source));
+        }
+    }
+    return found;
+}
+
+const QStringList &codes()
+{
+    static const QStringList all = [] {
+        QStringList list;
+        for (const auto &language : i18n::languages())
+            list.append(language.first);
+        return list;
+    }();
+    return all;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<Message> m_extracted;
+
+private slots:
+    // lupdate over every source of the program, into the sandbox: what the .ts files must hold.
+    void initTestCase()
+    {
+        const QStringList files = sourceFiles();
+        QVERIFY2(!files.isEmpty(), "the list of translated sources is missing; re-run cmake");
+        const QString ts = testenv::temp() + QStringLiteral("/extracted_de.ts");
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(DV_LUPDATE),
+                      {QStringLiteral("@") + QStringLiteral(DV_I18N_SOURCE_LIST), QStringLiteral("-no-obsolete"),
+                       QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-source-language"),
+                       QStringLiteral("en"), QStringLiteral("-ts"), ts});
+        QVERIFY(lupdate.waitForStarted(30000));
+        if (!lupdate.waitForFinished(120000)) {
+            lupdate.kill();
+            lupdate.waitForFinished();
+            QFAIL("lupdate did not finish. lupdate 6.4 hangs on some translate() calls with arithmetic among their "
+                  "arguments (such as int(days / 7)): compute the count before the call.");
+        }
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+        QString error;
+        m_extracted = readTs(ts, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!m_extracted.isEmpty());
+    }
+
+    void everyLiteralTextIsExtracted()
+    {
+        QSet<QString> extracted;
+        for (const Message &m : m_extracted)
+            extracted.insert(key(m.context, m.source));
+        QStringList lost;
+        for (const QString &text : literalTexts(sourceFiles())) {
+            if (!extracted.contains(text))
+                lost.append(QString(text).replace(QLatin1Char('\x1f'), QLatin1String(" / ")));
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("lupdate misses these texts (write the call more simply, "
+                                                           "e.g. compute counts before it):\n") +
+                                            lost.join(QLatin1Char('\n'))));
+    }
+
+    void everyTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : codes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // A text added to the code without its translations turns this red: run the update_translations target and
+    // fill the languages (resources/i18n/README.md).
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, code);
+        const bool english = code == QLatin1String("en");
+        QString error;
+        const QList<Message> messages = readTs(tsPath(code), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QSet<QString> present;
+        for (const Message &m : messages)
+            present.insert(key(m.context, m.source) + (m.plural ? QLatin1String("#n") : QLatin1String("")));
+        QStringList absent;
+        for (const Message &m : m_extracted) {
+            if (english && !m.plural)
+                continue;
+            const QString k = key(m.context, m.source) + (m.plural ? QLatin1String("#n") : QLatin1String(""));
+            if (!present.contains(k))
+                absent.append(m.context + QLatin1String(" / ") + m.source);
+        }
+        QVERIFY2(absent.isEmpty(), qPrintable(QStringLiteral("not in dustvane_%1.ts (run the update_translations "
+                                                             "target, then translate):\n").arg(code) +
+                                              absent.join(QLatin1Char('\n'))));
+    }
+
+    void translationsAreFinished_data()
+    {
+        everyTextIsTranslated_data();
+    }
+
+    void translationsAreFinished()
+    {
+        QFETCH(QString, code);
+        QString error;
+        const QList<Message> messages = readTs(tsPath(code), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!messages.isEmpty());
+        QStringList faults;
+        for (const Message &m : messages) {
+            const QString where = m.context + QLatin1String(" / ") + m.source;
+            if (code == QLatin1String("en") && !m.plural)
+                faults.append(where + QLatin1String(": the English file holds only texts with a count"));
+            if (!m.finished)
+                faults.append(where + QLatin1String(": unfinished"));
+            if (m.translations.isEmpty())
+                faults.append(where + QLatin1String(": no translation"));
+            for (const QString &t : m.translations) {
+                if (t.trimmed().isEmpty())
+                    faults.append(where + QLatin1String(": empty translation"));
+                else if (placeholders(t) != placeholders(m.source))
+                    faults.append(where + QLatin1String(": placeholders differ in \"") + t + QLatin1Char('"'));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void compiledFilesLoad_data()
+    {
+        everyTextIsTranslated_data();
+    }
+
+    void compiledFilesLoad()
+    {
+        QFETCH(QString, code);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/dustvane_%1.qm").arg(code)));
+        QVERIFY(!translator.isEmpty());
+    }
+
+    void englishPluralForms_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1 day") << "%n day(s) ago" << 1 << "1 day ago";
+        QTest::newRow("3 days") << "%n day(s) ago" << 3 << "3 days ago";
+        QTest::newRow("1 week") << "%n week(s) ago" << 1 << "1 week ago";
+        QTest::newRow("4 weeks") << "%n week(s) ago" << 4 << "4 weeks ago";
+        QTest::newRow("1 month") << "%n month(s) ago" << 1 << "1 month ago";
+        QTest::newRow("11 months") << "%n month(s) ago" << 11 << "11 months ago";
+        QTest::newRow("1 year") << "%n year(s) ago" << 1 << "1 year ago";
+        QTest::newRow("2 years") << "%n year(s) ago" << 2 << "2 years ago";
+    }
+
+    void englishPluralForms()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, n);
+        QFETCH(QString, expected);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/dustvane_en.qm")));
+        QCOMPARE(translator.translate("fmt", source.toUtf8().constData(), nullptr, n).replace(QLatin1String("%n"),
+                                                                                               QString::number(n)),
+                 expected);
+    }
+};
+
+DV_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
