@@ -152,6 +152,8 @@ private:
             // not be offered for cleaning either.
             if (folder.dev != 0 && entry.dev != 0 && entry.dev != folder.dev)
                 continue;
+            // In a folder shared by all users only an entry's owner may remove it: counting the others' entries
+            // would overstate what can be freed.
             if (folder.shared && entry.uid != user)
                 continue;
             const QString path = fs::join(root.path, entry.name);
