@@ -3,6 +3,8 @@
 #include "core/settings.h"
 
 #include <QDir>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -10,6 +12,7 @@ AppState::AppState(QObject *parent) : QObject(parent)
 {
     scanner = new Scanner(this);
     cleaner = new Cleaner(this);
+    systemDataScanner = new SystemDataScanner(this);
     volume = platform::systemVolume();
     lastScan = AppSettings::instance()->lastScan();
 
@@ -20,6 +23,9 @@ AppState::AppState(QObject *parent) : QObject(parent)
     connect(scanner, &Scanner::finished, this, &AppState::onScanFinished);
     connect(cleaner, &Cleaner::progress, this, &AppState::cleanProgress);
     connect(cleaner, &Cleaner::finished, this, &AppState::onCleanFinished);
+    connect(systemDataScanner, &SystemDataScanner::progress, this, &AppState::systemDataProgress);
+    connect(systemDataScanner, &SystemDataScanner::measured, this, &AppState::systemDataMeasured);
+    connect(systemDataScanner, &SystemDataScanner::finished, this, &AppState::onSystemDataFinished);
 }
 
 void AppState::startScan()
@@ -437,4 +443,67 @@ void AppState::loadDemo()
     emit largeFilesChanged();
     emit systemDataChanged();
     setPhase(Results);
+}
+
+void AppState::startSystemDataScan()
+{
+    if (systemDataScanner->isRunning())
+        return;
+    systemDataScanner->start();
+    emit systemDataChanged();
+}
+
+void AppState::onSystemDataFinished(const QList<SystemDataItem> &items, bool cancelled)
+{
+    if (!cancelled) {
+        systemData = items;
+        systemDataScanned = true;
+    }
+    emit systemDataChanged();
+}
+
+void AppState::runSystemDataAction(const QString &id)
+{
+    if (systemDataBusy)
+        return;
+    const auto found = std::find_if(systemData.cbegin(), systemData.cend(),
+                                    [&id](const SystemDataItem &item) { return item.id == id; });
+    if (found == systemData.cend())
+        return;
+    const SystemDataItem item = *found;
+
+    // These two only start another application: nothing to wait for.
+    if (item.action == SystemDataItem::ReviewInFinder || item.action == SystemDataItem::OpenXcode) {
+        bool ok = false;
+        const QString message = systemdata::perform(item, &ok);
+        if (!ok)
+            emit toast(message, false);
+        return;
+    }
+
+    systemDataBusy = true;
+    emit systemDataChanged();
+    auto *watcher = new QFutureWatcher<std::pair<bool, QString>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { onSystemDataActionDone(watcher); });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [item] {
+        bool ok = false;
+        const QString message = systemdata::perform(item, &ok);
+        return std::pair<bool, QString>(ok, message);
+    }));
+}
+
+void AppState::onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *watcher)
+{
+    const std::pair<bool, QString> outcome = watcher->result();
+    watcher->deleteLater();
+    systemDataBusy = false;
+    refreshVolume();
+    // Success and failure messages alike are the user's answer.
+    if (!outcome.second.isEmpty())
+        emit toast(outcome.second, false);
+    // A measurement under way brings its own systemDataChanged when it ends.
+    if (!systemDataScanner->isRunning()) {
+        systemDataScanner->start();
+        emit systemDataChanged();
+    }
 }

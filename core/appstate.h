@@ -12,9 +12,11 @@
 #include "core/cleaner.h"
 #include "core/platform.h"
 #include "core/scanner.h"
+#include "core/systemdatascanner.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -85,6 +87,14 @@ public:
     // to clean or a cleanup runs already. The report arrives in `report` and the phase becomes Done.
     void clean();
 
+    // System Data. startSystemDataScan starts a measurement unless one runs (systemDataChanged when it starts one);
+    // the result arrives in `systemData`. runSystemDataAction runs the action of the `systemData` row with this id
+    // (exact): "Review in Finder" and "Open Xcode" at once on the GUI thread (a toast when they fail), every other
+    // action on the thread pool with `systemDataBusy` set; its message comes as a toast, then the volume is read
+    // again and a new measurement starts. Every request is refused while a pool action runs.
+    void startSystemDataScan();
+    void runSystemDataAction(const QString &id);
+
     // Sets the phase, with phaseChanged when it differs. Also for looking at the pages without scanning or cleaning.
     void setPhase(Phase p);
     // Shows a report of `bytes` freed, as if a cleanup had just ended.
@@ -119,7 +129,8 @@ public:
     qint64 largeChecked = 0;                // files checked by the running or last walk
     QList<std::pair<QString, QString>> lastTrashed; // (path before, path in the Trash) of the last batch, for undo
 
-    // System Data: the scanner and the list of items are declared here by the System Data module.
+    SystemDataScanner *systemDataScanner = nullptr;
+    QList<SystemDataItem> systemData;       // the last completed System Data measurement
     bool systemDataScanned = false;         // a System Data measurement has completed at least once
     bool systemDataBusy = false;            // a System Data action runs on the thread pool
 
@@ -144,5 +155,7 @@ private:
     void onScanProgress(qlonglong found, qlonglong checked, const QString &path);
     void onScanFinished(const QList<CategoryResult> &list, bool cancelled);
     void onCleanFinished(const CleanReport &received);
+    void onSystemDataFinished(const QList<SystemDataItem> &items, bool cancelled);
+    void onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *watcher);
 
 };

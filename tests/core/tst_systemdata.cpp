@@ -37,13 +37,6 @@ public:
     ~ToolGuard() { platform::setToolFolderForTests(QString()); }
 };
 
-bool writeScript(const QString &path, const QByteArray &body)
-{
-    if (!testenv::writeFile(path, "#!/bin/sh\n" + body))
-        return false;
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 QString readText(const QString &path)
 {
     QFile file(path);
@@ -363,10 +356,10 @@ void TestSystemData::removeSnapshots()
     const QString tools = freshFolder(QStringLiteral("tools"));
     QVERIFY(testenv::writeFile(tools + "/list", before));
     QVERIFY(testenv::writeFile(tools + "/list-after", after));
-    QVERIFY(writeScript(tools + "/tmutil", "d=$(dirname \"$0\")\n"
+    QVERIFY(testenv::writeScript(tools + "/tmutil", "d=$(dirname \"$0\")\n"
                                            "[ \"$1 $2\" = \"listlocalsnapshots /\" ] && cat \"$d/list\"\n"
                                            "exit 0\n"));
-    QVERIFY(writeScript(tools + "/osascript",
+    QVERIFY(testenv::writeScript(tools + "/osascript",
                         "d=$(dirname \"$0\")\n"
                         "printf '%s\\n' \"$@\" > \"$d/osascript-args\"\n"
                         + QByteArray(exitCode == 0 ? "cp \"$d/list-after\" \"$d/list\"\n" : "")
@@ -390,11 +383,11 @@ void TestSystemData::removeSnapshotsCommandSurvivesAnOddToolFolder()
     // hold exactly the command, and the shell must still run exactly the tool with its four arguments.
     const QString tools = freshFolder(QStringLiteral("odd \"q\" \\b 'x' $(touch pwned) ;"));
     QVERIFY(testenv::writeFile(tools + "/list", "com.apple.TimeMachine.1\n"));
-    QVERIFY(writeScript(tools + "/tmutil", "d=$(dirname \"$0\")\n"
+    QVERIFY(testenv::writeScript(tools + "/tmutil", "d=$(dirname \"$0\")\n"
                                            "[ \"$1\" = listlocalsnapshots ] && cat \"$d/list\"\n"
                                            "[ \"$1\" = thinlocalsnapshots ] && printf '%s\\n' \"$@\" > \"$d/thin-args\"\n"
                                            "exit 0\n"));
-    QVERIFY(writeScript(tools + "/osascript", "d=$(dirname \"$0\")\nprintf '%s' \"$2\" > \"$d/osascript-script\"\n"));
+    QVERIFY(testenv::writeScript(tools + "/osascript", "d=$(dirname \"$0\")\nprintf '%s' \"$2\" > \"$d/osascript-script\"\n"));
     ToolGuard guard(tools);
 
     bool ok = false;
@@ -464,7 +457,7 @@ void TestSystemData::deleteUnavailable()
     for (int i = 0; i < removed; ++i)
         body += "rm -rf '" + QFile::encodeName(devices + "/" + victims.at(i)) + "'\n";
     body += "printf '%s' '" + output + "'\nexit " + QByteArray::number(exitCode) + "\n";
-    QVERIFY(writeScript(tools + "/xcrun", body));
+    QVERIFY(testenv::writeScript(tools + "/xcrun", body));
     ToolGuard guard(tools);
 
     bool success = !ok;
@@ -486,7 +479,7 @@ void TestSystemData::deleteUnavailableWithoutTheTool()
 void TestSystemData::localSnapshotsKeepOnlySnapshotLines()
 {
     const QString tools = freshFolder(QStringLiteral("tools"));
-    QVERIFY(writeScript(tools + "/tmutil", "printf 'Snapshots for disk /:\\ncom.apple.TimeMachine.a  \\n"
+    QVERIFY(testenv::writeScript(tools + "/tmutil", "printf 'Snapshots for disk /:\\ncom.apple.TimeMachine.a  \\n"
                                            "xcom.apple.TimeMachine.b\\ncom.apple.TimeMachine.c'\n"));
     ToolGuard guard(tools);
     QCOMPARE(systemdata::localSnapshots(),
@@ -499,8 +492,8 @@ QString recordingOpener()
     const QString tools = freshFolder(QStringLiteral("tools"));
     const QByteArray body = "d=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/opened.tmp\"\n"
                             "mv \"$d/opened.tmp\" \"$d/opened\"\n";
-    writeScript(tools + "/open", body);
-    writeScript(tools + "/xdg-open", body);
+    testenv::writeScript(tools + "/open", body);
+    testenv::writeScript(tools + "/xdg-open", body);
     return tools;
 }
 

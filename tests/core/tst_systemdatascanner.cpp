@@ -42,13 +42,6 @@ QString freshFolder(const QString &name)
     return path;
 }
 
-bool writeScript(const QString &path, const QByteArray &body)
-{
-    if (!testenv::writeFile(path, "#!/bin/sh\n" + body))
-        return false;
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 qint64 allocated(const QString &path)
 {
     fs::Entry entry;
@@ -209,7 +202,7 @@ void TestSystemDataScanner::countsSnapshotsAndDevices()
     QVERIFY(testenv::writeFile(devices + "/device_set.plist", "p"));
     QVERIFY(QFile::link(devices + "/BBBB", devices + "/CCCC"));
     const QString tools = freshFolder(QStringLiteral("tools"));
-    QVERIFY(writeScript(tools + "/tmutil", "printf 'Snapshots for disk /:\\ncom.apple.TimeMachine.2026-12-18\\n'\n"));
+    QVERIFY(testenv::writeScript(tools + "/tmutil", "printf 'Snapshots for disk /:\\ncom.apple.TimeMachine.2026-12-18\\n'\n"));
     HomeGuard homeGuard(home);
     ToolGuard toolGuard(tools);
     Run run;
@@ -273,7 +266,7 @@ void TestSystemDataScanner::startWhileRunningIsIgnored()
     // The snapshot list takes a second, so the run is surely under way when start() is called again.
     const QString home = freshFolder(QStringLiteral("home"));
     const QString tools = freshFolder(QStringLiteral("tools"));
-    QVERIFY(writeScript(tools + "/tmutil", "sleep 1\n"));
+    QVERIFY(testenv::writeScript(tools + "/tmutil", "sleep 1\n"));
     HomeGuard homeGuard(home);
     ToolGuard toolGuard(tools);
     SystemDataScanner scanner;

@@ -24,6 +24,10 @@ QString temp();
 // Writes `data` to `path`, creating the parent folders. True when the whole file was written.
 bool writeFile(const QString &path, const QByteArray &data = {});
 
+// Writes an executable shell script (`body` after a "#!/bin/sh" line) to `path`, creating the parent folders: a fake
+// external tool for the tests. True when it was written and made executable.
+bool writeScript(const QString &path, const QByteArray &body);
+
 // Runs `program` with `arguments` and waits for it; true when it exited 0.
 bool run(const QString &program, const QStringList &arguments);
 
