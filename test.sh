@@ -6,4 +6,4 @@ source ./scripts/setup.sh
 dv_install_packages
 dv_build
 cd build
-ctest --output-on-failure --no-tests=error -j "$(nproc)"
+ctest --output-on-failure --no-tests=error -j "$(nproc)" --test-load "$(nproc)"

@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -158,7 +159,8 @@ void Updater::feedFinished(QNetworkReply *source)
         reply = nullptr;
 
     const int status = failedStatus(source);
-    if (source->error() == QNetworkReply::OperationCanceledError || (source->error() != QNetworkReply::NoError && !status)) {
+    const QNetworkReply::NetworkError failure = source->error();
+    if (failure == QNetworkReply::OperationCanceledError || (failure != QNetworkReply::NoError && !status)) {
         error = source->errorString();
     } else if (status) {
         error = statusText(status);
@@ -170,7 +172,7 @@ void Updater::feedFinished(QNetworkReply *source)
                 setState(UpToDate);
                 return;
             }
-            error = tr("The update information could not be read.");
+            error = QCoreApplication::translate("Updater", "The update information could not be read.");
         }
     }
 
@@ -260,7 +262,8 @@ bool Updater::hostAllowed(const QUrl &url, const QString &trusted)
 // the package between the check and the hand-over.
 QString Updater::prepareFolder() const
 {
-    const QString refused = tr("Could not save the update: %1").arg(QDir::toNativeSeparators(folder));
+    const QString refused =
+        QCoreApplication::translate("Updater", "Could not save the update: %1").arg(QDir::toNativeSeparators(folder));
     if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
         return refused;
     const QByteArray path = QFile::encodeName(folder);
@@ -287,7 +290,7 @@ void Updater::install()
     total = 0;
 
     if (!hostAllowed(release.url, domain)) {
-        error = tr("The update is not on Dustvane's server.");
+        error = QCoreApplication::translate("Updater", "The update is not on Dustvane's server.");
         emit stateChanged();
         return;
     }
@@ -302,7 +305,7 @@ void Updater::install()
     part = new QFile(package + QStringLiteral(".part"), this);
     // Unbuffered, so that a failing write shows at once and not at the close.
     if (!part->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        error = tr("Could not save the update: %1").arg(part->errorString());
+        error = QCoreApplication::translate("Updater", "Could not save the update: %1").arg(part->errorString());
         delete part;
         part = nullptr;
         emit stateChanged();
@@ -325,7 +328,7 @@ void Updater::startDownload()
     connect(r, &QNetworkReply::redirected, this, [this, r](const QUrl &target) {
         if (hostAllowed(target, domain))
             return;
-        downloadFinished(tr("The update is not on Dustvane's server."));
+        downloadFinished(QCoreApplication::translate("Updater", "The update is not on Dustvane's server."));
         r->abort();
     });
     connect(r, &QNetworkReply::readyRead, this, [this, r] {
@@ -347,9 +350,9 @@ bool Updater::writeChunk(QNetworkReply *source)
     const QByteArray chunk = source->readAll();
     QString failure;
     if (part->pos() + chunk.size() > kMaxPackageBytes)
-        failure = tr("The update has an unexpected size.");
+        failure = QCoreApplication::translate("Updater", "The update has an unexpected size.");
     else if (part->write(chunk) < chunk.size())
-        failure = tr("Could not save the update: %1").arg(part->errorString());
+        failure = QCoreApplication::translate("Updater", "Could not save the update: %1").arg(part->errorString());
     if (failure.isEmpty())
         return true;
     downloadFinished(failure);
@@ -419,7 +422,7 @@ void Updater::downloadFinished(const QString &message)
     if (failure == kCanceled)
         error.clear();
     else
-        error = tr("The update could not be downloaded: %1").arg(failure);
+        error = QCoreApplication::translate("Updater", "The update could not be downloaded: %1").arg(failure);
     setState(Available);
 }
 
@@ -427,7 +430,8 @@ void Updater::downloadFinished(const QString &message)
 // and verified, not something put there in between.
 QString Updater::placePackage(const QString &partPath, const QString &package) const
 {
-    const QString failure = tr("Could not save the update: %1").arg(QDir::toNativeSeparators(package));
+    const QString failure =
+        QCoreApplication::translate("Updater", "Could not save the update: %1").arg(QDir::toNativeSeparators(package));
     QFile::remove(package);
     if (::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(package).constData()) != 0)
         return failure;
@@ -443,18 +447,20 @@ QString Updater::verify(const QString &path, const QString &sha256)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return tr("Could not read the update.");
+        return QCoreApplication::translate("Updater", "Could not read the update.");
     if (file.size() < kMinPackageBytes || file.size() > kMaxPackageBytes)
-        return tr("The update has an unexpected size.");
+        return QCoreApplication::translate("Updater", "The update has an unexpected size.");
     QCryptographicHash hash(QCryptographicHash::Sha256);
     const bool read = hash.addData(&file);
     const QString digest = QString::fromLatin1(hash.result().toHex());
     if (sha256.isEmpty() || !read || digest != sha256.toLower())
-        return tr("The update does not match the published checksum.");
+        return QCoreApplication::translate("Updater", "The update does not match the published checksum.");
     return {};
 }
 
 QString Updater::launchInstaller(const QString &path)
 {
-    return platform::openPath(path) ? QString() : tr("Could not open the update.");
+    if (platform::openPath(path))
+        return {};
+    return QCoreApplication::translate("Updater", "Could not open the update.");
 }

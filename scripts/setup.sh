@@ -19,5 +19,6 @@ dv_install_packages() {
 
 dv_build() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build -j "$(nproc)"
+    # The load limit keeps several builds on one machine from running it out of memory.
+    cmake --build build -j "$(nproc)" -- -l "$(nproc)"
 }

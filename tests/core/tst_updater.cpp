@@ -399,7 +399,8 @@ void TestUpdater::parseArm64()
     const QString armDigest = QString(64, QLatin1Char('b'));
 
     UpdateRelease release;
-    const QByteArray withoutDigest = feed("2.0", intel, kDigest, (R"("change": [], "arm64url": ")" + arm + "\"").toUtf8());
+    const QByteArray withoutDigest =
+        feed("2.0", intel, kDigest, (R"("change": [], "arm64url": ")" + arm + "\"").toUtf8());
     QVERIFY(!Updater::parse(withoutDigest, QStringLiteral("mac"), true, release));
     QVERIFY(Updater::parse(withoutDigest, QStringLiteral("mac"), false, release));
     QCOMPARE(release.url, QUrl(intel));
@@ -436,8 +437,8 @@ void TestUpdater::check_data()
     QTest::newRow("server error") << 500 << QByteArray() << int(Updater::Error) << QStringLiteral("HTTP 500");
     QTest::newRow("unreadable body") << 200 << QByteArray("<html>hello</html>") << int(Updater::Error) << unreadable;
     QTest::newRow("bad version") << 200 << feed("2", url, kDigest) << int(Updater::Error) << unreadable;
-    QTest::newRow("untrusted url") << 200 << feed("2.0", server.url(QStringLiteral("/a.dmg"), QStringLiteral("127.0.0.1")), kDigest)
-                                   << int(Updater::Error) << unreadable;
+    const QString elsewhere = server.url(QStringLiteral("/a.dmg"), QStringLiteral("127.0.0.1"));
+    QTest::newRow("untrusted url") << 200 << feed("2.0", elsewhere, kDigest) << int(Updater::Error) << unreadable;
     QByteArray big = feed("2.0", url, kDigest);
     big.append(QByteArray(300000 - big.size(), ' '));
     QTest::newRow("over the cap") << 200 << big << int(Updater::Error) << QStringLiteral("aborted");
@@ -705,9 +706,8 @@ void TestUpdater::defaultLauncherOpensPackage()
     const QString record = tools + QStringLiteral("/opened");
     for (const QString &name : {QStringLiteral("open"), QStringLiteral("xdg-open")}) {
         const QString script = tools + QLatin1Char('/') + name;
-        QVERIFY(testenv::writeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n")
-                                               .arg(record)
-                                               .toUtf8()));
+        const QString body = QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n");
+        QVERIFY(testenv::writeFile(script, body.arg(record).toUtf8()));
         QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     QVERIFY(platform::setToolFolderForTests(tools));
@@ -768,7 +768,8 @@ void TestUpdater::folderRefused()
     makeAvailable(updater, server.url(QStringLiteral("/a.dmg")), package(kMiB));
     updater.install();
     QCOMPARE(updater.state, Updater::Available);
-    QCOMPARE(updater.error, QStringLiteral("Could not save the update: %1").arg(QDir::toNativeSeparators(downloadFolder)));
+    QCOMPARE(updater.error,
+             QStringLiteral("Could not save the update: %1").arg(QDir::toNativeSeparators(downloadFolder)));
     QVERIFY(!updater.reply);
     QVERIFY(!updater.part);
     QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
