@@ -219,6 +219,8 @@ private slots:
     void stopsAtAFixedDepth_data();
     void stopsAtAFixedDepth();
     void stoppedCleanupStillMeasuresToTheEnd();
+    void skipsCachesOfRunningApps();
+    void keepsFiveSkippedSamples();
     void startWhileRunningIsIgnored();
     void unwritableLogDoesNotStopTheCleanup();
     void cleanupsInOneSecondKeepTheirOwnLogs();
@@ -605,6 +607,62 @@ void TestCleaner::stoppedCleanupStillMeasuresToTheEnd()
     QVERIFY(reported);
     QCOMPARE(report.freedBytes, results.first().bytes - stays);
     QVERIFY(readLog(report.logPath).contains("SKIPPED  " + n(item + "/stays/busy.bin") + "  (in use or access denied)"));
+}
+
+// With a browser running, its caches stay: one line each, the browser named once in the report, nothing counted as
+// skipped. Caches of apps that don't run are cleaned.
+void TestCleaner::skipsCachesOfRunningApps()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString tools = f + QStringLiteral("/tools");
+    QVERIFY(write(tools + QStringLiteral("/ps"), "#!/bin/sh\necho /opt/google/chrome/chrome\n"));
+    QVERIFY(write(tools + QStringLiteral("/lsof"), "#!/bin/sh\nexit 0\n"));
+    for (const char *tool : {"/ps", "/lsof"})
+        QVERIFY(QFile::setPermissions(tools + QLatin1String(tool), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(platform::setToolFolderForTests(tools));
+    const auto restore = qScopeGuard([] { platform::setToolFolderForTests(QString()); });
+
+    const QString chrome = f + QStringLiteral("/Caches/Google/Chrome");
+    const QString chromeAgain = f + QStringLiteral("/Profile2/Google/Chrome");
+    const QString other = f + QStringLiteral("/Caches/Other");
+    QVERIFY(write(chrome + QStringLiteral("/data_0")));
+    QVERIFY(write(chromeAgain + QStringLiteral("/data_1")));
+    QVERIFY(write(other + QStringLiteral("/blob")));
+    const Tree before = sandboxTree();
+    const Run run = clean({resultOf("browser", "Browser caches", Safety::Safe, {itemFor(chrome, true), itemFor(chromeAgain, true)}),
+                           resultOf("appcache", "App caches", Safety::Safe, {itemFor(other, true)})},
+                          false, {});
+    Tree expected = before;
+    QCOMPARE(expected.remove(other.mid(testenv::root().size()) + QStringLiteral("/blob")), 1);
+    QCOMPARE(sandboxTree(), expected);
+    QCOMPARE(run.report.runningApps, QStringList{"Google Chrome"});
+    QCOMPARE(run.report.skipped, qint64(0));
+    QCOMPARE(run.report.cleanedCategoryIds, QStringList({"browser", "appcache"}));
+    const QStringList log = readLog(run.report.logPath);
+    QVERIFY(log.contains("SKIPPED  " + n(chrome) + "  (Google Chrome is running)"));
+    QVERIFY(log.contains("SKIPPED  " + n(chromeAgain) + "  (Google Chrome is running)"));
+    QVERIFY(log.contains("DELETED  " + n(other) + "  " + fmt::bytes(run.report.freedBytes)));
+}
+
+void TestCleaner::keepsFiveSkippedSamples()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    QList<FoundItem> items;
+    QStringList paths;
+    for (int i = 1; i <= 6; ++i) {
+        const QString path = f + QStringLiteral("/Caches/com.bitwarden.helper%1").arg(i);
+        QVERIFY(write(path + QStringLiteral("/vault")));
+        items.append(itemFor(path, true));
+        paths.append(n(path));
+    }
+    const Tree before = sandboxTree();
+    const Run run = clean({resultOf("appcache", "App caches", Safety::Safe, items)}, true, {});
+    QCOMPARE(sandboxTree(), before);
+    QCOMPARE(run.report.skipped, qint64(6));
+    QCOMPARE(run.report.skippedSamples, paths.mid(0, 5));
+    QCOMPARE(run.report.freedBytes, qint64(0));
+    const QStringList log = readLog(run.report.logPath);
+    QCOMPARE(log.last(), QStringLiteral("Freed ") + fmt::bytes(0) + QStringLiteral(", removed 0 files, skipped 6."));
 }
 
 void TestCleaner::startWhileRunningIsIgnored()

@@ -111,24 +111,28 @@ private slots:
     }
 
     // The language is decided once, at install; later changes to the environment or the setting apply at the next
-    // start only.
+    // start only. The test runs twice: with "DUSTVANE_LANG" unset (it sets "de") and with it set to "ja".
     void installDecidesOnce()
     {
-        qputenv("DUSTVANE_LANG", "de");
-        AppSettings::instance()->setLanguage(QStringLiteral("ja"));
+        if (qEnvironmentVariableIsEmpty("DUSTVANE_LANG"))
+            qputenv("DUSTVANE_LANG", "de");
+        const QString lang = qEnvironmentVariable("DUSTVANE_LANG");
+        AppSettings::instance()->setLanguage(QStringLiteral("ko"));
         i18n::install(qApp);
-        QCOMPARE(i18n::effectiveLanguage(), QStringLiteral("de"));
-        QCOMPARE(QLocale().language(), QLocale::German);
-        QCOMPARE(QCoreApplication::translate("fmt", "Yesterday"), QStringLiteral("Gestern"));
+        QCOMPARE(i18n::effectiveLanguage(), lang);
+        QCOMPARE(QLocale().language(), QLocale(lang).language());
+        const QString yesterday = QCoreApplication::translate("fmt", "Yesterday");
+        QCOMPARE(yesterday, lang == QLatin1String("ja") ? QStringLiteral("昨日") : QStringLiteral("Gestern"));
 
         qputenv("DUSTVANE_LANG", "fr");
         AppSettings::instance()->setLanguage(QStringLiteral("es"));
-        QCOMPARE(i18n::effectiveLanguage(), QStringLiteral("de"));
+        QCOMPARE(i18n::effectiveLanguage(), lang);
 
-        // German is not a Chinese, Japanese or Korean interface, so the caption font is spaced.
+        // Chinese, Japanese and Korean captions get no added letter spacing; the others 0.13 px per px.
         const QFont eyebrow = Theme::get()->eyebrow(11);
         QCOMPARE(eyebrow.capitalization(), QFont::AllUppercase);
-        QVERIFY(qAbs(eyebrow.letterSpacing() - 1.43) < 0.01);
+        const qreal spacing = lang == QLatin1String("ja") ? 0.0 : 1.43;
+        QVERIFY2(qAbs(eyebrow.letterSpacing() - spacing) < 0.01, qPrintable(QString::number(eyebrow.letterSpacing())));
     }
 };
 

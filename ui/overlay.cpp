@@ -1,0 +1,224 @@
+#include "ui/overlay.h"
+
+#include "ui/theme.h"
+#include "ui/widgets.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEasingCurve>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+bool isMacLook()
+{
+    return Theme::get()->macLook;
+}
+
+// The dialog's card: it keeps presses to itself so they never reach the scrim.
+class Panel : public QWidget
+{
+public:
+    explicit Panel(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        const Theme *t = Theme::get();
+        const qreal r = isMacLook() ? 12 : 8;
+        const qreal w = width();
+        const qreal h = height();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 6));
+        for (int k = 6; k >= 1; --k)
+            p.drawRoundedRect(QRectF(-k, 4 - k, w + 2 * k, h + 2 * k), r + k, r + k);
+        p.setPen(QPen(t->line, 1));
+        p.setBrush(t->surface);
+        p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), r, r);
+    }
+};
+
+} // namespace
+
+// Overlay
+
+Overlay::Overlay(QWidget *parent)
+    : QWidget(parent)
+    , panel(new Panel(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    if (parent)
+        parent->installEventFilter(this);
+    hide();
+}
+
+void Overlay::open()
+{
+    if (QWidget *p = parentWidget())
+        setGeometry(0, 0, p->width(), p->height());
+    panel->adjustSize();
+    place();
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+
+    const QPoint end = panel->pos();
+    const QPoint start(end.x(), isMacLook() ? -panel->height() : end.y() + 12);
+    auto *slide = new QPropertyAnimation(panel, "pos", this);
+    slide->setDuration(180);
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->setStartValue(start);
+    slide->setEndValue(end);
+    m_slide = slide;
+    panel->move(start);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void Overlay::place()
+{
+    const QSize hint = panel->sizeHint();
+    const QSize minimum = panel->minimumSize();
+    panel->resize(std::max(hint.width(), minimum.width()), std::max(hint.height(), minimum.height()));
+    const int x = (width() - panel->width()) / 2;
+    const int y = isMacLook() ? 0 : (height() - panel->height()) / 2;
+    const QPoint target(x, y);
+    if (m_slide && m_slide->state() == QAbstractAnimation::Running) {
+        // Re-aim the running slide: it keeps its progress and ends where the card now belongs.
+        const QPoint start = m_slide->startValue().toPoint();
+        m_slide->setStartValue(QPoint(target.x(), isMacLook() ? start.y() : target.y() + 12));
+        m_slide->setEndValue(target);
+        return;
+    }
+    panel->move(target);
+}
+
+void Overlay::close()
+{
+    QWidget::close();
+}
+
+bool Overlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Overlay::mousePressEvent(QMouseEvent *event)
+{
+    if (!panel->geometry().contains(event->position().toPoint()))
+        close();
+}
+
+void Overlay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Overlay::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Theme::get()->scrim);
+}
+
+// Toast
+
+Toast::Toast(QWidget *parent)
+    : QWidget(parent)
+{
+    QHBoxLayout *row = hbox(12, QMargins(14, 8, 8, 8));
+    setLayout(row);
+    row->addWidget(new IconView(QStringLiteral("check"), Tone::Ok, 16));
+    // Messages carry file and app names: never read them as markup.
+    label = plainLabel(QString());
+    row->addWidget(label);
+    undoButton = new QPushButton(QCoreApplication::translate("Overlay", "Undo"));
+    row->addWidget(undoButton);
+
+    timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, &QWidget::hide);
+    connect(undoButton, &QPushButton::clicked, this, [this] {
+        hide();
+        emit undo();
+    });
+    // A notice that stays visible across a palette change keeps its text readable on the new fill.
+    connect(Theme::get(), &Theme::changed, this, [this] {
+        if (isVisible())
+            applyColours();
+    });
+    if (parent)
+        parent->installEventFilter(this);
+    hide();
+}
+
+void Toast::applyColours()
+{
+    const QColor ink = Theme::get()->onInverse;
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(ink.name()));
+    QColor edge = ink;
+    edge.setAlpha(80);
+    undoButton->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; "
+                                             "min-height: 26px; max-height: 26px; padding: 0 12px; }")
+                                  .arg(ink.name(), edge.name(QColor::HexArgb)));
+}
+
+void Toast::show(const QString &text, bool undoable)
+{
+    label->setText(text);
+    applyColours();
+    undoButton->setVisible(undoable);
+    adjustSize();
+    place();
+    QWidget::show();
+    raise();
+    timer->start(4500);
+}
+
+void Toast::place()
+{
+    if (QWidget *p = parentWidget())
+        move((p->width() - width()) / 2, p->height() - height() - 24);
+}
+
+bool Toast::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Toast::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Theme::get()->inverse);
+    p.drawRoundedRect(QRectF(rect()), 14, 14);
+}
+
+} // namespace ui

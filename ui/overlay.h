@@ -1,0 +1,81 @@
+#pragma once
+
+// In-window dialogs and the window's transient notice.
+//
+// Overlay covers its parent (the window's content root), dims it with Theme::scrim and holds one rounded card,
+// `panel`, into which a subclass puts its layout and content. It follows the parent's resizes, closes on Escape
+// (also from a focused child) and on a press on the scrim (not on the card), and deletes itself when closed. In the
+// mac look the card hangs from the top edge and slides down from above; in the win look it sits in the centre and
+// rises a little into place.
+//
+// Toast is the window's notice at the bottom centre: a check mark, the message (shown literally) and, for undoable
+// notices, an "Undo" button. It hides itself 4500 ms after the last show(). GUI thread only.
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPropertyAnimation;
+class QPushButton;
+class QTimer;
+
+namespace ui {
+
+class Overlay : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Overlay(QWidget *parent = nullptr);
+
+    // Covers the parent, sizes and places the card, shows, raises and focuses the overlay and animates the card
+    // into place. Called once by whoever created the dialog, after construction.
+    void open();
+    // Sizes the card (the larger of its size hint and minimum size) and positions it: centred horizontally, at the
+    // top (mac) or centred vertically (win). While the opening animation runs, it ends at the new place.
+    void place();
+    // Closes the overlay, which then deletes itself.
+    void close();
+
+    QWidget *panel = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPointer<QPropertyAnimation> m_slide;
+};
+
+class Toast : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Toast(QWidget *parent = nullptr);
+
+    // Shows `text` (replacing a visible notice and restarting its time), with the "Undo" button only when
+    // `undoable`, at the bottom centre of the parent.
+    void show(const QString &text, bool undoable);
+    // Moves the toast to the bottom centre of its parent, 24 px above the bottom edge.
+    void place();
+
+    QLabel *label = nullptr;
+    QPushButton *undoButton = nullptr;
+    QTimer *timer = nullptr;
+
+signals:
+    // The "Undo" button was clicked; the toast hid itself just before.
+    void undo();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applyColours();
+};
+
+} // namespace ui

@@ -1,0 +1,340 @@
+#include "ui/select.h"
+
+#include "ui/icons.h"
+#include "ui/theme.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr int kMargin = 14; // transparent room around the card for the shadow
+
+bool isMacLook()
+{
+    return Theme::get()->macLook;
+}
+
+int rowHeight()
+{
+    return isMacLook() ? 26 : 34;
+}
+
+int widestItem(const QComboBox *box, const QFont &font)
+{
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(box->itemText(i)));
+    return widest;
+}
+
+// The list that a Select opens: a card of rows over a soft shadow, deleted when closed.
+class SelectPopup : public QWidget
+{
+public:
+    explicit SelectPopup(Select *select)
+        : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+        , m_select(select)
+        , m_hovered(select->currentIndex())
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_MouseTracking);
+        setFont(select->font());
+        // Item texts are copied: the popup must stay safe when the select goes away while it is open.
+        for (int i = 0; i < select->count(); ++i)
+            m_items.append(select->itemText(i));
+        m_current = select->currentIndex();
+    }
+
+    void markShown() { m_shown.start(); }
+
+    QRectF rowRect(int i) const
+    {
+        const int h = rowHeight();
+        return QRectF(18, 18 + i * h, width() - 36, h);
+    }
+
+    int rowAt(const QPointF &pos) const
+    {
+        for (int i = 0; i < m_items.size(); ++i) {
+            if (rowRect(i).contains(pos))
+                return i;
+        }
+        return -1;
+    }
+
+    void choose(int row)
+    {
+        if (row >= 0 && row < m_items.size() && m_select) {
+            const bool changed = m_select->currentIndex() != row;
+            m_select->setCurrentIndex(row);
+            if (changed)
+                emit m_select->activated(row);
+        }
+        close();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (rect().contains(event->position().toPoint())) {
+            event->accept();
+            return;
+        }
+        // A press outside closes the popup. On platforms that replay that press to the widget under it, a press on
+        // the select's own field would open the popup again at once: it only closes.
+        if (m_select && m_select->isVisible()
+            && m_select->rect().contains(m_select->mapFromGlobal(event->globalPosition().toPoint())))
+            setAttribute(Qt::WA_NoMouseReplay);
+        close();
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        const int row = rowAt(event->position());
+        if (row >= 0 && row != m_hovered) {
+            m_hovered = row;
+            update();
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        // The release of the click that opened the popup arrives here first.
+        if (!m_shown.isValid() || m_shown.elapsed() < 300)
+            return;
+        const int row = rowAt(event->position());
+        if (row >= 0)
+            choose(row);
+        else if (!cardRect().contains(event->position()))
+            close();
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            close();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            choose(m_hovered);
+            return;
+        case Qt::Key_Up:
+            m_hovered = std::max(0, m_hovered - 1);
+            update();
+            return;
+        case Qt::Key_Down:
+            m_hovered = std::min(int(m_items.size()) - 1, m_hovered + 1);
+            update();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        const Theme *t = Theme::get();
+        const bool mac = isMacLook();
+        const qreal W = width();
+        const qreal H = height();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+
+        // Fourteen layers, outermost first, each the card grown by i and moved 4 px down.
+        const int base = t->dark ? 46 : 26;
+        p.setPen(Qt::NoPen);
+        for (int i = kMargin; i >= 1; --i) {
+            const qreal f = 1.0 - qreal(i) / kMargin;
+            p.setBrush(QColor(0, 0, 0, int(base * f * f)));
+            p.drawRoundedRect(QRectF(kMargin - i, 18 - i, W - 28 + 2 * i, H - 28 + 2 * i), 8 + i, 8 + i);
+        }
+
+        p.setPen(QPen(mac ? t->lineStrong : t->line, 1));
+        p.setBrush(!mac && t->dark ? t->surface2 : t->surface);
+        p.drawRoundedRect(QRectF(14.5, 14.5, W - 29, H - 29), 8, 8);
+
+        const int inset = mac ? 24 : 12;
+        const QFontMetrics fm(font());
+        for (int i = 0; i < m_items.size(); ++i) {
+            const QRectF row = rowRect(i);
+            const bool hovered = i == m_hovered;
+            const bool current = i == m_current;
+            QColor ink = t->text;
+            if (mac) {
+                if (hovered) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(t->accent);
+                    p.drawRoundedRect(row, 5, 5);
+                    ink = Qt::white;
+                }
+                if (current)
+                    icons::paint(&p, QRectF(row.x() + 7, row.center().y() - 6, 12, 12), QStringLiteral("check"), ink);
+            } else {
+                if (hovered || current) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(hovered ? t->hover : t->press);
+                    p.drawRoundedRect(row, 4, 4);
+                }
+                if (current) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(t->accent);
+                    p.drawRoundedRect(QRectF(row.x(), row.center().y() - 8, 3, 16), 1.5, 1.5);
+                }
+            }
+            const qreal textWidth = row.width() - 10 - inset;
+            p.setPen(ink);
+            p.drawText(QRectF(row.x() + inset, row.y(), textWidth, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       fm.elidedText(m_items[i], Qt::ElideRight, int(textWidth)));
+        }
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (m_select)
+            m_select->update();
+        QWidget::closeEvent(event);
+    }
+
+private:
+    QRectF cardRect() const { return QRectF(kMargin, kMargin, width() - 28, height() - 28); }
+
+    QPointer<Select> m_select;
+    int m_hovered;
+    QElapsedTimer m_shown;
+    QStringList m_items;
+    int m_current = -1;
+};
+
+} // namespace
+
+Select::Select(QWidget *parent)
+    : QComboBox(parent)
+{
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+QSize Select::sizeHint() const
+{
+    return QSize(widestItem(this, font()) + 46, isMacLook() ? 30 : 34);
+}
+
+QSize Select::minimumSizeHint() const
+{
+    return QSize(80, isMacLook() ? 30 : 34);
+}
+
+bool Select::event(QEvent *event)
+{
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
+        update();
+    return QComboBox::event(event);
+}
+
+void Select::showPopup()
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    const bool mac = isMacLook();
+    auto *popup = new SelectPopup(this);
+    const int h = rowHeight();
+
+    const int m = widestItem(this, popup->font());
+    const int W = std::max(m + (mac ? 62 : 50), width() + (mac ? 16 : 0)) + 28;
+    const int H = n * h + 36;
+
+    const QPoint g = mapToGlobal(QPoint(0, 0));
+    const int c = std::max(currentIndex(), 0);
+    int x = g.x() - (mac ? 34 : 14);
+    int y = g.y() + (height() + (mac ? 8 : 0) - 34) / 2 - 18 - h * c;
+
+    // The card must lie on the screen; its transparent margin may hang over the edge. When the popup is larger
+    // than the screen its top-left edge wins.
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) {
+        const QRect avail = s->availableGeometry();
+        x = std::max(std::min(x, avail.right() - W + kMargin), avail.left() - kMargin);
+        y = std::max(std::min(y, avail.bottom() - H + kMargin), avail.top() - kMargin);
+    }
+    popup->setGeometry(x, y, W, H);
+
+    popup->markShown();
+    m_popup = popup;
+    popup->setWindowOpacity(0.0);
+    popup->show();
+
+    auto *fade = new QPropertyAnimation(popup, "windowOpacity", popup);
+    fade->setDuration(110);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void Select::hidePopup()
+{
+    if (m_popup)
+        m_popup->close();
+}
+
+void Select::paintEvent(QPaintEvent *)
+{
+    const Theme *t = Theme::get();
+    const bool mac = isMacLook();
+    const bool open = m_popup && m_popup->isVisible();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0.5, 0.5, width() - 1, height() - 2);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, t->dark ? 40 : 14));
+    p.drawRoundedRect(r.translated(0, 1), 10, 10);
+
+    p.setPen(QPen(!mac && hasFocus() ? t->accent : t->lineStrong, 1));
+    p.setBrush((isEnabled() && underMouse()) || open ? t->surface2 : t->surface);
+    p.drawRoundedRect(r, 10, 10);
+
+    p.setPen(isEnabled() ? t->text : t->text3);
+    p.setFont(font());
+    const qreal textWidth = r.width() - 44;
+    p.drawText(QRectF(r.x() + 10, r.y(), textWidth, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(currentText(), Qt::ElideRight, int(textWidth)));
+
+    if (mac) {
+        const QRectF box(r.x() + r.width() - 20, r.y() + r.height() / 2 - 8, 16, 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(isEnabled() ? t->accent : t->lineStrong);
+        p.drawRoundedRect(box, 4, 4);
+        const QPointF c = box.center();
+        p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const QPointF up[] = {{c.x() - 3, c.y() - 1.5}, {c.x(), c.y() - 4.5}, {c.x() + 3, c.y() - 1.5}};
+        const QPointF down[] = {{c.x() - 3, c.y() + 1.5}, {c.x(), c.y() + 4.5}, {c.x() + 3, c.y() + 1.5}};
+        p.drawPolyline(up, 3);
+        p.drawPolyline(down, 3);
+    } else {
+        p.setPen(QPen(t->text2, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const QPointF v(r.x() + r.width() - 17, r.y() + r.height() / 2 + (open ? 0.5 : 0));
+        const QPointF chevron[] = {{v.x() - 4.5, v.y() - 2}, {v.x(), v.y() + 2.5}, {v.x() + 4.5, v.y() - 2}};
+        p.drawPolyline(chevron, 3);
+    }
+}
+
+} // namespace ui
