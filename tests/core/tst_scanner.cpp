@@ -164,6 +164,7 @@ private slots:
         write(T + "/.git/HEAD", 4000);
         write(T + "/.git/objects/ab", 4000);
         write(T + "/empty.txt", 0);
+        QVERIFY(QDir().mkpath(H + "/.npm/_cacache")); // a labelled root that is empty
     }
 
     void fullScanFindsTheFixture()
@@ -225,6 +226,7 @@ private slots:
         QCOMPARE(trash.bytes, allocated(H + "/.Trash/old.txt"));
 
         QVERIFY(category(results, "thumbs").items.isEmpty());
+        QCOMPARE(category(results, "dev").def.roots.size(), 1);
         QVERIFY(category(results, "dev").items.isEmpty());
         for (const CategoryResult &result : results) {
             QVERIFY(!result.blocked);
