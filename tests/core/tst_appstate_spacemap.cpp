@@ -115,6 +115,52 @@ private slots:
         QCOMPARE(state.largeFiles.first().kind, QStringLiteral("Disk image"));
     }
 
+    void startDuringAWalkEmitsNothing()
+    {
+        Fixture fixture({QStringLiteral("a")});
+        AppState state;
+        QSignalSpy changed(&state, &AppState::largeFilesChanged);
+        {
+            testenv::PoolBlocker blocker;
+            QVERIFY(blocker.ok());
+            state.startLargeScan();
+            QCOMPARE(changed.count(), 1);
+            state.startLargeScan();
+            QCOMPARE(changed.count(), 1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(state.largeScanned, 60000);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(state.largeFiles.size(), 1);
+    }
+
+    void cancelledWalkKeepsWhatWasThere()
+    {
+        Fixture fixture({QStringLiteral("a")});
+        AppState state;
+        const auto cancelledWalk = [&state] {
+            QSignalSpy changed(&state, &AppState::largeFilesChanged);
+            {
+                testenv::PoolBlocker blocker;
+                if (!blocker.ok())
+                    return false;
+                state.startLargeScan();
+                state.largeFinder->cancel();
+            }
+            return QTest::qWaitFor([&] { return changed.count() == 2; }, 60000);
+        };
+        QVERIFY(cancelledWalk());
+        QVERIFY(!state.largeScanned);
+        QVERIFY(state.largeFiles.isEmpty());
+
+        QVERIFY(walkAndWait(state));
+        const QStringList before = pathsOf(state.largeFiles);
+        QCOMPARE(before, QStringList{fixture.path(QStringLiteral("a"))});
+        QVERIFY(testenv::writeFile(fixture.path(QStringLiteral("b")), content(QStringLiteral("b"))));
+        QVERIFY(cancelledWalk());
+        QVERIFY(state.largeScanned);
+        QCOMPARE(pathsOf(state.largeFiles), before);
+    }
+
     void trashSkipsAFileInUseAndUndoPutsTheRestBack()
     {
         Fixture fixture({QStringLiteral("a.mov"), QStringLiteral("b.zip"), QStringLiteral("c.db"),

@@ -11,8 +11,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -95,42 +93,6 @@ QStringList pathsOf(const QList<LargeFile> &files)
     paths.sort();
     return paths;
 }
-
-// Occupies every thread of the global pool, so a task started meanwhile waits in the queue until release().
-class PoolBlocker
-{
-public:
-    PoolBlocker()
-        : m_count(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        for (int i = 0; i < m_count; ++i) {
-            QThreadPool::globalInstance()->start([this] {
-                m_running.release();
-                m_release.tryAcquire(1, 60000);
-            });
-        }
-        m_ok = m_running.tryAcquire(m_count, 30000);
-    }
-    ~PoolBlocker()
-    {
-        release();
-        QThreadPool::globalInstance()->waitForDone();
-    }
-    bool ok() const { return m_ok; }
-    void release()
-    {
-        if (!m_released)
-            m_release.release(m_count);
-        m_released = true;
-    }
-
-private:
-    int m_count;
-    bool m_ok = false;
-    bool m_released = false;
-    QSemaphore m_running;
-    QSemaphore m_release;
-};
 
 LargeFile sized(const QString &name, qint64 size)
 {
@@ -333,7 +295,7 @@ private slots:
         int finishedCount = 0;
         connect(&finder, &LargeFileFinder::finished, this, [&] { ++finishedCount; });
         {
-            PoolBlocker blocker;
+            testenv::PoolBlocker blocker;
             QVERIFY(blocker.ok());
             finder.start(m_block, {});
             QVERIFY(finder.isRunning());
@@ -353,7 +315,7 @@ private slots:
         QVERIFY(writeBytes(home + QStringLiteral("/a.bin"), m_block));
         bool finishedSeen = false;
         bool cancelledSeen = false;
-        PoolBlocker blocker;
+        testenv::PoolBlocker blocker;
         QVERIFY(blocker.ok());
         auto *finder = new LargeFileFinder;
         connect(
