@@ -389,10 +389,10 @@ void cleanItem(RunContext &ctx, const FoundItem &item)
     if (ctx.resolvedRoot.isEmpty())
         return; // gone: there is nothing to remove
 
-    // A cache folder, or the folder an item lies in, may be a link: a protected location it leads to is protected
-    // as well, so the root is judged, and opened, with every link resolved. Everything below it is reached only
-    // through folders opened without following links.
-    if (item.contentsOnly && safety::isProtected(ctx.resolvedRoot)) {
+    // A cache folder, or the folder an item lies in, may be a link, and so may a protected folder: a folder to be
+    // emptied is judged as it is spelled and with every link resolved, and the root is opened in its resolved form.
+    // Everything below it is reached only through folders opened without following links.
+    if (item.contentsOnly && (safety::isProtected(itemPath) || safety::isProtected(ctx.resolvedRoot))) {
         logSkip(ctx, itemPath, QStringLiteral("protected location"));
         return;
     }

@@ -519,29 +519,35 @@ void TestCleaner::neverCleansTheLogFolder()
 
 void TestCleaner::neverReachesAProtectedLocationThroughALink_data()
 {
+    // Paths below the home folder: the link, what it points to, and the item below the link.
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("linkTo");
+    QTest::addColumn<QString>("itemBelow");
     QTest::addColumn<bool>("contentsOnly");
-    QTest::addColumn<QString>("linkTo");   // below the home folder
-    QTest::addColumn<QString>("itemBelow"); // the item's path below the link
     QTest::addColumn<bool>("trash");
-    QTest::newRow("labelled folder that is a link to Music") << true << "/Music" << "" << false;
-    QTest::newRow("labelled folder that is a link to the home") << true << "" << "" << true;
-    QTest::newRow("item in a folder that is a link to the home") << false << "" << "/Music" << false;
-    QTest::newRow("item in a folder that is a link to the home, to the Trash") << false << "" << "/Music" << true;
+    QTest::newRow("labelled folder that is a link to Music") << "/fxl1/Linked" << "/Music" << "" << true << false;
+    QTest::newRow("labelled folder that is a link to the home") << "/fxl2/Linked" << "" << "" << true << true;
+    QTest::newRow("item in a folder that is a link to the home") << "/fxl3/Linked" << "" << "/Music" << false << false;
+    QTest::newRow("item in a folder that is a link to the home, to the Trash")
+        << "/fxl4/Linked" << "" << "/Music" << false << true;
+    QTest::newRow("labelled Movies folder that is a link") << "/Movies" << "/fxl5/movies" << "" << true << false;
 }
 
-// A cache folder (or the folder of an item) may be a link; a protected location it leads to stays untouched.
+// A cache folder (or the folder of an item) may be a link, and a protected folder may be one: a protected location
+// stays untouched whichever way it is reached.
 void TestCleaner::neverReachesAProtectedLocationThroughALink()
 {
-    QFETCH(bool, contentsOnly);
+    QFETCH(QString, link);
     QFETCH(QString, linkTo);
     QFETCH(QString, itemBelow);
+    QFETCH(bool, contentsOnly);
     QFETCH(bool, trash);
-    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
-    QVERIFY(write(testenv::home() + QStringLiteral("/Music/song.mp3")));
-    const QString link = f + QStringLiteral("/Caches/Linked");
-    QVERIFY(QDir().mkpath(f + QStringLiteral("/Caches")));
-    QVERIFY(makeLink(testenv::home() + linkTo, link));
-    const QString item = link + itemBelow;
+    const QString home = testenv::home();
+    QVERIFY(write(home + QStringLiteral("/Music/song.mp3")));
+    QVERIFY(write(home + linkTo + QStringLiteral("/data.bin")));
+    QVERIFY(QDir().mkpath(QFileInfo(home + link).absolutePath()));
+    QVERIFY(makeLink(home + linkTo, home + link));
+    const QString item = home + link + itemBelow;
 
     const Tree before = sandboxTree();
     const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(item, contentsOnly)})},
