@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -159,6 +160,25 @@ bool holdOpen(QProcess &process, const QString &path)
             return false;
     }
     return process.readLine().trimmed() == "ready";
+}
+
+QString freshFolder(const QString &name)
+{
+    static std::atomic<int> serial = 0;
+    const QString path = root() + QStringLiteral("/fixtures/%1-%2").arg(name).arg(++serial);
+    QDir().mkpath(path);
+    return path;
+}
+
+HomeGuard::HomeGuard(const QString &home)
+    : m_saved(qgetenv("HOME"))
+{
+    qputenv("HOME", QFile::encodeName(home));
+}
+
+HomeGuard::~HomeGuard()
+{
+    qputenv("HOME", m_saved);
 }
 
 } // namespace testenv
