@@ -1,7 +1,11 @@
 #include "core/appstate.h"
 
+#include "core/appguard.h"
+#include "core/fmt.h"
+#include "core/fs.h"
 #include "core/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,6 +16,7 @@ AppState::AppState(QObject *parent) : QObject(parent)
 {
     scanner = new Scanner(this);
     cleaner = new Cleaner(this);
+    largeFinder = new LargeFileFinder(this);
     systemDataScanner = new SystemDataScanner(this);
     volume = platform::systemVolume();
     lastScan = AppSettings::instance()->lastScan();
@@ -26,6 +31,8 @@ AppState::AppState(QObject *parent) : QObject(parent)
     connect(systemDataScanner, &SystemDataScanner::progress, this, &AppState::systemDataProgress);
     connect(systemDataScanner, &SystemDataScanner::measured, this, &AppState::systemDataMeasured);
     connect(systemDataScanner, &SystemDataScanner::finished, this, &AppState::onSystemDataFinished);
+    connect(largeFinder, &LargeFileFinder::progress, this, &AppState::onLargeProgress);
+    connect(largeFinder, &LargeFileFinder::finished, this, &AppState::onLargeFinished);
 }
 
 void AppState::startScan()
@@ -506,4 +513,81 @@ void AppState::onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *
         systemDataScanner->start();
         emit systemDataChanged();
     }
+}
+
+void AppState::startLargeScan()
+{
+    if (largeFinder->isRunning())
+        return;
+    largeChecked = 0;
+    const qint64 threshold = qint64(AppSettings::instance()->largeFileMB()) * fmt::unit() * fmt::unit();
+    largeFinder->start(threshold, AppSettings::instance()->exclusions());
+    emit largeFilesChanged();
+}
+
+void AppState::onLargeProgress(qlonglong checked, const QString &dir, int found, qlonglong foundBytes,
+                               const QList<LargeFile> &largest)
+{
+    largeChecked = checked;
+    emit largeProgress(checked, dir, found, foundBytes, largest);
+}
+
+void AppState::onLargeFinished(const QList<LargeFile> &files, bool cancelled)
+{
+    if (!cancelled) {
+        largeFiles = files;
+        largeScanned = true;
+    }
+    emit largeFilesChanged();
+}
+
+void AppState::trashLargeFiles(const QList<QString> &paths)
+{
+    lastTrashed.clear();
+    qsizetype skipped = 0;
+    qint64 movedBytes = 0;
+    QSet<QString> handled;
+    QSet<QString> moved;
+    for (const QString &path : paths) {
+        // A path given twice would find its file gone the second time and count as skipped.
+        if (handled.contains(path))
+            continue;
+        handled.insert(path);
+        fs::Entry entry;
+        const qint64 size = fs::stat(path, &entry) ? entry.allocated : 0;
+        QString pathInTrash;
+        if (appguard::isFileInUse(path) || !platform::moveToTrash(path, &pathInTrash)) {
+            ++skipped;
+            continue;
+        }
+        lastTrashed.append({path, pathInTrash});
+        moved.insert(path);
+        movedBytes += size;
+    }
+    largeFiles.removeIf([&moved](const LargeFile &file) { return moved.contains(file.path); });
+    refreshVolume();
+    emit largeFilesChanged();
+
+    const qsizetype count = moved.size();
+    const QString files = count == 1 ? QCoreApplication::translate("AppState", "1 file")
+                                     : QCoreApplication::translate("AppState", "%1 files").arg(count);
+    QString text = QCoreApplication::translate("AppState", "%1 (%2) moved to the %3")
+                       .arg(files, fmt::bytes(movedBytes), platform::trashName());
+    if (skipped > 0)
+        text += QCoreApplication::translate("AppState", " · %1 in use, skipped").arg(skipped);
+    emit toast(text, count >= 1);
+}
+
+void AppState::undoLastTrash()
+{
+    int restored = 0;
+    for (const auto &[before, inTrash] : std::as_const(lastTrashed)) {
+        if (!inTrash.isEmpty() && platform::restoreFromTrash(inTrash, before))
+            ++restored;
+    }
+    lastTrashed.clear();
+    refreshVolume();
+    if (restored >= 1)
+        startLargeScan();
+    emit toast(QCoreApplication::translate("AppState", "Restored %Ln file(s)", nullptr, restored), false);
 }

@@ -10,6 +10,7 @@
 
 #include "core/categories.h"
 #include "core/cleaner.h"
+#include "core/largefilefinder.h"
 #include "core/platform.h"
 #include "core/scanner.h"
 #include "core/systemdatascanner.h"
@@ -87,6 +88,17 @@ public:
     // to clean or a cleanup runs already. The report arrives in `report` and the phase becomes Done.
     void clean();
 
+    // Space Map. startLargeScan starts a walk of the home folder with the threshold of the setting
+    // "large/thresholdMB" (megabytes of 1000 x 1000 bytes) and the exclusions, unless one runs (largeFilesChanged when
+    // it starts one); the result arrives in `largeFiles`. trashLargeFiles moves the given files to the Trash, each
+    // path once, leaving a file that is open in some process where it is (this asks lsof per path and may block for
+    // up to ten seconds each); the moved files leave `largeFiles` and become the undo batch `lastTrashed`.
+    // undoLastTrash puts that batch back where it came from, never over a file that took its place, and starts a new
+    // walk when something came back. Each of the two ends with one toast and re-reads the volume.
+    void startLargeScan();
+    void trashLargeFiles(const QList<QString> &paths);
+    void undoLastTrash();
+
     // System Data. startSystemDataScan starts a measurement unless one runs (systemDataChanged when it starts one);
     // the result arrives in `systemData`. runSystemDataAction runs the action of the `systemData` row with this id
     // (exact): "Review in Finder" and "Open Xcode" at once on the GUI thread (a toast when they fail), every other
@@ -124,7 +136,8 @@ public:
     CleanReport report;                     // the last cleanup's report
     qint64 freeBefore = 0;                  // available bytes of `volume` when the last cleanup started
 
-    // Space Map: the finder and the list of large files are declared here by the Space Map module.
+    LargeFileFinder *largeFinder = nullptr;
+    QList<LargeFile> largeFiles;            // the last completed Space Map walk, largest first
     bool largeScanned = false;              // a Space Map walk has completed at least once
     qint64 largeChecked = 0;                // files checked by the running or last walk
     QList<std::pair<QString, QString>> lastTrashed; // (path before, path in the Trash) of the last batch, for undo
@@ -142,7 +155,7 @@ signals:
     void cleanProgress(qlonglong done, qlonglong total, QString path);
     void volumeChanged();
     void largeFilesChanged();
-    // largeProgress(checked, dir, found, foundBytes, largest) is declared here by the Space Map module.
+    void largeProgress(qlonglong checked, QString dir, int found, qlonglong foundBytes, QList<LargeFile> largest);
     void toast(QString text, bool undoable);
     void systemDataChanged();
     void systemDataProgress(int index, int total, QString path, qlonglong itemBytes);
@@ -155,6 +168,9 @@ private:
     void onScanProgress(qlonglong found, qlonglong checked, const QString &path);
     void onScanFinished(const QList<CategoryResult> &list, bool cancelled);
     void onCleanFinished(const CleanReport &received);
+    void onLargeProgress(qlonglong checked, const QString &dir, int found, qlonglong foundBytes,
+                         const QList<LargeFile> &largest);
+    void onLargeFinished(const QList<LargeFile> &files, bool cancelled);
     void onSystemDataFinished(const QList<SystemDataItem> &items, bool cancelled);
     void onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *watcher);
 

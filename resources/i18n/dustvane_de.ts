@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>AppState</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>%1 (%2) moved to the %3</source>
+        <translation>%1 (%2) in den %3 verschoben</translation>
+    </message>
+    <message>
+        <source> · %1 in use, skipped</source>
+        <translation> · %1 in Verwendung, übersprungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln Datei wiederhergestellt</numerusform>
+            <numerusform>%Ln Dateien wiederhergestellt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Temporary files</source>

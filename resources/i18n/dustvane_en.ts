@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>AppState</name>
+    <message numerus="yes">
+        <source>Restored %Ln file(s)</source>
+        <translation>
+            <numerusform>Restored %Ln file</numerusform>
+            <numerusform>Restored %Ln files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>fmt</name>
     <message numerus="yes">
         <source>%n day(s) ago</source>

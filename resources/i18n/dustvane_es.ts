@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>AppState</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 archivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 archivos</translation>
+    </message>
+    <message>
+        <source>%1 (%2) moved to the %3</source>
+        <translation>%1 (%2) movido(s) a la %3</translation>
+    </message>
+    <message>
+        <source> · %1 in use, skipped</source>
+        <translation> · %1 en uso, omitido(s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %Ln file(s)</source>
+        <translation>
+            <numerusform>Se restauró %Ln archivo</numerusform>
+            <numerusform>Se restauraron %Ln archivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Temporary files</source>

@@ -9,6 +9,32 @@
     </message>
 </context>
 <context>
+    <name>AppState</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
+    </message>
+    <message>
+        <source>%1 (%2) moved to the %3</source>
+        <translation>%1 (%2) déplacé(s) dans la %3</translation>
+    </message>
+    <message>
+        <source> · %1 in use, skipped</source>
+        <translation> · %1 en cours d’utilisation, ignoré(s)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %Ln file(s)</source>
+        <translation>
+            <numerusform>%Ln fichier restauré</numerusform>
+            <numerusform>%Ln fichiers restaurés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Temporary files</source>

@@ -9,6 +9,31 @@
     </message>
 </context>
 <context>
+    <name>AppState</name>
+    <message>
+        <source>1 file</source>
+        <translation>파일 1개</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>파일 %1개</translation>
+    </message>
+    <message>
+        <source>%1 (%2) moved to the %3</source>
+        <translation>%1(%2)을(를) %3(으)로 이동했습니다</translation>
+    </message>
+    <message>
+        <source> · %1 in use, skipped</source>
+        <translation> · 사용 중인 %1개 건너뜀</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %Ln file(s)</source>
+        <translation>
+            <numerusform>파일 %Ln개를 복원했습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Temporary files</source>

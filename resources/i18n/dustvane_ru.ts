@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>AppState</name>
+    <message>
+        <source>1 file</source>
+        <translation>1 файл</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 файл(ов)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) moved to the %3</source>
+        <translation>В раздел «%3» перемещено: %1 (%2)</translation>
+    </message>
+    <message>
+        <source> · %1 in use, skipped</source>
+        <translation> · пропущено (используются): %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %Ln file(s)</source>
+        <translation>
+            <numerusform>Восстановлен %Ln файл</numerusform>
+            <numerusform>Восстановлено %Ln файла</numerusform>
+            <numerusform>Восстановлено %Ln файлов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Temporary files</source>

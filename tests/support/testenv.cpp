@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <atomic>
 #include <cstdio>
@@ -179,6 +180,31 @@ HomeGuard::HomeGuard(const QString &home)
 HomeGuard::~HomeGuard()
 {
     qputenv("HOME", m_saved);
+}
+
+PoolBlocker::PoolBlocker()
+    : m_count(QThreadPool::globalInstance()->maxThreadCount())
+{
+    for (int i = 0; i < m_count; ++i) {
+        QThreadPool::globalInstance()->start([this] {
+            m_running.release();
+            m_release.tryAcquire(1, 60000);
+        });
+    }
+    m_ok = m_running.tryAcquire(m_count, 30000);
+}
+
+PoolBlocker::~PoolBlocker()
+{
+    release();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void PoolBlocker::release()
+{
+    if (!m_released)
+        m_release.release(m_count);
+    m_released = true;
 }
 
 } // namespace testenv

@@ -6,6 +6,7 @@
 // trash lives in. DV_TEST_MAIN does this before the application object exists; use it in place of QTEST_MAIN.
 
 #include <QByteArray>
+#include <QSemaphore>
 #include <QProcess>
 #include <QString>
 #include <QtTest>
@@ -52,6 +53,28 @@ public:
 
 private:
     QByteArray m_saved;
+};
+
+// Occupies every thread of the global thread pool until release() (or destruction, which also waits for the pool to
+// be idle), so a task started meanwhile stays queued: a test can act on a worker whose task has certainly not begun.
+// ok() is false when the threads could not all be occupied within 30 seconds.
+class PoolBlocker
+{
+public:
+    PoolBlocker();
+    ~PoolBlocker();
+    PoolBlocker(const PoolBlocker &) = delete;
+    PoolBlocker &operator=(const PoolBlocker &) = delete;
+
+    bool ok() const { return m_ok; }
+    void release();
+
+private:
+    int m_count;
+    bool m_ok = false;
+    bool m_released = false;
+    QSemaphore m_running;
+    QSemaphore m_release;
 };
 
 } // namespace testenv

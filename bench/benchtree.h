@@ -1,0 +1,208 @@
+#pragma once
+
+// The generated tree the benchmarks walk: about 200,000 small files (1 byte to 6 blocks of 4 KiB, a deterministic
+// spread) in about 20,000 folders, 20 top folders of 20 middle folders of 49 leaves of 10 files, every 97th file with
+// a second hard link in the next leaf. Optionally every n-th file is written larger, for walks that look for large
+// files. Also the small helpers every benchmark shares: a fresh tree folder, its removal, a timed run of a reference
+// tool, the median.
+// A failure to build the tree ends the process with a message.
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace benchtree {
+
+struct Options
+{
+    long long largeEvery = 0; // every n-th file gets largeSize bytes; 0 makes none large
+    size_t largeSize = 0;
+};
+
+struct Generated
+{
+    long long folders = 0;
+    long long files = 0; // file names, hard links not included
+    long long links = 0; // extra hard links
+    long long large = 0; // files written with Options::largeSize
+};
+
+[[noreturn]] inline void die(const char *what)
+{
+    std::fprintf(stderr, "bench: %s: %s\n", what, std::strerror(errno));
+    std::exit(1);
+}
+
+namespace detail {
+
+constexpr int kTop = 20;
+constexpr int kMiddle = 20;
+constexpr int kLeaves = 49;
+constexpr int kFilesPerLeaf = 10;
+constexpr int kLinkEvery = 97; // every 97th file gets a second hard link in the next folder
+constexpr size_t kSmallMax = 6 * 4096;
+
+inline int makeFolderAt(int parent, const std::string &name)
+{
+    if (::mkdirat(parent, name.c_str(), 0755) != 0)
+        die("mkdir");
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        die("open folder");
+    return fd;
+}
+
+inline void writeFileAt(int folder, const std::string &name, size_t length, const std::vector<char> &data)
+{
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        die("create file");
+    if (::write(fd, data.data(), length) != ssize_t(length))
+        die("write file");
+    ::close(fd);
+}
+
+// A deterministic spread of sizes between 1 byte and 6 blocks of 4 KiB.
+inline size_t smallSize(long long index)
+{
+    const unsigned long long x = static_cast<unsigned long long>(index) * 2654435761u;
+    return size_t(1 + (x >> 7) % kSmallMax);
+}
+
+} // namespace detail
+
+// Fills the existing empty folder `root` with the tree.
+inline Generated generate(const std::string &root, const Options &options = {})
+{
+    using namespace detail;
+    Generated g;
+    const std::vector<char> data(std::max(kSmallMax, options.largeSize), 'd');
+    const auto sizeOf = [&](long long index) {
+        if (options.largeEvery > 0 && index % options.largeEvery == options.largeEvery - 1) {
+            ++g.large;
+            return options.largeSize;
+        }
+        return smallSize(index);
+    };
+    const int rootFd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd < 0)
+        die("open root");
+    int previousLeaf = -1;
+    for (int t = 0; t < kTop; ++t) {
+        const int top = makeFolderAt(rootFd, "top" + std::to_string(t));
+        ++g.folders;
+        writeFileAt(top, "readme.txt", sizeOf(g.files), data);
+        ++g.files;
+        for (int m = 0; m < kMiddle; ++m) {
+            const int middle = makeFolderAt(top, "m" + std::to_string(m));
+            ++g.folders;
+            for (int l = 0; l < kLeaves; ++l) {
+                const int leaf = makeFolderAt(middle, "leaf-" + std::to_string(l));
+                ++g.folders;
+                for (int f = 0; f < kFilesPerLeaf; ++f) {
+                    const std::string name = "file-" + std::to_string(f) + ".dat";
+                    writeFileAt(leaf, name, sizeOf(g.files), data);
+                    ++g.files;
+                    if (g.files % kLinkEvery == 0 && previousLeaf >= 0) {
+                        // A second name for a file of the previous folder.
+                        if (::linkat(previousLeaf, "file-0.dat", leaf, ("link-" + std::to_string(f)).c_str(), 0) != 0)
+                            die("link");
+                        ++g.links;
+                    }
+                }
+                if (previousLeaf >= 0)
+                    ::close(previousLeaf);
+                previousLeaf = leaf;
+            }
+            ::close(middle);
+        }
+        ::close(top);
+    }
+    if (previousLeaf >= 0)
+        ::close(previousLeaf);
+    ::close(rootFd);
+    return g;
+}
+
+// Creates a new folder "<prefix>-XXXXXX" inside `parent` and returns its absolute, normalised path.
+inline std::string makeTreeFolder(const std::string &parent, const std::string &prefix)
+{
+    std::string pattern = parent + "/" + prefix + "-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        die("create the tree folder");
+    return std::filesystem::absolute(pattern).lexically_normal().string();
+}
+
+inline void removeTree(const std::string &root)
+{
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    if (ec)
+        std::fprintf(stderr, "bench: could not remove %s: %s\n", root.c_str(), ec.message().c_str());
+}
+
+inline double seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// Runs `arguments` (the program first, found on the search path), collects its standard output into *output and
+// returns its wall time in seconds. A tool that can't start or exits with a failure ends the process.
+inline double timeTool(std::vector<std::string> arguments, std::string *output)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        die("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        die("spawn the reference tool");
+    ::close(pipeFds[1]);
+    output->clear();
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        output->append(buffer, size_t(n));
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
+
+    ::close(pipeFds[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        die("the reference tool failed");
+    return seconds(end - start);
+}
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace benchtree

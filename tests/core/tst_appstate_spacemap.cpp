@@ -1,0 +1,315 @@
+// The application model's Space Map requests: a walk with the threshold from the settings, moving chosen files to
+// the Trash (a file held open by another process stays), the toast texts, the undo batch and putting it back.
+
+#include "core/appstate.h"
+#include "core/fmt.h"
+#include "core/fs.h"
+#include "core/settings.h"
+
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+namespace {
+
+class HomeGuard
+{
+public:
+    explicit HomeGuard(const QString &home)
+        : m_saved(qgetenv("HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(home));
+    }
+    ~HomeGuard() { qputenv("HOME", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
+
+QString freshFolder(const QString &name)
+{
+    static int serial = 0;
+    const QString path = testenv::root() + QStringLiteral("/fixtures/%1-%2").arg(name).arg(++serial);
+    QDir().mkpath(path);
+    return path;
+}
+
+qint64 allocated(const QString &path)
+{
+    fs::Entry entry;
+    return fs::stat(path, &entry) ? entry.allocated : 0;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Just above the smallest threshold the settings allow (1 MB): every fixture file is large.
+QByteArray content(const QString &name)
+{
+    return name.toUtf8() + QByteArray(1100 * 1000, 'x');
+}
+
+// A fixture home with the given large files, the threshold at 1 MB.
+struct Fixture
+{
+    QString home = freshFolder(QStringLiteral("home"));
+    HomeGuard guard{home};
+
+    explicit Fixture(const QStringList &names = {})
+    {
+        AppSettings::instance()->setLargeFileMB(1);
+        for (const QString &name : names)
+            testenv::writeFile(path(name), content(name));
+    }
+    QString path(const QString &name) const { return home + QLatin1Char('/') + name; }
+};
+
+QStringList pathsOf(const QList<LargeFile> &files)
+{
+    QStringList paths;
+    for (const LargeFile &file : files)
+        paths.append(file.path);
+    return paths;
+}
+
+// The trash's info record of an item that lies in its "files" folder.
+QString infoRecordOf(const QString &pathInTrash)
+{
+    const QFileInfo info(pathInTrash);
+    return QDir::cleanPath(info.absolutePath() + QStringLiteral("/../info/") + info.fileName() +
+                           QStringLiteral(".trashinfo"));
+}
+
+bool walkAndWait(AppState &state)
+{
+    state.startLargeScan();
+    return QTest::qWaitFor([&] { return !state.largeFinder->isRunning() && state.largeScanned; }, 60000);
+}
+
+} // namespace
+
+class TestAppStateSpaceMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void walkTakesTheThresholdFromTheSettings()
+    {
+        Fixture fixture({QStringLiteral("big.iso")});
+        QVERIFY(testenv::writeFile(fixture.path(QStringLiteral("small.txt")), QByteArray(900 * 1000, 's')));
+        AppState state;
+        QSignalSpy changed(&state, &AppState::largeFilesChanged);
+        state.startLargeScan();
+        QCOMPARE(changed.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(state.largeScanned, 60000);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(pathsOf(state.largeFiles), QStringList{fixture.path(QStringLiteral("big.iso"))});
+        QCOMPARE(state.largeFiles.first().kind, QStringLiteral("Disk image"));
+    }
+
+    void startDuringAWalkEmitsNothing()
+    {
+        Fixture fixture({QStringLiteral("a")});
+        AppState state;
+        QSignalSpy changed(&state, &AppState::largeFilesChanged);
+        {
+            testenv::PoolBlocker blocker;
+            QVERIFY(blocker.ok());
+            state.startLargeScan();
+            QCOMPARE(changed.count(), 1);
+            state.startLargeScan();
+            QCOMPARE(changed.count(), 1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(state.largeScanned, 60000);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(state.largeFiles.size(), 1);
+    }
+
+    void cancelledWalkKeepsWhatWasThere()
+    {
+        Fixture fixture({QStringLiteral("a")});
+        AppState state;
+        const auto cancelledWalk = [&state] {
+            QSignalSpy changed(&state, &AppState::largeFilesChanged);
+            {
+                testenv::PoolBlocker blocker;
+                if (!blocker.ok())
+                    return false;
+                state.startLargeScan();
+                state.largeFinder->cancel();
+            }
+            return QTest::qWaitFor([&] { return changed.count() == 2; }, 60000);
+        };
+        QVERIFY(cancelledWalk());
+        QVERIFY(!state.largeScanned);
+        QVERIFY(state.largeFiles.isEmpty());
+
+        QVERIFY(walkAndWait(state));
+        const QStringList before = pathsOf(state.largeFiles);
+        QCOMPARE(before, QStringList{fixture.path(QStringLiteral("a"))});
+        QVERIFY(testenv::writeFile(fixture.path(QStringLiteral("b")), content(QStringLiteral("b"))));
+        QVERIFY(cancelledWalk());
+        QVERIFY(state.largeScanned);
+        QCOMPARE(pathsOf(state.largeFiles), before);
+    }
+
+    void trashSkipsAFileInUseAndUndoPutsTheRestBack()
+    {
+        Fixture fixture({QStringLiteral("a.mov"), QStringLiteral("b.zip"), QStringLiteral("c.db"),
+                         QStringLiteral("d.iso")});
+        const QString a = fixture.path(QStringLiteral("a.mov"));
+        const QString b = fixture.path(QStringLiteral("b.zip"));
+        const QString c = fixture.path(QStringLiteral("c.db"));
+        const QString d = fixture.path(QStringLiteral("d.iso"));
+        AppState state;
+        QVERIFY(walkAndWait(state));
+        QCOMPARE(state.largeFiles.size(), 4);
+        QStringList expectedLeft = pathsOf(state.largeFiles);
+        expectedLeft.removeOne(a);
+        expectedLeft.removeOne(b);
+        const qint64 movedBytes = allocated(a) + allocated(b);
+
+        QProcess holder;
+        QVERIFY(testenv::holdOpen(holder, c));
+        QSignalSpy toast(&state, &AppState::toast);
+        QSignalSpy changed(&state, &AppState::largeFilesChanged);
+        QSignalSpy volume(&state, &AppState::volumeChanged);
+        state.trashLargeFiles({a, b, c});
+        holder.kill();
+        holder.waitForFinished();
+
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(toast.first().at(0).toString(),
+                 QStringLiteral("2 files (%1) moved to the Trash · 1 in use, skipped").arg(fmt::bytes(movedBytes)));
+        QCOMPARE(toast.first().at(1).toBool(), true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(volume.count(), 1);
+        QCOMPARE(pathsOf(state.largeFiles), expectedLeft);
+        QVERIFY(QFileInfo::exists(c));
+        QVERIFY(!QFileInfo::exists(a) && !QFileInfo::exists(b));
+        QCOMPARE(state.lastTrashed.size(), 2);
+        QCOMPARE(state.lastTrashed.at(0).first, a);
+        QCOMPARE(state.lastTrashed.at(1).first, b);
+        const QList<std::pair<QString, QString>> batch = state.lastTrashed;
+        for (const auto &moved : batch) {
+            QCOMPARE(readAll(moved.second), content(QFileInfo(moved.first).fileName()));
+            QVERIFY(QFileInfo::exists(infoRecordOf(moved.second)));
+        }
+
+        toast.clear();
+        volume.clear();
+        state.undoLastTrash();
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(toast.first().at(0).toString(), QStringLiteral("Restored 2 file(s)"));
+        QCOMPARE(toast.first().at(1).toBool(), false);
+        QCOMPARE(volume.count(), 1);
+        QVERIFY(state.lastTrashed.isEmpty());
+        QCOMPARE(readAll(a), content(QStringLiteral("a.mov")));
+        QCOMPARE(readAll(b), content(QStringLiteral("b.zip")));
+        for (const auto &moved : batch) {
+            QVERIFY(!QFileInfo::exists(moved.second));
+            QVERIFY(!QFileInfo::exists(infoRecordOf(moved.second)));
+        }
+        // The restore starts a new walk, which lists the files again.
+        QTRY_VERIFY_WITH_TIMEOUT(!state.largeFinder->isRunning() && state.largeFiles.size() == 4, 60000);
+        QVERIFY(pathsOf(state.largeFiles).contains(a) && pathsOf(state.largeFiles).contains(d));
+    }
+
+    void toastTexts_data()
+    {
+        QTest::addColumn<QStringList>("passed");   // names handed to trashLargeFiles; only "a" and "b" exist
+        QTest::addColumn<QString>("expected");     // %1: fmt::bytes of the moved files
+        QTest::addColumn<bool>("undoable");
+        QTest::newRow("one file") << QStringList{"a"} << "1 file (%1) moved to the Trash" << true;
+        QTest::newRow("two files") << QStringList{"a", "b"} << "2 files (%1) moved to the Trash" << true;
+        QTest::newRow("nothing moved") << QStringList{"gone"} << "0 files (%1) moved to the Trash · 1 in use, skipped"
+                                       << false;
+        QTest::newRow("one of two moved") << QStringList{"gone", "b"}
+                                          << "1 file (%1) moved to the Trash · 1 in use, skipped" << true;
+        QTest::newRow("a path given twice moves once") << QStringList{"a", "a"} << "1 file (%1) moved to the Trash"
+                                                       << true;
+    }
+
+    void toastTexts()
+    {
+        QFETCH(QStringList, passed);
+        QFETCH(QString, expected);
+        QFETCH(bool, undoable);
+        Fixture fixture({QStringLiteral("a"), QStringLiteral("b")});
+        AppState state;
+        QVERIFY(walkAndWait(state));
+        QStringList paths;
+        qint64 bytes = 0;
+        for (const QString &name : passed) {
+            paths.append(fixture.path(name));
+            if (name != QLatin1String("gone") && !paths.mid(0, paths.size() - 1).contains(paths.last()))
+                bytes += allocated(paths.last());
+        }
+        QSignalSpy toast(&state, &AppState::toast);
+        state.trashLargeFiles(paths);
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(toast.first().at(0).toString(), expected.arg(fmt::bytes(bytes)));
+        QCOMPARE(toast.first().at(1).toBool(), undoable);
+        for (const QString &path : std::as_const(paths))
+            QVERIFY(!pathsOf(state.largeFiles).contains(path));
+    }
+
+    void secondBatchReplacesTheFirst()
+    {
+        Fixture fixture({QStringLiteral("a"), QStringLiteral("b")});
+        AppState state;
+        state.trashLargeFiles({fixture.path(QStringLiteral("a"))});
+        state.trashLargeFiles({fixture.path(QStringLiteral("b"))});
+        QCOMPARE(state.lastTrashed.size(), 1);
+        QSignalSpy toast(&state, &AppState::toast);
+        state.undoLastTrash();
+        QCOMPARE(toast.first().at(0).toString(), QStringLiteral("Restored 1 file(s)"));
+        QVERIFY(QFileInfo::exists(fixture.path(QStringLiteral("b"))));
+        QVERIFY(!QFileInfo::exists(fixture.path(QStringLiteral("a"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!state.largeFinder->isRunning(), 60000);
+    }
+
+    void undoOfAnEmptyBatchStartsNoWalk()
+    {
+        Fixture fixture({QStringLiteral("a")});
+        AppState state;
+        QSignalSpy toast(&state, &AppState::toast);
+        QSignalSpy volume(&state, &AppState::volumeChanged);
+        QSignalSpy changed(&state, &AppState::largeFilesChanged);
+        state.undoLastTrash();
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(toast.first().at(0).toString(), QStringLiteral("Restored 0 file(s)"));
+        QCOMPARE(toast.first().at(1).toBool(), false);
+        QCOMPARE(volume.count(), 1);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!state.largeFinder->isRunning());
+    }
+
+    void undoNeverReplacesANewFile()
+    {
+        Fixture fixture({QStringLiteral("a")});
+        const QString a = fixture.path(QStringLiteral("a"));
+        AppState state;
+        state.trashLargeFiles({a});
+        QCOMPARE(state.lastTrashed.size(), 1);
+        const QString inTrash = state.lastTrashed.first().second;
+        QVERIFY(testenv::writeFile(a, "new"));
+        QSignalSpy toast(&state, &AppState::toast);
+        state.undoLastTrash();
+        QCOMPARE(toast.first().at(0).toString(), QStringLiteral("Restored 0 file(s)"));
+        QCOMPARE(readAll(a), QByteArray("new"));
+        QCOMPARE(readAll(inTrash), content(QStringLiteral("a")));
+        QVERIFY(state.lastTrashed.isEmpty());
+    }
+};
+
+DV_TEST_MAIN(TestAppStateSpaceMap)
+#include "tst_appstate_spacemap.moc"

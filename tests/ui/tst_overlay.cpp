@@ -1,0 +1,245 @@
+#include "support/testenv.h"
+
+#include "core/settings.h"
+#include "ui/overlay.h"
+#include "ui/theme.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+bool macLook()
+{
+    return Theme::get()->macLook;
+}
+
+// Where the card belongs in an overlay of the given size.
+QPoint cardPlace(const QWidget *overlay, const QWidget *card)
+{
+    return QPoint((overlay->width() - card->width()) / 2, macLook() ? 0 : (overlay->height() - card->height()) / 2);
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// Runs twice: in the mac look and with DUSTVANE_LOOK=win.
+class TestOverlay : public QObject
+{
+    Q_OBJECT
+
+    QWidget *host = nullptr;
+
+    // A dialog with a 240 × 120 body and one button.
+    ui::Overlay *makeDialog(QPushButton **button = nullptr)
+    {
+        auto *overlay = new ui::Overlay(host);
+        auto *layout = new QVBoxLayout(overlay->panel);
+        auto *body = new QWidget;
+        body->setFixedSize(240, 120);
+        layout->addWidget(body);
+        auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+        layout->addWidget(cancel);
+        QObject::connect(cancel, &QPushButton::clicked, overlay, &ui::Overlay::close);
+        if (button)
+            *button = cancel;
+        return overlay;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
+        Theme::get()->install(qApp);
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
+        host = new QWidget;
+        host->resize(600, 400);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+    }
+
+    void init() { host->resize(600, 400); }
+
+    void cleanup()
+    {
+        qDeleteAll(host->findChildren<ui::Overlay *>(QString(), Qt::FindDirectChildrenOnly));
+        qDeleteAll(host->findChildren<ui::Toast *>(QString(), Qt::FindDirectChildrenOnly));
+        flushDeletes();
+    }
+
+    void cleanupTestCase() { delete host; }
+
+    void openCoversAndPlaces()
+    {
+        ui::Overlay *overlay = makeDialog();
+        QVERIFY(overlay->isHidden());
+        overlay->open();
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->geometry(), QRect(0, 0, 600, 400));
+        QWidget *card = overlay->panel;
+        QVERIFY(card->width() >= 240 && card->height() >= 120);
+        // The slide starts above the top edge (mac) or 12 px below the card's place (win).
+        const QPoint place = cardPlace(overlay, card);
+        QCOMPARE(card->pos(), QPoint(place.x(), macLook() ? -card->height() : place.y() + 12));
+        QTRY_COMPARE(card->pos(), place);
+    }
+
+    void followsParentResizes()
+    {
+        ui::Overlay *overlay = makeDialog();
+        overlay->open();
+        QWidget *card = overlay->panel;
+        QTRY_COMPARE(card->pos(), cardPlace(overlay, card));
+        host->resize(820, 560);
+        QCOMPARE(overlay->geometry(), QRect(0, 0, 820, 560));
+        QCOMPARE(card->pos(), cardPlace(overlay, card));
+        host->resize(500, 300);
+        QCOMPARE(overlay->geometry(), QRect(0, 0, 500, 300));
+        QCOMPARE(card->pos(), cardPlace(overlay, card));
+    }
+
+    // Placed again while the card still slides in: the slide ends at the new place.
+    void resizeWhileOpening()
+    {
+        ui::Overlay *overlay = makeDialog();
+        overlay->open();
+        host->resize(900, 620);
+        QWidget *card = overlay->panel;
+        const QPoint place = cardPlace(overlay, card);
+        QCOMPARE(place.x(), (900 - card->width()) / 2);
+        QTRY_COMPARE(card->pos(), place);
+        QTest::qWait(300);
+        QCOMPARE(card->pos(), place);
+    }
+
+    void scrimPressCloses()
+    {
+        QPointer<ui::Overlay> overlay = makeDialog();
+        overlay->open();
+        QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(4, overlay->height() - 4));
+        QTRY_VERIFY(overlay.isNull());
+    }
+
+    void cardPressKeepsOpen()
+    {
+        QPointer<ui::Overlay> overlay = makeDialog();
+        overlay->open();
+        QWidget *card = overlay->panel;
+        QTRY_COMPARE(card->pos(), cardPlace(overlay, card));
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(3, 3));
+        // A press that reaches the overlay inside the card's rectangle (its shadow corners) keeps it open too.
+        QTest::mouseClick(overlay, Qt::LeftButton, {}, card->geometry().topLeft() + QPoint(1, 1));
+        flushDeletes();
+        QVERIFY(overlay);
+        QVERIFY(overlay->isVisible());
+    }
+
+    void escapeCloses_data()
+    {
+        QTest::addColumn<bool>("fromButton");
+        QTest::newRow("on the overlay") << false;
+        QTest::newRow("on a focused button") << true;
+    }
+
+    void escapeCloses()
+    {
+        QFETCH(bool, fromButton);
+        QPushButton *button = nullptr;
+        QPointer<ui::Overlay> overlay = makeDialog(&button);
+        overlay->open();
+        QWidget *target = fromButton ? static_cast<QWidget *>(button) : overlay.data();
+        QTest::keyClick(target, Qt::Key_A);
+        flushDeletes();
+        QVERIFY(overlay);
+        QTest::keyClick(target, Qt::Key_Escape);
+        QTRY_VERIFY(overlay.isNull());
+    }
+
+    void buttonCloses()
+    {
+        QPushButton *button = nullptr;
+        QPointer<ui::Overlay> overlay = makeDialog(&button);
+        overlay->open();
+        button->click();
+        QTRY_VERIFY(overlay.isNull());
+    }
+
+    void toastUndoButtonOnlyWhenUndoable()
+    {
+        ui::Toast toast(host);
+        QVERIFY(toast.isHidden());
+        toast.show(QStringLiteral("Moved 2 files to the Trash."), true);
+        QVERIFY(toast.isVisible());
+        QVERIFY(toast.undoButton->isVisible());
+        QCOMPARE(toast.undoButton->text(), QStringLiteral("Undo"));
+        toast.show(QStringLiteral("Saved."), false);
+        QVERIFY(!toast.undoButton->isVisible());
+        QCOMPARE(toast.label->text(), QStringLiteral("Saved."));
+        toast.show(QStringLiteral("Again."), true);
+        QVERIFY(toast.undoButton->isVisible());
+    }
+
+    void toastUndoHidesThenEmits()
+    {
+        ui::Toast toast(host);
+        toast.show(QStringLiteral("Moved “a.mov” to the Trash."), true);
+        bool visibleAtSignal = true;
+        connect(&toast, &ui::Toast::undo, this, [&] { visibleAtSignal = toast.isVisible(); });
+        QSignalSpy undo(&toast, &ui::Toast::undo);
+        QTest::mouseClick(toast.undoButton, Qt::LeftButton);
+        QCOMPARE(undo.count(), 1);
+        QVERIFY(!visibleAtSignal);
+        QVERIFY(toast.isHidden());
+    }
+
+    void toastTimesOut()
+    {
+        ui::Toast toast(host);
+        toast.show(QStringLiteral("First."), false);
+        QVERIFY(toast.timer->isSingleShot());
+        QCOMPARE(toast.timer->interval(), 4500);
+        QTest::qWait(800);
+        // A second notice restarts the time.
+        toast.show(QStringLiteral("Second."), false);
+        QVERIFY(toast.timer->remainingTime() > 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(toast.isHidden(), 15000);
+    }
+
+    void toastPlacement()
+    {
+        ui::Toast toast(host);
+        toast.show(QStringLiteral("Cleaned 1.2 GB."), false);
+        QCOMPARE(toast.pos(), QPoint((600 - toast.width()) / 2, 400 - toast.height() - 24));
+        host->resize(800, 500);
+        QCOMPARE(toast.pos(), QPoint((800 - toast.width()) / 2, 500 - toast.height() - 24));
+        toast.hide();
+        host->resize(700, 450);
+        QCOMPARE(toast.pos(), QPoint((800 - toast.width()) / 2, 500 - toast.height() - 24));
+    }
+
+    // Messages carry names from the disk: they are shown literally, in the inverse colours of the palette.
+    void toastTextAndColours()
+    {
+        ui::Toast toast(host);
+        toast.show(QStringLiteral("Moved <b>x</b>.mov to the Trash."), true);
+        QCOMPARE(toast.label->textFormat(), Qt::PlainText);
+        const QColor ink = Theme::get()->onInverse;
+        QCOMPARE(toast.label->styleSheet(), QStringLiteral("color: %1;").arg(ink.name()));
+        QColor edge = ink;
+        edge.setAlpha(80);
+        QVERIFY(toast.undoButton->styleSheet().contains(QStringLiteral("border: 1px solid %1;").arg(edge.name(QColor::HexArgb))));
+        QVERIFY(edge.name(QColor::HexArgb).startsWith(QLatin1String("#50")));
+    }
+};
+
+DV_TEST_MAIN(TestOverlay)
+#include "tst_overlay.moc"
