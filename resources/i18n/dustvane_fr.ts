@@ -129,6 +129,13 @@
     </message>
 </context>
 <context>
+    <name>Gauge</name>
+    <message>
+        <source>used</source>
+        <translation>utilisé</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>

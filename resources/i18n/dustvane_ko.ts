@@ -128,6 +128,13 @@
     </message>
 </context>
 <context>
+    <name>Gauge</name>
+    <message>
+        <source>used</source>
+        <translation>사용됨</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>

@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>Gauge</name>
+    <message>
+        <source>used</source>
+        <translation>занято</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>

@@ -55,18 +55,21 @@ QWidget *buttons()
     disabled->setEnabled(false);
     auto *disabledDanger = new ui::Button(QStringLiteral("Off"), "danger");
     disabledDanger->setEnabled(false);
-    return column(
-        {gallery::row({new ui::Button(QStringLiteral("Clean"), "primary", QStringLiteral("trash")),
-                       new ui::Button(QStringLiteral("Start Smart Scan"), "primary", QStringLiteral("scan"), "lg"),
-                       new ui::Button(QStringLiteral("Delete"), "danger"),
-                       new ui::Button(QStringLiteral("Delete all"), "danger", QStringLiteral("trash"), "lg"), disabled,
-                       disabledDanger}),
-         gallery::row({new ui::Button(QStringLiteral("Secondary")),
-                       new ui::Button(QStringLiteral("Reveal"), nullptr, QStringLiteral("folder")),
-                       new ui::Button(QStringLiteral("Large"), nullptr, QString(), "lg"),
-                       new ui::Button(QStringLiteral("Ghost"), "ghost", QStringLiteral("refresh")),
-                       new ui::Button(QStringLiteral("Open log"), "link", QStringLiteral("external"))})},
-        12);
+    QWidget *filled = gallery::row({new ui::Button(QStringLiteral("Clean"), "primary", QStringLiteral("trash")),
+                                    new ui::Button(QStringLiteral("Start Smart Scan"), "primary",
+                                                   QStringLiteral("scan"), "lg"),
+                                    new ui::Button(QStringLiteral("Delete"), "danger"),
+                                    new ui::Button(QStringLiteral("Delete all"), "danger", QStringLiteral("trash"),
+                                                   "lg"),
+                                    disabled, disabledDanger});
+    // The glow of primary buttons is drawn inside the row: leave it room.
+    filled->layout()->setContentsMargins(0, 4, 0, 16);
+    QWidget *sheet = gallery::row({new ui::Button(QStringLiteral("Secondary")),
+                                   new ui::Button(QStringLiteral("Reveal"), nullptr, QStringLiteral("folder")),
+                                   new ui::Button(QStringLiteral("Large"), nullptr, QString(), "lg"),
+                                   new ui::Button(QStringLiteral("Ghost"), "ghost", QStringLiteral("refresh")),
+                                   new ui::Button(QStringLiteral("Open log"), "link", QStringLiteral("external"))});
+    return column({filled, sheet}, 4);
 }
 
 QWidget *panels()

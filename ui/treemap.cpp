@@ -1,0 +1,282 @@
+#include "ui/treemap.h"
+
+#include "ui/theme.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// The worst aspect ratio of a row of `areas[from..to)` whose areas add up to `rowArea`, laid along `side`.
+double worstRatio(const QList<double> &areas, qsizetype from, qsizetype to, double rowArea, double side)
+{
+    const double t = rowArea / side;
+    double worst = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const double e = areas[i] / t;
+        worst = std::max(worst, std::max(t / e, e / t));
+    }
+    return worst;
+}
+
+bool isSound(const QRectF &r)
+{
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height())
+        && r.width() >= 0 && r.height() >= 0;
+}
+
+QColor withAlphaF(QColor c, qreal alpha)
+{
+    c.setAlphaF(alpha);
+    return c;
+}
+
+} // namespace
+
+QList<QRectF> Treemap::layout(const QList<qint64> &sizes, const QRectF &area)
+{
+    QList<QRectF> rects(sizes.size(), QRectF());
+    const double w = area.width(), h = area.height();
+    if (!(w >= 1 && h >= 1))
+        return rects;
+
+    // Only positive sizes take part; `placed` maps a row member back to its place in `sizes`.
+    QList<qsizetype> placed;
+    double total = 0;
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        if (sizes[i] > 0) {
+            placed << i;
+            total += double(sizes[i]);
+        }
+    }
+    if (placed.isEmpty() || !(total > 0))
+        return rects;
+
+    const double scale = w * h / total;
+    QList<double> areas;
+    areas.reserve(placed.size());
+    for (qsizetype i : placed)
+        areas << double(sizes[i]) * scale;
+
+    double freeX = area.x(), freeY = area.y(), fw = w, fh = h;
+    qsizetype start = 0;
+    while (start < areas.size()) {
+        const double side = std::min(fw, fh);
+        // What is left after rounding can be too thin to hold anything: the remaining items stay without a tile.
+        if (!(side > 0))
+            break;
+        double rowArea = areas[start];
+        qsizetype end = start + 1;
+        while (end < areas.size()) {
+            const double with = worstRatio(areas, start, end + 1, rowArea + areas[end], side);
+            const double without = worstRatio(areas, start, end, rowArea, side);
+            if (!(with <= without))
+                break;
+            rowArea += areas[end];
+            ++end;
+        }
+        const double t = rowArea / side;
+        double offset = 0;
+        for (qsizetype i = start; i < end; ++i) {
+            const double e = areas[i] / t;
+            rects[placed[i]] = fw >= fh ? QRectF(freeX, freeY + offset, t, e) : QRectF(freeX + offset, freeY, e, t);
+            offset += e;
+        }
+        if (fw >= fh) {
+            freeX += t;
+            fw = std::max(fw - t, 0.0);
+        } else {
+            freeY += t;
+            fh = std::max(fh - t, 0.0);
+        }
+        start = end;
+    }
+
+    // Rounding can leave a rectangle a hair outside the area, or, for crumbs next to a giant, not finite at all.
+    for (QRectF &r : rects) {
+        if (!isSound(r))
+            r = QRectF();
+        else if (!r.isEmpty())
+            r = r.intersected(area);
+    }
+    return rects;
+}
+
+Treemap::Treemap(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_MouseTracking);
+    setFixedHeight(200);
+    connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+void Treemap::setItems(const QList<Item> &items)
+{
+    items_ = items;
+    std::sort(items_.begin(), items_.end(), [](const Item &a, const Item &b) { return a.bytes > b.bytes; });
+    if (items_.size() > kMaxItems)
+        items_.resize(kMaxItems);
+    // The old hover index would name a different item now.
+    hover_ = -1;
+    setToolTip(QString());
+    relayout();
+    update();
+}
+
+void Treemap::setSelected(const QSet<QString> &keys)
+{
+    selected_ = keys;
+    update();
+}
+
+void Treemap::relayout()
+{
+    QList<qint64> sizes;
+    sizes.reserve(items_.size());
+    for (const Item &item : items_)
+        sizes << item.bytes;
+    rects_ = layout(sizes, QRectF(0, 0, width(), height()));
+}
+
+void Treemap::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void Treemap::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF pos = event->position();
+    for (qsizetype i = 0; i < rects_.size(); ++i) {
+        if (!rects_[i].isEmpty() && rects_[i].contains(pos)) {
+            emit toggled(items_[i].key);
+            return;
+        }
+    }
+}
+
+void Treemap::mouseMoveEvent(QMouseEvent *event)
+{
+    if (rects_.isEmpty()) {
+        if (hover_ != -1) {
+            hover_ = -1;
+            setToolTip(QString());
+            update();
+        }
+        return;
+    }
+    const QPointF pos = event->position();
+    int hit = -1;
+    for (qsizetype i = rects_.size() - 1; i >= 0; --i) {
+        if (!rects_[i].isEmpty() && rects_[i].contains(pos)) {
+            hit = int(i);
+            break;
+        }
+    }
+    if (hit == hover_)
+        return;
+    hover_ = hit;
+    setToolTip(hit < 0 ? QString() : items_[hit].label + QStringLiteral(" · ") + items_[hit].detail);
+    update();
+}
+
+void Treemap::leaveEvent(QEvent *event)
+{
+    hover_ = -1;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void Treemap::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool anySelected = !selected_.isEmpty();
+    // Selected tiles last, so they and their shadows lie on top.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = 0; i < items_.size() && i < rects_.size(); ++i) {
+            if (selected_.contains(items_[i].key) == (pass == 1))
+                paintTile(p, int(i), anySelected);
+        }
+    }
+}
+
+void Treemap::paintTile(QPainter &p, int index, bool anySelected) const
+{
+    const Theme *theme = Theme::get();
+    const Item &item = items_[index];
+    const QRectF tile = rects_[index].adjusted(2, 2, -2, -2);
+    if (tile.width() < 1 || tile.height() < 1)
+        return;
+    const bool isSelected = selected_.contains(item.key);
+    const bool dimmed = anySelected && !isSelected;
+    const qreal alpha = dimmed ? 0.45 : 1;
+    const QColor fill = index == hover_ ? item.color.lighter(115) : item.color;
+    const qreal r = std::min<qreal>(8, std::min(tile.width(), tile.height()) / 3);
+
+    p.setPen(Qt::NoPen);
+    if (isSelected) {
+        for (int k = 6; k >= 1; --k) {
+            const qreal a = std::pow(1 - k / 7.0, 2) * 0.32;
+            p.setBrush(withAlphaF(item.color, a));
+            p.drawRoundedRect(QRectF(tile.x() - k, tile.y() - k + 1, tile.width() + 2 * k, tile.height() + 2 * k),
+                              r + k, r + k);
+        }
+    }
+
+    QLinearGradient g(tile.topLeft(), tile.bottomRight());
+    g.setColorAt(0, withAlphaF(fill, alpha));
+    g.setColorAt(1, withAlphaF(fill, alpha * 0.92));
+    p.setBrush(g);
+    p.drawRoundedRect(tile, r, r);
+
+    if (isSelected) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 255, 210), 1.5));
+        p.drawRoundedRect(tile.adjusted(1.5, 1.5, -1.5, -1.5), r - 1, r - 1);
+        if (tile.width() > 30 && tile.height() > 30) {
+            const QPointF c(tile.right() - 16, tile.top() + 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(c, 9, 9);
+            QPainterPath check(c + QPointF(-4.2, 0.2));
+            check.lineTo(c + QPointF(-1.2, 3.2));
+            check.lineTo(c + QPointF(4.4, -2.8));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(item.color.darker(115), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(check);
+        }
+    }
+
+    const QRectF text(tile.x() + 9, tile.y() + 7, tile.width() - 18, tile.height() - 14);
+    const QRectF labelArea = isSelected ? text.adjusted(0, 0, -22, 0) : text;
+    const auto ink = [&](int a) {
+        QColor c = dimmed ? (theme->dark ? item.color.lighter(150) : item.color.darker(175)) : QColor(Qt::white);
+        c.setAlpha(a);
+        return c;
+    };
+    const QFont labelFont = theme->font(12, 600);
+    const QFont detailFont = theme->mono(11, 400);
+    if (tile.width() > 96 && tile.height() > 52) {
+        p.setPen(ink(245));
+        p.setFont(labelFont);
+        const QString shown = QFontMetricsF(labelFont).elidedText(item.label, Qt::ElideRight, labelArea.width());
+        p.drawText(labelArea, Qt::AlignLeft | Qt::AlignTop, shown);
+        p.setPen(ink(210));
+        p.setFont(detailFont);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, item.detail);
+    } else if (tile.width() > 56 && tile.height() > 30) {
+        p.setPen(ink(225));
+        p.setFont(detailFont);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, item.detail);
+    }
+}
+
+} // namespace ui
