@@ -386,10 +386,17 @@ void cleanItem(RunContext &ctx, const FoundItem &item)
     ctx.resolvedRoot = QFileInfo(ctx.root).canonicalFilePath();
     ctx.checkedDirs.clear();
     ctx.keptDirs.clear();
+    if (ctx.resolvedRoot.isEmpty())
+        return; // gone: there is nothing to remove
 
-    // The root is the scanned location itself and is opened as it is spelled; everything below it is reached only
+    // A cache folder, or the folder an item lies in, may be a link: a protected location it leads to is protected
+    // as well, so the root is judged, and opened, with every link resolved. Everything below it is reached only
     // through folders opened without following links.
-    const Fd root(::open(QFile::encodeName(ctx.root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (item.contentsOnly && safety::isProtected(ctx.resolvedRoot)) {
+        logSkip(ctx, itemPath, QStringLiteral("protected location"));
+        return;
+    }
+    const Fd root(::open(QFile::encodeName(ctx.resolvedRoot).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat rootSt;
     if (!root.isOpen() || ::fstat(root.get(), &rootSt) != 0)
         return; // gone, or closed to us: there is nothing to remove
@@ -399,7 +406,7 @@ void cleanItem(RunContext &ctx, const FoundItem &item)
         item.contentsOnly ? entryNames(root.get()) : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
     for (const QByteArray &name : targets) {
         const QString target = childPath(ctx.root, name);
-        if (safety::isProtected(target)) {
+        if (safety::isProtected(target) || safety::isProtected(childPath(ctx.resolvedRoot, name))) {
             logSkip(ctx, target, QStringLiteral("protected location"));
             continue;
         }

@@ -53,14 +53,24 @@ bool matchesAny(const QList<QRegularExpression> &patterns, const QString &name)
                        [&name](const QRegularExpression &rx) { return rx.match(name).hasMatch(); });
 }
 
+bool isHomeOrAbove(const QString &path)
+{
+    const QString n = safety::normalizedPath(path);
+    const QString home = safety::normalizedPath(QDir::homePath());
+    return home == n || home.startsWith(n + QLatin1Char('/'));
+}
+
 // A TMPDIR pointed at the home folder (or above it) would otherwise offer the whole home as temporary files.
 bool isUnsafeTempRoot(const QString &root)
 {
-    if (safety::isProtected(root))
-        return true;
-    const QString n = safety::normalizedPath(root);
-    const QString home = safety::normalizedPath(QDir::homePath());
-    return home == n || home.startsWith(n + QLatin1Char('/'));
+    return safety::isProtected(root) || isHomeOrAbove(root);
+}
+
+// A category folder that is a link to the home folder or above it would offer the home's contents.
+bool leadsToHomeOrAbove(const QString &root)
+{
+    const QString resolved = QFileInfo(root).canonicalFilePath();
+    return !resolved.isEmpty() && isHomeOrAbove(resolved);
 }
 
 // What the scan needs to know of the folder a root lists: its device and whether it is shared by all users.
@@ -124,7 +134,7 @@ public:
 
     void takeRoot(const CategoryDef &def, const CategoryRoot &root)
     {
-        if (appguard::isProtectedAppData(root.path))
+        if (appguard::isProtectedAppData(root.path) || leadsToHomeOrAbove(root.path))
             return;
         if (!fs::isReadable(root.path)) {
             blocked = true;

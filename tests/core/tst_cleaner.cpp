@@ -214,6 +214,8 @@ private slots:
     void busyFileThatGoesTakesItsEmptyFolders();
     void neverCleansTheLogFolder_data();
     void neverCleansTheLogFolder();
+    void neverReachesAProtectedLocationThroughALink_data();
+    void neverReachesAProtectedLocationThroughALink();
     void neverCrossesOntoAnotherVolume_data();
     void neverCrossesOntoAnotherVolume();
     void stopsAtAFixedDepth_data();
@@ -513,6 +515,41 @@ void TestCleaner::neverCleansTheLogFolder()
     QVERIFY(log.size() > 5);
     QVERIFY(log.last().startsWith(QStringLiteral("Freed ")));
     QCOMPARE(run.report.skipped, qint64(0));
+}
+
+void TestCleaner::neverReachesAProtectedLocationThroughALink_data()
+{
+    QTest::addColumn<bool>("contentsOnly");
+    QTest::addColumn<QString>("linkTo");   // below the home folder
+    QTest::addColumn<QString>("itemBelow"); // the item's path below the link
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("labelled folder that is a link to Music") << true << "/Music" << "" << false;
+    QTest::newRow("labelled folder that is a link to the home") << true << "" << "" << true;
+    QTest::newRow("item in a folder that is a link to the home") << false << "" << "/Music" << false;
+    QTest::newRow("item in a folder that is a link to the home, to the Trash") << false << "" << "/Music" << true;
+}
+
+// A cache folder (or the folder of an item) may be a link; a protected location it leads to stays untouched.
+void TestCleaner::neverReachesAProtectedLocationThroughALink()
+{
+    QFETCH(bool, contentsOnly);
+    QFETCH(QString, linkTo);
+    QFETCH(QString, itemBelow);
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    QVERIFY(write(testenv::home() + QStringLiteral("/Music/song.mp3")));
+    const QString link = f + QStringLiteral("/Caches/Linked");
+    QVERIFY(QDir().mkpath(f + QStringLiteral("/Caches")));
+    QVERIFY(makeLink(testenv::home() + linkTo, link));
+    const QString item = link + itemBelow;
+
+    const Tree before = sandboxTree();
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(item, contentsOnly)})},
+                          trash, {});
+    QCOMPARE(sandboxTree(), before);
+    QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(item) + "  (protected location)"));
+    QCOMPARE(run.report.skipped, qint64(1));
+    QCOMPARE(run.report.freedBytes, qint64(0));
 }
 
 void TestCleaner::neverCrossesOntoAnotherVolume_data()

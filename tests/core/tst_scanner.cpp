@@ -373,6 +373,27 @@ private slots:
         QCOMPARE(temp.files, 0);
     }
 
+    // A category folder that is a link to the home folder, or to a folder above it, must not offer what lies there.
+    void rootLinkedToOrAboveHomeIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("linkTo");
+        QTest::newRow("home") << testenv::home();
+        QTest::newRow("above home") << testenv::root();
+    }
+
+    void rootLinkedToOrAboveHomeIsLeftOut()
+    {
+        QFETCH(QString, linkTo);
+        const QString trash = H + QStringLiteral("/.Trash");
+        QVERIFY(QDir().rename(trash, trash + ".real"));
+        QVERIFY(QFile::link(linkTo, trash));
+        const CategoryResult result = category(scan({}), "trash");
+        QVERIFY(QFile::remove(trash));
+        QVERIFY(QDir().rename(trash + ".real", trash));
+        QCOMPARE(result.def.id, QStringLiteral("trash"));
+        QCOMPARE(itemNames(result), QStringList());
+    }
+
     // In a temporary folder shared by all users only the user's own entries are offered.
     void sharedTempFolderOffersOnlyOwnEntries()
     {
