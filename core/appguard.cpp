@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -43,27 +43,6 @@ constexpr OwnerRow ownerTable[] = {
 constexpr int psTimeoutMs = 10000;
 constexpr int openFilesTimeoutMs = 30000;
 constexpr int inUseTimeoutMs = 10000;
-
-// Runs a tool and returns its standard output as UTF-8, or an empty string when it can't start or doesn't finish in
-// time (it is then killed). *exitCode gets the exit code, -1 after a crash, a time-out or a failure to start.
-QString runTool(const QString &program, const QStringList &arguments, int timeoutMs, int *exitCode = nullptr,
-                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, arguments, QIODevice::ReadWrite);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
-        if (exitCode)
-            *exitCode = -1;
-        return {};
-    }
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Under the C locale lsof escapes every byte outside ASCII, so a name such as "café.db" would never match.
 QProcessEnvironment lsofEnvironment()
@@ -220,7 +199,7 @@ QString protectedSummary()
 RunningApps runningApps()
 {
     const QStringList arguments = {QStringLiteral("-axo"), QStringLiteral("comm=")};
-    return parseProcessList(runTool(platform::toolPath(platform::Tool::Ps), arguments, psTimeoutMs));
+    return parseProcessList(platform::runTool(platform::Tool::Ps, arguments, psTimeoutMs));
 }
 
 RunningApps parseProcessList(const QString &output)
@@ -267,7 +246,8 @@ OpenFiles openFiles()
                                    QStringLiteral("-F"), QStringLiteral("n"),  QStringLiteral("-u"),
                                    QString::number(::getuid())};
     return parseOpenFiles(
-        runTool(platform::toolPath(platform::Tool::Lsof), arguments, openFilesTimeoutMs, nullptr, lsofEnvironment()));
+        platform::runTool(platform::Tool::Lsof, arguments, openFilesTimeoutMs, nullptr,
+                          platform::ToolOutput::Standard, lsofEnvironment()));
 }
 
 OpenFiles parseOpenFiles(const QString &output)
@@ -284,7 +264,8 @@ bool isFileInUse(const QString &path)
 {
     int exitCode = -1;
     const QStringList arguments = {QStringLiteral("-t"), QStringLiteral("--"), path};
-    runTool(platform::toolPath(platform::Tool::Lsof), arguments, inUseTimeoutMs, &exitCode, lsofEnvironment());
+    platform::runTool(platform::Tool::Lsof, arguments, inUseTimeoutMs, &exitCode, platform::ToolOutput::Standard,
+                      lsofEnvironment());
     return exitCode == 0;
 }
 

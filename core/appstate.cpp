@@ -4,9 +4,12 @@
 #include "core/fmt.h"
 #include "core/fs.h"
 #include "core/settings.h"
+#include "core/systemdata.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -399,6 +402,77 @@ QList<FoundItem> demoItems(const QString &id)
     return {};
 }
 
+
+QList<LargeFile> demoLargeFiles()
+{
+    const QString home = QDir::homePath();
+    constexpr qint64 MB = 1000 * 1000;
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Sample
+    {
+        const char *path;
+        qint64 megabytes;
+        int daysAgo;
+    };
+    const Sample samples[] = {
+        {"/Movies/Trip to Lisbon 4K.mov", 14200, 410},
+        {"/Library/Containers/com.docker.docker/Data/vms/0/data/Docker.raw", 9800, 1},
+        {"/Downloads/ubuntu-24.04-desktop-amd64.iso", 6100, 230},
+        {"/Documents/Archive/Photos 2019.zip", 4300, 720},
+        {"/Downloads/Xcode_15.4.xip", 3900, 160},
+        {"/Music/Recordings/Interview raw.wav", 2200, 95},
+        {"/Pictures/Exports/Panorama.tiff", 1400, 40},
+        {"/Documents/Projects/backup.sqlite", 960, 12},
+        {"/Downloads/Figma-126.pkg", 610, 300},
+        {"/Desktop/Keynote draft.key", 540, 3},
+    };
+    QList<LargeFile> files;
+    for (const Sample &sample : samples) {
+        LargeFile file;
+        file.path = home + QLatin1String(sample.path);
+        file.name = QFileInfo(file.path).fileName();
+        file.folder = QDir::toNativeSeparators(QFileInfo(file.path).path());
+        file.kind = LargeFileFinder::kindFor(file.name);
+        file.size = sample.megabytes * MB;
+        file.lastOpened = now.addDays(-sample.daysAgo);
+        files.append(file);
+    }
+    return files;
+}
+
+// The System Data rows as a measurement of a developer's machine would leave them.
+QList<SystemDataItem> demoSystemData()
+{
+    constexpr qint64 MB = 1000 * 1000;
+    const QHash<QString, qint64> megabytes = {
+        {QStringLiteral("snapshots"), 18400}, {QStringLiteral("backups"), 31200},
+        {QStringLiteral("devicesupport"), 12700}, {QStringLiteral("simulators"), 22800},
+        {QStringLiteral("runtimes"), 16300}, {QStringLiteral("usercaches"), 7400},
+        {QStringLiteral("hidden"), 9100}, {QStringLiteral("archives"), 3800},
+        {QStringLiteral("docker"), 9800}, {QStringLiteral("mail"), 1900},
+        {QStringLiteral("messages"), 4600}, {QStringLiteral("syscaches"), 2300},
+        {QStringLiteral("logs"), 1200}, {QStringLiteral("vm"), 6400},
+        {QStringLiteral("assets"), 5200}, {QStringLiteral("library"), 11900},
+        {QStringLiteral("systemdb"), 1700}, {QStringLiteral("appdata"), 14800},
+    };
+    QList<SystemDataItem> items = systemdata::definitions();
+    for (SystemDataItem &item : items) {
+        item.bytes = megabytes.value(item.id) * MB;
+        item.files = item.bytes / (2 * MB) + 1;
+        if (item.id == QLatin1String("snapshots")) {
+            item.count = 3;
+            item.detail = QCoreApplication::translate("SystemData", "%1 snapshots").arg(item.count);
+        } else if (item.id == QLatin1String("simulators")) {
+            item.detail = QCoreApplication::translate("SystemData", "%1 devices").arg(14);
+        } else if (item.id == QLatin1String("hidden")) {
+            item.detail = QStringLiteral(".docker, .gradle, .npm");
+        } else if (item.id == QLatin1String("appdata")) {
+            item.blocked = true;
+        }
+    }
+    return items;
+}
+
 } // namespace
 
 void AppState::loadDemo()
@@ -443,6 +517,12 @@ void AppState::loadDemo()
     report.logPath = Cleaner::logDir() + QStringLiteral("/cleanup-20240502-101500.log");
     report.runningApps = {QStringLiteral("Spotify")};
     freeBefore = volume.availableBytes - report.freedBytes;
+
+    largeFiles = demoLargeFiles();
+    largeScanned = true;
+    largeChecked = 412087;
+    systemData = demoSystemData();
+    systemDataScanned = true;
 
     selectRecommended();
     emit volumeChanged();

@@ -205,6 +205,28 @@ bool setToolFolderForTests(const QString &folder)
     return true;
 }
 
+QString runTool(Tool tool, const QStringList &arguments, int timeoutMs, int *exitCode, ToolOutput output,
+                const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (output == ToolOutput::Merged)
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    else
+        process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(toolPath(tool), arguments, QIODevice::ReadWrite);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        if (exitCode)
+            *exitCode = -1;
+        return {};
+    }
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 bool moveToTrash(const QString &path, QString *pathInTrash)
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -6,7 +6,9 @@
 // one safe way to move a path to the Trash and back. Free functions without state of their own (the tool folder of
 // tests aside); callable from any thread unless noted. Texts are translated in context "Platform".
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -68,6 +70,16 @@ QString toolPath(Tool tool);
 // restores the real paths. Refused (false) unless QStandardPaths' test mode is on, so the program itself can never
 // be pointed elsewhere.
 bool setToolFolderForTests(const QString &folder);
+
+// What runTool hands back of a tool's output: its standard output alone, or standard output and error merged.
+enum class ToolOutput { Standard, Merged };
+
+// Runs `tool` synchronously (any thread) and returns its output as UTF-8, or an empty string when it can't start or
+// doesn't finish within `timeoutMs` (it is then killed). *exitCode, when given, gets the exit code, -1 after a crash,
+// a time-out or a failure to start. Standard error is discarded unless `output` merges it.
+QString runTool(Tool tool, const QStringList &arguments, int timeoutMs, int *exitCode = nullptr,
+                ToolOutput output = ToolOutput::Standard,
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
 // Moves `path` (a file, a folder or a link, not followed) to the Trash. The data folder
 // (QStandardPaths::GenericDataLocation) is created first: without it Qt 6.4 reports success and moves the item into

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -36,25 +35,6 @@ SystemDataItem makeItem(const char *id, const char *title, const char *icon, con
     item.action = action;
     item.paths = paths;
     return item;
-}
-
-// Runs one external tool synchronously and returns its merged output as UTF-8. A tool that can't start, or that is
-// still running after `timeoutMs`, is killed and gives empty output and exit code -1.
-QString runProcess(const QString &program, const QStringList &arguments, int timeoutMs, int *exitCode = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments, QIODevice::ReadWrite);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
-        if (exitCode)
-            *exitCode = -1;
-        return {};
-    }
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAll());
 }
 
 // The simulator runtime folders Xcode downloaded into the system's asset store, in listing order.
@@ -140,8 +120,8 @@ QString removeSnapshots(bool *ok)
     const QString script = QLatin1String("do shell script ") + systemdata::appleScriptString(command)
                            + QLatin1String(" with administrator privileges");
     int exitCode = -1;
-    runProcess(platform::toolPath(platform::Tool::Osascript), {QStringLiteral("-e"), script}, 600000,
-               &exitCode);
+    platform::runTool(platform::Tool::Osascript, {QStringLiteral("-e"), script}, 600000, &exitCode,
+                      platform::ToolOutput::Merged);
     const QList<QString> after = systemdata::localSnapshots();
     *ok = exitCode == 0;
     if (!*ok)
@@ -154,9 +134,9 @@ QString deleteUnavailableSimulators(const SystemDataItem &item, bool *ok)
     const int before = systemdata::deviceCount(item);
     int exitCode = -1;
     const QString output =
-        runProcess(platform::toolPath(platform::Tool::Xcrun),
-                   {QStringLiteral("simctl"), QStringLiteral("delete"), QStringLiteral("unavailable")}, 300000,
-                   &exitCode);
+        platform::runTool(platform::Tool::Xcrun,
+                          {QStringLiteral("simctl"), QStringLiteral("delete"), QStringLiteral("unavailable")}, 300000,
+                          &exitCode, platform::ToolOutput::Merged);
     *ok = exitCode == 0;
     if (!*ok)
         return QCoreApplication::translate("SystemData", "Simulator cleanup failed: %1").arg(output.trimmed().section(QLatin1Char('\n'), -1));
@@ -341,8 +321,9 @@ QString perform(const SystemDataItem &item, bool *ok)
 
 QList<QString> localSnapshots()
 {
-    const QString output = runProcess(platform::toolPath(platform::Tool::Tmutil),
-                                      {QStringLiteral("listlocalsnapshots"), QStringLiteral("/")}, 20000);
+    const QString output = platform::runTool(platform::Tool::Tmutil,
+                                             {QStringLiteral("listlocalsnapshots"), QStringLiteral("/")}, 20000,
+                                             nullptr, platform::ToolOutput::Merged);
     QList<QString> names;
     for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1String("com.apple.TimeMachine.")))

@@ -613,21 +613,33 @@ ScanStepRow::ScanStepRow(const QString &icon, const QColor &color, const QString
     status_->setFixedWidth(78);
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(status_);
+    // The colours are fixed in the labels' style sheets: a palette change mid-scan must not leave them behind.
+    connect(Theme::get(), &Theme::changed, this, [this] {
+        if (!status_->styleSheet().isEmpty())
+            applyColors();
+        update();
+    });
 }
 
 void ScanStepRow::set(StepBar::State state, const QString &status)
 {
-    const Theme *t = Theme::get();
     bar_->setState(state);
     status_->setText(status);
-    status_->setStyleSheet(QStringLiteral("color: %1;").arg((state == StepBar::Done ? t->text : t->text3).name()));
-    name_->setStyleSheet(
-        QStringLiteral("font-weight: 500; color: %1;").arg((state != StepBar::Idle ? t->text : t->text2).name()));
+    applyColors();
     const bool running = state == StepBar::Running;
     if (running != highlighted_) {
         highlighted_ = running;
         update();
     }
+}
+
+void ScanStepRow::applyColors()
+{
+    const Theme *t = Theme::get();
+    const StepBar::State state = bar_->state();
+    status_->setStyleSheet(QStringLiteral("color: %1;").arg((state == StepBar::Done ? t->text : t->text3).name()));
+    name_->setStyleSheet(
+        QStringLiteral("font-weight: 500; color: %1;").arg((state != StepBar::Idle ? t->text : t->text2).name()));
 }
 
 void ScanStepRow::paintEvent(QPaintEvent *)

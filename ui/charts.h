@@ -200,7 +200,8 @@ class ScanStepRow : public QWidget
 public:
     ScanStepRow(const QString &icon, const QColor &color, const QString &name, QWidget *parent = nullptr);
 
-    // Moves the bar to `state` and shows `status`: the status reads strong when done, the name when not idle.
+    // Moves the bar to `state` and shows `status`: the status reads strong when done, the name when not idle. The
+    // colours follow later palette changes.
     void set(StepBar::State state, const QString &status);
 
     StepBar *bar() const { return bar_; }
@@ -212,6 +213,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void applyColors();
+
     ElidedLabel *name_;
     QLabel *status_;
     StepBar *bar_;

@@ -386,6 +386,22 @@ void TestAppState::loadDemoFillsTheModel()
     QCOMPARE(state.progressResults.size(), 8);
     QVERIFY(state.lastScan.isValid());
     QCOMPARE(state.selected, QSet<QString>({"temp", "appcache", "browser", "logs", "thumbs"}));
+
+    // The Space Map and System Data pages read these: a list largest first, and all eighteen rows measured.
+    QVERIFY(state.largeScanned);
+    QVERIFY(state.largeFiles.size() >= 8);
+    for (int i = 1; i < state.largeFiles.size(); ++i)
+        QVERIFY(state.largeFiles[i - 1].size >= state.largeFiles[i].size);
+    for (const LargeFile &file : std::as_const(state.largeFiles)) {
+        QVERIFY2(!file.kind.isEmpty() && file.lastOpened.isValid(), qPrintable(file.path));
+        QCOMPARE(file.name, QFileInfo(file.path).fileName());
+    }
+    QVERIFY(state.systemDataScanned);
+    QCOMPARE(state.systemData.size(), 18);
+    for (const SystemDataItem &item : std::as_const(state.systemData))
+        QVERIFY2(item.bytes > 0, qPrintable(item.id));
+    QCOMPARE(state.systemData.first().count, 3);
+
     QCOMPARE(volume.size(), 1);
     QCOMPARE(results.size(), 1);
     QCOMPARE(large.size(), 1);

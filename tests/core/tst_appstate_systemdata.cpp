@@ -7,6 +7,7 @@
 #include "core/systemdatascanner.h"
 
 #include "support/testenv.h"
+#include "support/toolguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,34 +16,9 @@
 
 namespace {
 
-class HomeGuard
-{
-public:
-    explicit HomeGuard(const QString &home)
-        : m_saved(qgetenv("HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(home));
-    }
-    ~HomeGuard() { qputenv("HOME", m_saved); }
-
-private:
-    QByteArray m_saved;
-};
-
-class ToolGuard
-{
-public:
-    explicit ToolGuard(const QString &folder) { platform::setToolFolderForTests(folder); }
-    ~ToolGuard() { platform::setToolFolderForTests(QString()); }
-};
-
-QString freshFolder(const QString &name)
-{
-    static int serial = 0;
-    const QString path = testenv::root() + QStringLiteral("/fixtures/%1-%2").arg(name).arg(++serial);
-    QDir().mkpath(path);
-    return path;
-}
+using testenv::freshFolder;
+using testenv::HomeGuard;
+using testenv::ToolGuard;
 
 int lineCount(const QString &path)
 {

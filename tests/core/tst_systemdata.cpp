@@ -6,6 +6,7 @@
 #include "core/systemdata.h"
 
 #include "support/testenv.h"
+#include "support/toolguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,28 +15,9 @@
 
 namespace {
 
-// Points HOME at `home` for the lifetime of the guard.
-class HomeGuard
-{
-public:
-    explicit HomeGuard(const QString &home)
-        : m_saved(qgetenv("HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(home));
-    }
-    ~HomeGuard() { qputenv("HOME", m_saved); }
-
-private:
-    QByteArray m_saved;
-};
-
-// Points the platform's external tools at the fixture scripts in `folder` for the lifetime of the guard.
-class ToolGuard
-{
-public:
-    explicit ToolGuard(const QString &folder) { platform::setToolFolderForTests(folder); }
-    ~ToolGuard() { platform::setToolFolderForTests(QString()); }
-};
+using testenv::freshFolder;
+using testenv::HomeGuard;
+using testenv::ToolGuard;
 
 QString readText(const QString &path)
 {
@@ -46,14 +28,6 @@ QString readText(const QString &path)
 }
 
 // A fresh folder of its own inside the sandbox for each case.
-QString freshFolder(const QString &name)
-{
-    static int serial = 0;
-    const QString path = testenv::root() + QStringLiteral("/fixtures/%1-%2").arg(name).arg(++serial);
-    QDir().mkpath(path);
-    return path;
-}
-
 // Reads an AppleScript string literal at the start of `text` and returns its value; *rest gets what follows the
 // closing quote. Empty *rest and a false *closed when the literal never ends.
 QString readAppleScriptLiteral(const QString &text, QString *rest, bool *closed)

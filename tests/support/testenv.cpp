@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,25 @@ bool holdOpen(QProcess &process, const QString &path)
             return false;
     }
     return process.readLine().trimmed() == "ready";
+}
+
+QString freshFolder(const QString &name)
+{
+    static std::atomic<int> serial = 0;
+    const QString path = root() + QStringLiteral("/fixtures/%1-%2").arg(name).arg(++serial);
+    QDir().mkpath(path);
+    return path;
+}
+
+HomeGuard::HomeGuard(const QString &home)
+    : m_saved(qgetenv("HOME"))
+{
+    qputenv("HOME", QFile::encodeName(home));
+}
+
+HomeGuard::~HomeGuard()
+{
+    qputenv("HOME", m_saved);
 }
 
 PoolBlocker::PoolBlocker()

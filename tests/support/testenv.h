@@ -39,6 +39,22 @@ bool isRoot();
 // for reading, a folder becomes the child's working folder. True once the child holds it.
 bool holdOpen(QProcess &process, const QString &path);
 
+// A fresh, empty folder inside the sandbox whose name starts with `name`; every call gives a new one.
+QString freshFolder(const QString &name);
+
+// Points HOME at `home` for the guard's lifetime, for code that reads the home folder at call time.
+class HomeGuard
+{
+public:
+    explicit HomeGuard(const QString &home);
+    ~HomeGuard();
+    HomeGuard(const HomeGuard &) = delete;
+    HomeGuard &operator=(const HomeGuard &) = delete;
+
+private:
+    QByteArray m_saved;
+};
+
 // Occupies every thread of the global thread pool until release() (or destruction, which also waits for the pool to
 // be idle), so a task started meanwhile stays queued: a test can act on a worker whose task has certainly not begun.
 // ok() is false when the threads could not all be occupied within 30 seconds.

@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 
+#include "core/settings.h"
 #include "ui/charts.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
@@ -284,6 +285,22 @@ private slots:
         QCOMPARE(row.statusLabel()->styleSheet(), QStringLiteral("color: %1;").arg(statusColor));
         QCOMPARE(row.nameLabel()->styleSheet(), QStringLiteral("font-weight: 500; color: %1;").arg(nameColor));
         QCOMPARE(row.isHighlighted(), highlighted);
+    }
+
+    // The colours live in style sheets; a palette change re-applies them in the new palette.
+    void stepRowFollowsPalette()
+    {
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
+        ui::ScanStepRow row(QStringLiteral("trash"), QColor(Qt::cyan), QStringLiteral("Trash"));
+        row.set(ui::StepBar::Done, QStringLiteral("1.2 GB"));
+        const QString light = row.statusLabel()->styleSheet();
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Dark);
+        QVERIFY(Theme::get()->dark);
+        QCOMPARE(row.statusLabel()->styleSheet(), QStringLiteral("color: %1;").arg(Theme::get()->text.name()));
+        QVERIFY(row.statusLabel()->styleSheet() != light);
+        QCOMPARE(row.nameLabel()->styleSheet(),
+                 QStringLiteral("font-weight: 500; color: %1;").arg(Theme::get()->text.name()));
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
     }
 
     void stackLayout_data()
