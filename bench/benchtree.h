@@ -139,6 +139,33 @@ inline Generated generate(const std::string &root, const Options &options = {})
 }
 
 // Creates a new folder "<prefix>-XXXXXX" inside `parent` and returns its absolute, normalised path.
+// The command line every tree benchmark takes: "[folder] [--runs N] [--keep]".
+struct Args
+{
+    std::string parent = "."; // the folder the tree is made in
+    int runs = 7;             // timed runs of each side
+    bool keep = false;        // leave the tree in place afterwards
+};
+
+// Reads the command line into *args; false, after printing the usage, on anything it doesn't know.
+inline bool parseArgs(int argc, char *argv[], Args *args)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc)
+            args->runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--keep")
+            args->keep = true;
+        else if (!arg.empty() && arg[0] != '-')
+            args->parent = arg;
+        else {
+            std::fprintf(stderr, "usage: %s [folder] [--runs N] [--keep]\n", argv[0]);
+            return false;
+        }
+    }
+    return true;
+}
+
 inline std::string makeTreeFolder(const std::string &parent, const std::string &prefix)
 {
     std::string pattern = parent + "/" + prefix + "-XXXXXX";

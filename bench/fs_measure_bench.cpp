@@ -53,22 +53,12 @@ double timeMeasure(const QString &root, fs::Totals *totals)
 
 int main(int argc, char *argv[])
 {
-    std::string parent = ".";
-    int runs = 7;
-    bool keep = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc)
-            runs = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--keep")
-            keep = true;
-        else if (!arg.empty() && arg[0] != '-')
-            parent = arg;
-        else {
-            std::fprintf(stderr, "usage: %s [folder] [--runs N] [--keep]\n", argv[0]);
-            return 2;
-        }
-    }
+    benchtree::Args args;
+    if (!benchtree::parseArgs(argc, argv, &args))
+        return 2;
+    const std::string &parent = args.parent;
+    const int runs = args.runs;
+    const bool keep = args.keep;
 
     const std::string root = benchtree::makeTreeFolder(parent, "dustvane-fsbench");
     std::printf("tree: %s\n", root.c_str());

@@ -17,27 +17,8 @@
 
 namespace {
 
-class HomeGuard
-{
-public:
-    explicit HomeGuard(const QString &home)
-        : m_saved(qgetenv("HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(home));
-    }
-    ~HomeGuard() { qputenv("HOME", m_saved); }
-
-private:
-    QByteArray m_saved;
-};
-
-QString freshFolder(const QString &name)
-{
-    static int serial = 0;
-    const QString path = testenv::root() + QStringLiteral("/fixtures/%1-%2").arg(name).arg(++serial);
-    QDir().mkpath(path);
-    return path;
-}
+using testenv::freshFolder;
+using testenv::HomeGuard;
 
 qint64 allocated(const QString &path)
 {
