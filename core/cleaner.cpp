@@ -94,6 +94,7 @@ struct RunContext
     const appguard::OpenFiles *openFiles = nullptr;
     QList<QString> exclusions;
     QString logDir;
+    QString resolvedLogDir; // the log folder with every link resolved
     QList<RetryEntry> retries;
 
     // The current category.
@@ -211,15 +212,24 @@ bool holdsOpenFile(const RunContext &ctx, const QString &path)
     return ctx.openFiles->containsUnder(path) || (resolved != path && ctx.openFiles->containsUnder(resolved));
 }
 
+bool isAtOrBelow(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+// The log folder may be reached through a link to a folder above it, so a path is also tested with its root resolved
+// against the log folder with every link resolved.
 bool inLogFolder(const RunContext &ctx, const QString &path)
 {
     const QString clean = QDir::cleanPath(path);
-    return clean == ctx.logDir || clean.startsWith(ctx.logDir + QLatin1Char('/'));
+    return isAtOrBelow(clean, ctx.logDir) || isAtOrBelow(resolvedForm(ctx, clean), ctx.resolvedLogDir);
 }
 
 bool holdsLogFolder(const RunContext &ctx, const QString &path)
 {
-    return ctx.logDir.startsWith(QDir::cleanPath(path) + QLatin1Char('/'));
+    const QString clean = QDir::cleanPath(path);
+    return ctx.logDir.startsWith(clean + QLatin1Char('/'))
+           || ctx.resolvedLogDir.startsWith(resolvedForm(ctx, clean) + QLatin1Char('/'));
 }
 
 // The tests every entry inside an item passes before anything is done to it. False when it must stay where it is;
@@ -545,6 +555,9 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     ctx.openFiles = &openFiles;
     ctx.exclusions = exclusions;
     ctx.logDir = folder;
+    ctx.resolvedLogDir = QFileInfo(folder).canonicalFilePath();
+    if (ctx.resolvedLogDir.isEmpty())
+        ctx.resolvedLogDir = folder;
 
     qint64 total = 0;
     for (const CategoryResult &result : results)

@@ -496,7 +496,8 @@ void TestCleaner::neverCleansTheLogFolder_data()
     QTest::newRow("permanently") << false;
 }
 
-// Neither the folder that holds the log folder, given as an item, nor the log folder itself loses a log.
+// Neither the folder that holds the log folder, given as an item (also through a link), nor the log folder itself
+// loses a log.
 void TestCleaner::neverCleansTheLogFolder()
 {
     QFETCH(bool, trash);
@@ -504,8 +505,11 @@ void TestCleaner::neverCleansTheLogFolder()
     const QString parent = QFileInfo(logs).absolutePath();
     QVERIFY(write(logs + QStringLiteral("/cleanup-20200101-000000.log"), "earlier cleanup\n"));
     QVERIFY(write(parent + QStringLiteral("/other.junk")));
-    const QList<CategoryResult> results = {
-        resultOf(QStringLiteral("logs"), QStringLiteral("Logs"), Safety::Safe, {itemFor(parent, true), itemFor(logs, true)})};
+    const QString link = testenv::home() + QStringLiteral("/fx%1/Linked").arg(++g_fixture);
+    QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+    QVERIFY(makeLink(parent, link));
+    const QList<CategoryResult> results = {resultOf(QStringLiteral("logs"), QStringLiteral("Logs"), Safety::Safe,
+                                                    {itemFor(link, true), itemFor(parent, true), itemFor(logs, true)})};
     const Run run = clean(results, trash, {});
     QVERIFY(!QFileInfo::exists(parent + QStringLiteral("/other.junk")));
     QFile earlier(logs + QStringLiteral("/cleanup-20200101-000000.log"));
