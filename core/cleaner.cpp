@@ -212,6 +212,16 @@ bool holdsOpenFile(const RunContext &ctx, const QString &path)
     return ctx.openFiles->containsUnder(path) || (resolved != path && ctx.openFiles->containsUnder(resolved));
 }
 
+// The user's patterns protect a location whichever way it is reached, so a path is tested as the scan spelled it and
+// with its root resolved.
+bool isExcluded(const RunContext &ctx, const QString &path)
+{
+    if (safety::isExcluded(path, ctx.exclusions))
+        return true;
+    const QString resolved = resolvedForm(ctx, path);
+    return resolved != path && safety::isExcluded(resolved, ctx.exclusions);
+}
+
 bool isAtOrBelow(const QString &path, const QString &folder)
 {
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
@@ -242,7 +252,7 @@ bool mayTouch(RunContext &ctx, const QString &path, const struct stat &st)
     }
     if (inLogFolder(ctx, path))
         return false;
-    if (safety::isExcluded(path, ctx.exclusions)) {
+    if (isExcluded(ctx, path)) {
         writeLine(ctx, QStringLiteral("EXCLUDED ") + native(path));
         return false;
     }
@@ -286,7 +296,7 @@ bool holdsSomethingToKeep(RunContext &ctx, int parentFd, const QString &path, co
                 continue;
             const QString entryPath = childPath(path, child);
             keep = childSt.st_dev != ctx.rootDev || inLogFolder(ctx, entryPath)
-                   || safety::isExcluded(entryPath, ctx.exclusions) || isOpen(ctx, entryPath)
+                   || isExcluded(ctx, entryPath) || isOpen(ctx, entryPath)
                    || (S_ISDIR(childSt.st_mode) && holdsSomethingToKeep(ctx, dir.get(), entryPath, child, childSt));
             if (keep)
                 break;

@@ -216,6 +216,8 @@ private slots:
     void neverCleansTheLogFolder();
     void neverReachesAProtectedLocationThroughALink_data();
     void neverReachesAProtectedLocationThroughALink();
+    void exclusionsHoldThroughALink_data();
+    void exclusionsHoldThroughALink();
     void neverCrossesOntoAnotherVolume_data();
     void neverCrossesOntoAnotherVolume();
     void stopsAtAFixedDepth_data();
@@ -560,6 +562,30 @@ void TestCleaner::neverReachesAProtectedLocationThroughALink()
     QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(item) + "  (protected location)"));
     QCOMPARE(run.report.skipped, qint64(1));
     QCOMPARE(run.report.freedBytes, qint64(0));
+}
+
+void TestCleaner::exclusionsHoldThroughALink_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
+// An excluded folder stays also when an item reaches it through a link.
+void TestCleaner::exclusionsHoldThroughALink()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    QVERIFY(write(f + QStringLiteral("/work/keep/notes.txt")));
+    QVERIFY(write(f + QStringLiteral("/work/junk.bin")));
+    QVERIFY(makeLink(f + QStringLiteral("/work"), f + QStringLiteral("/Linked")));
+    const Tree before = sandboxTree();
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(f + "/Linked", true)})}, trash,
+                          {f + QStringLiteral("/work/keep")});
+    Tree expected = before;
+    QCOMPARE(expected.remove(f.mid(testenv::root().size()) + QStringLiteral("/work/junk.bin")), 1);
+    QCOMPARE(sandboxTree(), expected);
+    QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(f + "/Linked/keep")));
 }
 
 void TestCleaner::neverCrossesOntoAnotherVolume_data()
