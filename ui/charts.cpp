@@ -21,7 +21,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kTickMs = 16;
 
 QColor withAlpha(QColor c, int alpha)
 {
@@ -46,7 +45,7 @@ QRectF squareAround(const QPointF &c, qreal radius)
 // ProgressRing
 
 ProgressRing::ProgressRing(QWidget *parent)
-    : QWidget(parent)
+    : TickingWidget(parent)
 {
     setFixedSize(240, 240);
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
@@ -80,44 +79,13 @@ void ProgressRing::setOrbiting(bool on)
     update();
 }
 
-void ProgressRing::startTicking()
+void ProgressRing::tick()
 {
-    if (timerId_ == 0 && isVisible() && moving())
-        timerId_ = startTimer(kTickMs, Qt::CoarseTimer);
-}
-
-void ProgressRing::stopTicking()
-{
-    if (timerId_ != 0)
-        killTimer(timerId_);
-    timerId_ = 0;
-}
-
-void ProgressRing::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    startTicking();
-}
-
-void ProgressRing::hideEvent(QHideEvent *event)
-{
-    stopTicking();
-    QWidget::hideEvent(event);
-}
-
-void ProgressRing::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != timerId_) {
-        QWidget::timerEvent(event);
-        return;
-    }
     const double next = shown_ + (target_ - shown_) * 0.15;
     shown_ = std::abs(target_ - next) < 0.001 ? target_ : next;
     if (orbit_ >= 0)
         orbit_ = std::fmod(orbit_ + 3.6, 360.0);
     update();
-    if (!moving())
-        stopTicking();
 }
 
 void ProgressRing::paintEvent(QPaintEvent *)
@@ -415,7 +383,7 @@ void Gauge::paintEvent(QPaintEvent *)
 // Radar
 
 Radar::Radar(QWidget *parent)
-    : QWidget(parent)
+    : TickingWidget(parent)
 {
     setFixedSize(250, 250);
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
@@ -439,37 +407,8 @@ void Radar::setRunning(bool on)
         stopTicking();
 }
 
-void Radar::startTicking()
+void Radar::tick()
 {
-    if (timerId_ == 0 && running_ && isVisible())
-        timerId_ = startTimer(kTickMs, Qt::CoarseTimer);
-}
-
-void Radar::stopTicking()
-{
-    if (timerId_ != 0)
-        killTimer(timerId_);
-    timerId_ = 0;
-}
-
-void Radar::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    startTicking();
-}
-
-void Radar::hideEvent(QHideEvent *event)
-{
-    stopTicking();
-    QWidget::hideEvent(event);
-}
-
-void Radar::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != timerId_) {
-        QWidget::timerEvent(event);
-        return;
-    }
     angle_ = std::fmod(angle_ + 3.2, 360.0);
     update();
 }
@@ -521,7 +460,7 @@ void Radar::paintEvent(QPaintEvent *)
 // StepBar
 
 StepBar::StepBar(QWidget *parent)
-    : QWidget(parent)
+    : TickingWidget(parent)
 {
     setFixedHeight(4);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -540,37 +479,8 @@ void StepBar::setState(State state)
     update();
 }
 
-void StepBar::startTicking()
+void StepBar::tick()
 {
-    if (timerId_ == 0 && state_ == Running && isVisible())
-        timerId_ = startTimer(kTickMs, Qt::CoarseTimer);
-}
-
-void StepBar::stopTicking()
-{
-    if (timerId_ != 0)
-        killTimer(timerId_);
-    timerId_ = 0;
-}
-
-void StepBar::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    startTicking();
-}
-
-void StepBar::hideEvent(QHideEvent *event)
-{
-    stopTicking();
-    QWidget::hideEvent(event);
-}
-
-void StepBar::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != timerId_) {
-        QWidget::timerEvent(event);
-        return;
-    }
     phase_ = std::fmod(phase_ + 0.012, 1.0);
     update();
 }

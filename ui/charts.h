@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/ticking.h"
+
 class QLabel;
 class QPainter;
 
@@ -24,7 +26,7 @@ class ElidedLabel;
 
 // A 240 px ring showing progress 0..1 with a large value text and a caption in its centre. A higher progress is
 // approached by 15% of the gap per tick (snapping within 0.001); a lower one is drawn at once.
-class ProgressRing : public QWidget
+class ProgressRing : public TickingWidget
 {
     Q_OBJECT
 
@@ -39,27 +41,21 @@ public:
 
     double progress() const { return target_; }
     double shownProgress() const { return shown_; }
-    bool isAnimating() const { return timerId_ != 0; }
+    bool isAnimating() const { return isTicking(); }
 
     // Selects the green colouring; assign it and call update().
     bool success = false;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    bool wantsTicks() const override { return shown_ != target_ || orbit_ >= 0; }
+    void tick() override;
 
 private:
-    bool moving() const { return shown_ != target_ || orbit_ >= 0; }
-    void startTicking();
-    void stopTicking();
-
     double target_ = 0;
     double shown_ = 0;
     QString top_;
     QString bottom_;
-    int timerId_ = 0;
     double orbit_ = -1;
 };
 
@@ -128,7 +124,7 @@ private:
 
 // A 250 px radar with a cyan sweep that turns clockwise while running and two texts in its core. Stopping keeps the
 // angle, so a restarted radar goes on from where it stopped.
-class Radar : public QWidget
+class Radar : public TickingWidget
 {
     Q_OBJECT
 
@@ -143,24 +139,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    bool wantsTicks() const override { return running_; }
+    void tick() override;
 
 private:
-    void startTicking();
-    void stopTicking();
-
     QString top_;
     QString bottom_;
     double angle_ = 0;
-    int timerId_ = 0;
     bool running_ = false;
 };
 
 // A 4 px bar: an empty track (Idle), a gradient band sweeping left to right (Running) or full (Done). Leaving Running
 // keeps the sweep's phase, so entering it again continues from there.
-class StepBar : public QWidget
+class StepBar : public TickingWidget
 {
     Q_OBJECT
 
@@ -178,16 +169,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    bool wantsTicks() const override { return state_ == Running; }
+    void tick() override;
 
 private:
-    void startTicking();
-    void stopTicking();
-
     State state_ = Idle;
-    int timerId_ = 0;
     double phase_ = 0;
 };
 

@@ -581,33 +581,13 @@ void Segmented::paintEvent(QPaintEvent *)
 // Spinner
 
 Spinner::Spinner(int size, QWidget *parent)
-    : QWidget(parent)
+    : TickingWidget(parent)
 {
     setFixedSize(size, size);
 }
 
-void Spinner::showEvent(QShowEvent *event)
+void Spinner::tick()
 {
-    QWidget::showEvent(event);
-    if (m_timerId == 0)
-        m_timerId = startTimer(16, Qt::CoarseTimer);
-}
-
-void Spinner::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (m_timerId != 0) {
-        killTimer(m_timerId);
-        m_timerId = 0;
-    }
-}
-
-void Spinner::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != m_timerId) {
-        QWidget::timerEvent(event);
-        return;
-    }
     m_angle = (m_angle + 8) % 360;
     update();
 }

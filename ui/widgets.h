@@ -11,6 +11,7 @@
 
 #include "core/categories.h"
 #include "ui/theme.h"
+#include "ui/ticking.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -238,24 +239,21 @@ private:
 };
 
 // A busy indicator: a quarter arc turning clockwise on a faint ring. It ticks every 16 ms only while shown.
-class Spinner : public QWidget
+class Spinner : public TickingWidget
 {
     Q_OBJECT
 
 public:
     explicit Spinner(int size, QWidget *parent = nullptr);
 
-    bool isTicking() const { return m_timerId != 0; }
     int angle() const { return m_angle; }
 
 protected:
-    void timerEvent(QTimerEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    bool wantsTicks() const override { return true; }
+    void tick() override;
 
 private:
-    int m_timerId = 0;
     int m_angle = 0;
 };
 
