@@ -71,8 +71,6 @@ private slots:
 
 void TestAppState::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
     QVERIFY(QSettings().fileName().startsWith(testenv::root() + QLatin1Char('/')));
 }
 

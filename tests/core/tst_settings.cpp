@@ -14,8 +14,6 @@ class TestSettings : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
         s = AppSettings::instance();
         QVERIFY2(QSettings().fileName().startsWith(testenv::root() + QLatin1Char('/')),
                  "the settings store must lie inside the sandbox");

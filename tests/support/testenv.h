@@ -95,6 +95,9 @@ private:
     {                                                                                                                  \
         testenv::enterSandbox();                                                                                       \
         DV_TEST_APPLICATION app(argc, argv);                                                                           \
+        /* the names the program sets at start, which place the settings store */                                   \
+        app.setOrganizationName(QStringLiteral("Dustvane"));                                                           \
+        app.setApplicationName(QStringLiteral("Dustvane"));                                                            \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \

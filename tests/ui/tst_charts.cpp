@@ -71,8 +71,6 @@ class TestCharts : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
         Theme::get()->install(qApp);
     }
 

@@ -12,12 +12,6 @@ class TestI18n : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
-    }
-
     void table()
     {
         const auto &table = i18n::languages();

@@ -57,8 +57,6 @@ class TestOverlay : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
         Theme::get()->install(qApp);
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
         host = new QWidget;

@@ -26,8 +26,6 @@ class TestPageBits : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
         Theme::get()->install(qApp);
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
     }

@@ -59,8 +59,6 @@ class TestStyleSheet : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
         Theme::get()->install(qApp);
     }
 

@@ -19,8 +19,6 @@ class TestTheme : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Dustvane"));
         Theme::get()->install(qApp);
     }
 
