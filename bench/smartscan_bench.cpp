@@ -11,12 +11,13 @@
 #include "core/categories.h"
 #include "core/scanner.h"
 
+#include "bench/benchtree.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -83,12 +84,6 @@ qint64 generate(const QString &home)
     return files;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 double timeScan(qint64 *bytes, qint64 *files)
 {
     Scanner scanner;
@@ -114,15 +109,13 @@ double timeScan(qint64 *bytes, qint64 *files)
 
 double timeDu(const QStringList &roots, qint64 *bytes)
 {
-    QProcess du;
-    QElapsedTimer timer;
-    timer.start();
-    du.start(QStringLiteral("du"), QStringList{QStringLiteral("-s"), QStringLiteral("-B1")} + roots);
-    if (!du.waitForFinished(600000))
-        die(QStringLiteral("du did not finish"));
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    std::vector<std::string> arguments = {"du", "-s", "-B1"};
+    for (const QString &root : roots)
+        arguments.push_back(QFile::encodeName(root).toStdString());
+    std::string output;
+    const double ms = benchtree::timeTool(arguments, &output) * 1000;
     *bytes = 0;
-    for (const QByteArray &line : du.readAllStandardOutput().split('\n')) {
+    for (const QByteArray &line : QByteArray::fromStdString(output).split('\n')) {
         if (!line.isEmpty())
             *bytes += line.split('\t').first().toLongLong();
     }
@@ -143,18 +136,11 @@ QStringList categoryRoots()
 
 int main(int argc, char *argv[])
 {
-    QString parent = QDir::currentPath();
-    int runs = 7;
-    bool keep = false;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--runs") && i + 1 < argc)
-            runs = std::max(1, QString::fromLocal8Bit(argv[++i]).toInt());
-        else if (arg == QLatin1String("--keep"))
-            keep = true;
-        else
-            parent = QDir(arg).absolutePath();
-    }
+    benchtree::Args args;
+    if (!benchtree::parseArgs(argc, argv, &args))
+        return 2;
+    QDir().mkpath(QString::fromStdString(args.parent));
+    const QString parent = QDir(QString::fromStdString(args.parent)).absolutePath();
 
     // Refuse to build the fixture in the real home or temporary folder, which HOME and TMPDIR are about to hide.
     const QString realHome = QDir::cleanPath(QDir::homePath());
@@ -164,10 +150,8 @@ int main(int argc, char *argv[])
         if (cleanParent == forbidden || cleanParent.startsWith(forbidden + QLatin1Char('/')))
             die(QStringLiteral("choose a folder outside ") + forbidden);
     }
-    QDir().mkpath(parent);
-    const QString fixture = parent + QStringLiteral("/smartscan-fixture-%1").arg(QCoreApplication::applicationPid());
-    if (!QDir().mkdir(fixture))
-        die(QStringLiteral("cannot create ") + fixture);
+    const QString fixture = QString::fromStdString(
+        benchtree::makeTreeFolder(QFile::encodeName(parent).toStdString(), "smartscan-fixture"));
     const QString home = fixture + QStringLiteral("/home");
     const QString temp = home + QStringLiteral("/tmp");
     QDir().mkpath(temp);
@@ -185,15 +169,15 @@ int main(int argc, char *argv[])
     qint64 scanBytes = 0, scanFiles = 0, duBytes = 0;
     timeScan(&scanBytes, &scanFiles); // warm the cache
     timeDu(roots, &duBytes);
-    QList<double> scanTimes, duTimes;
-    for (int i = 0; i < runs; ++i) {
-        scanTimes << timeScan(&scanBytes, &scanFiles);
-        duTimes << timeDu(roots, &duBytes);
+    std::vector<double> scanTimes, duTimes;
+    for (int i = 0; i < args.runs; ++i) {
+        scanTimes.push_back(timeScan(&scanBytes, &scanFiles));
+        duTimes.push_back(timeDu(roots, &duBytes));
     }
-    std::printf("smart scan: median %.1f ms, %lld bytes, %lld files\n", median(scanTimes), scanBytes, scanFiles);
-    std::printf("du -s -B1:  median %.1f ms, %lld bytes (folders included)\n", median(duTimes), duBytes);
-    if (!keep)
-        QDir(fixture).removeRecursively();
-    std::printf("ratio smartscan/du: %.3f\n", median(scanTimes) / median(duTimes));
+    std::printf("smart scan: median %.1f ms, %lld bytes, %lld files\n", benchtree::median(scanTimes), scanBytes, scanFiles);
+    std::printf("du -s -B1:  median %.1f ms, %lld bytes (folders included)\n", benchtree::median(duTimes), duBytes);
+    if (!args.keep)
+        benchtree::removeTree(QFile::encodeName(fixture).toStdString());
+    std::printf("ratio smartscan/du: %.3f\n", benchtree::median(scanTimes) / benchtree::median(duTimes));
     return 0;
 }
