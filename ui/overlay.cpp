@@ -74,6 +74,8 @@ void Overlay::open()
 {
     if (QWidget *p = parentWidget())
         setGeometry(0, 0, p->width(), p->height());
+    if (QWidget *p = parentWidget())
+        m_returnFocus = p->window()->focusWidget();
     panel->adjustSize();
     place();
     show();
@@ -112,7 +114,33 @@ void Overlay::place()
 
 void Overlay::close()
 {
+    // Handing the focus over before hiding keeps Qt from passing it to whatever comes next in the window's chain.
+    QWidget *back = m_returnFocus;
+    if (back && back->isVisible() && back->isEnabled() && !isAncestorOf(back))
+        back->setFocus(Qt::OtherFocusReason);
     QWidget::close();
+}
+
+bool Overlay::focusNextPrevChild(bool next)
+{
+    // Qt also asks a hiding widget that holds the focus to pass it on: then the window's order applies.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    QList<QWidget *> stops;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy()
+            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            stops << w;
+    }
+    if (stops.isEmpty()) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    const qsizetype count = stops.size();
+    const qsizetype at = stops.indexOf(window()->focusWidget());
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool Overlay::eventFilter(QObject *watched, QEvent *event)

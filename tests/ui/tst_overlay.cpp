@@ -4,6 +4,7 @@
 #include "ui/overlay.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -169,6 +170,56 @@ private slots:
         overlay->open();
         button->click();
         QTRY_VERIFY(overlay.isNull());
+    }
+
+    // Tab and Backtab walk the card's buttons in a circle and never reach the widgets behind the scrim; on close the
+    // focus goes back to the widget that had it.
+    void focusCyclesInsideAndReturns_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+        QTest::newRow("backtab") << int(Qt::Key_Backtab);
+    }
+
+    void focusCyclesInsideAndReturns()
+    {
+        QFETCH(int, key);
+        QPushButton rescan(QStringLiteral("Rescan"), host);
+        QPushButton details(QStringLiteral("Details"), host);
+        rescan.show();
+        details.show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        // The second button has the focus: the window's own order would hand it to the first on close.
+        details.setFocus();
+        QSignalSpy rescanClicks(&rescan, &QPushButton::clicked);
+        QSignalSpy detailsClicks(&details, &QPushButton::clicked);
+
+        QPushButton *cancel = nullptr;
+        QPointer<ui::Overlay> overlay = makeDialog(&cancel);
+        auto *confirm = new QPushButton(QStringLiteral("Confirm"));
+        overlay->panel->layout()->addWidget(confirm);
+        QSignalSpy confirmClicks(confirm, &QPushButton::clicked);
+        overlay->open();
+
+        QList<QWidget *> walk;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            walk << QApplication::focusWidget();
+        }
+        const QList<QWidget *> forward{cancel, confirm, cancel, confirm, cancel};
+        const QList<QWidget *> backward{confirm, cancel, confirm, cancel, confirm};
+        QCOMPARE(walk, key == Qt::Key_Tab ? forward : backward);
+
+        // Space presses the focused card button, nothing behind.
+        confirm->setFocus();
+        QTest::keyClick(confirm, Qt::Key_Space);
+        QCOMPARE(confirmClicks.count(), 1);
+        QCOMPARE(rescanClicks.count() + detailsClicks.count(), 0);
+
+        QTest::keyClick(confirm, Qt::Key_Escape);
+        QTRY_VERIFY(overlay.isNull());
+        QCOMPARE(QApplication::focusWidget(), &details);
     }
 
     void toastUndoButtonOnlyWhenUndoable()
