@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEasingCurve>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -217,10 +218,9 @@ void Toast::applyColours()
 
 void Toast::show(const QString &text, bool undoable)
 {
-    label->setText(text);
+    m_text = text;
     applyColours();
     undoButton->setVisible(undoable);
-    adjustSize();
     place();
     QWidget::show();
     raise();
@@ -229,8 +229,21 @@ void Toast::show(const QString &text, bool undoable)
 
 void Toast::place()
 {
-    if (QWidget *p = parentWidget())
-        move((p->width() - width()) / 2, p->height() - height() - 24);
+    constexpr int sideMargin = 24;
+    label->setText(m_text);
+    adjustSize();
+    QWidget *p = parentWidget();
+    if (!p)
+        return;
+    const int excess = width() - (p->width() - 2 * sideMargin);
+    if (excess > 0) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const int room = std::max(0, metrics.horizontalAdvance(m_text) - excess);
+        label->setText(metrics.elidedText(m_text, Qt::ElideMiddle, room));
+        adjustSize();
+    }
+    // Only a window narrower than the toast's icon and button leaves it wider than its parent: keep "Undo" in view.
+    move(std::min((p->width() - width()) / 2, p->width() - width()), p->height() - height() - 24);
 }
 
 bool Toast::eventFilter(QObject *watched, QEvent *event)

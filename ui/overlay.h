@@ -10,7 +10,9 @@
 // the widgets behind the scrim; closing it gives the focus back to the widget that had it when it opened.
 //
 // Toast is the window's notice at the bottom centre: a check mark, the message (shown literally) and, for undoable
-// notices, an "Undo" button. It hides itself 4500 ms after the last show(). GUI thread only.
+// notices, an "Undo" button. It is never wider than its parent less 24 px on each side: a longer message is cut in
+// the middle (file names keep their ends), so "Undo" stays in the window. It hides itself 4500 ms after the last
+// show(). GUI thread only.
 
 #include <QPointer>
 #include <QWidget>
@@ -66,7 +68,7 @@ public:
     // Shows `text` (replacing a visible notice and restarting its time), with the "Undo" button only when
     // `undoable`, at the bottom centre of the parent.
     void show(const QString &text, bool undoable);
-    // Moves the toast to the bottom centre of its parent, 24 px above the bottom edge.
+    // Fits the toast to its parent's width (see above) and moves it to the bottom centre, 24 px above the bottom edge.
     void place();
 
     QLabel *label = nullptr;
@@ -83,6 +85,8 @@ protected:
 
 private:
     void applyColours();
+
+    QString m_text;
 };
 
 } // namespace ui

@@ -275,6 +275,33 @@ private slots:
         QCOMPARE(toast.pos(), QPoint((800 - toast.width()) / 2, 500 - toast.height() - 24));
     }
 
+    // A notice naming a very long file keeps inside the window, 24 px from its sides, with the middle of the text cut
+    // and "Undo" in reach; it fits again when the window narrows or widens while it is shown.
+    void toastLongNameStaysInside()
+    {
+        host->resize(960, 600);
+        const QString name = QStringLiteral("Quarterly-report-") + QString(140, QLatin1Char('x'))
+            + QStringLiteral("-final-v2.pdf");
+        QCOMPARE(name.size(), 170);
+        const QString text = QStringLiteral("Moved “%1” to the Trash.").arg(name);
+        ui::Toast toast(host);
+        toast.show(text, true);
+        for (int width : {960, 640, 2400, 960}) {
+            host->resize(width, 600);
+            const QRect inside = host->rect().adjusted(24, 0, -24, 0);
+            QVERIFY2(inside.contains(toast.geometry()), qPrintable(QStringLiteral("window %1").arg(width)));
+            QCOMPARE(toast.x(), (width - toast.width()) / 2);
+            const QRect undo(toast.undoButton->mapTo(host, QPoint()), toast.undoButton->size());
+            QVERIFY(toast.undoButton->isVisible());
+            QVERIFY(inside.contains(undo));
+            const QString shown = toast.label->text();
+            QVERIFY(shown.startsWith(QStringLiteral("Moved “Quarterly-report-")));
+            QVERIFY(shown.endsWith(QStringLiteral("-final-v2.pdf” to the Trash.")));
+            QCOMPARE(shown == text, width == 2400);
+            QVERIFY(toast.label->fontMetrics().horizontalAdvance(shown) <= toast.label->width());
+        }
+    }
+
     // Messages carry names from the disk: they are shown literally, in the inverse colours of the palette.
     void toastTextAndColours()
     {
