@@ -94,7 +94,8 @@ void paintGlow(QPainter *p, const QColor &colour, qreal cx, qreal cy, qreal rx, 
 }
 
 // The application style sheet; every "@" token is replaced by styleSheet(). Tokens that are prefixes of others are
-// replaced after them ("@text" after "@text2"), so the template may use both.
+// replaced after them ("@text" after "@text2"), so the template may use both. The disabled rules follow the button
+// kinds' rules: they weigh the same, and of equal rules the later one wins.
 const char *const sheetTemplate = R"css(
 * { color: @text; }
 QToolTip { background: transparent; color: @text; border: none; margin: @tipShadowpx; padding: 5px 10px; }
@@ -117,14 +118,16 @@ QPushButton { background: @card2; border: 1px solid @lineStrong; border-radius: 
   min-height: @hpx; max-height: @hpx; font-weight: 600; }
 QPushButton:hover { background: @cardHover; }
 QPushButton:pressed { background: @press; }
-QPushButton:disabled { color: @text3; background: transparent; border-color: @line; }
 QPushButton[kind="ghost"] { background: transparent; border: 1px solid transparent; color: @text2; }
 QPushButton[kind="ghost"]:hover { background: @hover; color: @text; }
 QPushButton[kind="link"] { background: transparent; border: none; color: @accent; padding: 0; min-height: 0;
   font-weight: 500; }
 QPushButton[kind="link"]:hover { color: @accentHover; }
+QPushButton:disabled { color: @text3; background: transparent; border-color: @line; }
+QPushButton[kind="ghost"]:disabled { border-color: transparent; }
 QPushButton[buttonSize="lg"] { min-height: @lgpx; max-height: @lgpx; padding: 0 22px; font-size: 14px; border-radius: 12px; }
 QCheckBox { spacing: 10px; background: transparent; }
+QCheckBox:disabled { color: @text3; }
 QCheckBox::indicator { width: 16px; height: 16px; border-radius: 5px; border: none; background: transparent; }
 QCheckBox::indicator:unchecked { image: url(:/ui/@box.svg); }
 QCheckBox::indicator:unchecked:hover { image: url(:/ui/@box-hover.svg); }

@@ -8,6 +8,7 @@
 #include "ui/widgets.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QTimer>
 
 namespace {
@@ -69,7 +70,22 @@ QWidget *buttons()
                                    new ui::Button(QStringLiteral("Large"), nullptr, QString(), "lg"),
                                    new ui::Button(QStringLiteral("Ghost"), "ghost", QStringLiteral("refresh")),
                                    new ui::Button(QStringLiteral("Open log"), "link", QStringLiteral("external"))});
-    return column({filled, sheet}, 4);
+    // The same kinds switched off, and check boxes on and off.
+    QList<QWidget *> off{new ui::Button(QStringLiteral("Secondary")),
+                         new ui::Button(QStringLiteral("Ghost"), "ghost", QStringLiteral("refresh")),
+                         new ui::Button(QStringLiteral("Open log"), "link", QStringLiteral("external"))};
+    for (bool checked : {false, true}) {
+        for (bool enabled : {true, false}) {
+            auto *box = new QCheckBox(enabled ? QStringLiteral("Hidden files") : QStringLiteral("Off"));
+            box->setChecked(checked);
+            box->setEnabled(enabled);
+            off << box;
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        off[i]->setEnabled(false);
+    QWidget *disabledRow = gallery::row({off[0], off[1], off[2], off[3], off[4], off[5], off[6]});
+    return column({filled, sheet, disabledRow}, 4);
 }
 
 QWidget *panels()

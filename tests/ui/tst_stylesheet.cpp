@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,22 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
 void setPalette(bool dark)
 {
     AppSettings::instance()->setThemeMode(dark ? AppSettings::ThemeMode::Dark : AppSettings::ThemeMode::Light);
+}
+
+// How many opaque pixels of the widget, as painted, have about the colour `c`. The callers draw text without
+// antialiasing, so its pixels have exactly the text colour; translucent lines of the same hue do not count.
+int pixelsOf(QWidget *w, const QColor &c)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            n += p.alpha() == 255 && std::abs(p.red() - c.red()) <= 6 && std::abs(p.green() - c.green()) <= 6
+                && std::abs(p.blue() - c.blue()) <= 6;
+        }
+    }
+    return n;
 }
 
 QLabel *tipLabel()
@@ -152,6 +169,53 @@ private slots:
         }
         qInstallMessageHandler(previous);
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    }
+
+    // Disabled buttons of every sheet-drawn kind, and disabled check boxes, write in the faint text colour; enabled
+    // ones keep their kind's colour.
+    void disabledTextColours_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("kind");
+        for (bool dark : {false, true}) {
+            for (const char *kind : {"", "ghost", "link", "checkbox"}) {
+                QTest::addRow("%s %s", dark ? "dark" : "light", *kind ? kind : "secondary")
+                    << dark << QString::fromLatin1(kind);
+            }
+        }
+    }
+
+    void disabledTextColours()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, kind);
+        setPalette(dark);
+        const Theme *t = Theme::get();
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QWidget *control = nullptr;
+        QColor enabledInk = t->text;
+        if (kind == QLatin1String("checkbox")) {
+            control = new QCheckBox(QStringLiteral("Hidden files"));
+        } else {
+            control = new QPushButton(QStringLiteral("Hidden files"));
+            control->setProperty("kind", kind);
+            if (kind == QLatin1String("ghost"))
+                enabledInk = t->text2;
+            else if (kind == QLatin1String("link"))
+                enabledInk = t->accent;
+        }
+        QFont crisp = control->font();
+        crisp.setStyleStrategy(QFont::NoAntialias);
+        control->setFont(crisp);
+        layout->addWidget(control);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(pixelsOf(control, enabledInk) > 30);
+        QCOMPARE(pixelsOf(control, t->text3), 0);
+        control->setEnabled(false);
+        QVERIFY(pixelsOf(control, t->text3) > 30);
+        QCOMPARE(pixelsOf(control, enabledInk), 0);
     }
 
     void lookSizes()
