@@ -172,6 +172,16 @@ QString cssColour(const QColor &c)
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
+// `c` laid over the opaque `backdrop`, as one opaque colour. The sheet draws a rounded border as separate edge and
+// corner strokes that overlap where they meet; a translucent colour would come out darker there (dots at a device
+// pixel ratio of 2), an opaque one stays even.
+QColor blendedOver(const QColor &c, const QColor &backdrop)
+{
+    const qreal a = c.alphaF();
+    const auto mix = [a](int top, int bottom) { return qRound(a * top + (1 - a) * bottom); };
+    return QColor(mix(c.red(), backdrop.red()), mix(c.green(), backdrop.green()), mix(c.blue(), backdrop.blue()));
+}
+
 // Qt applies min-height and max-height to the contents box, inside the 1 px border the controls draw; the value is
 // the control's outer height less those two pixels, so buttons and fields are as high as the look says.
 QString contentHeight(int outer)
@@ -363,8 +373,8 @@ QString Theme::styleSheet() const
         {QLatin1String("@cardHover"), cssColour(cardHover)},
         {QLatin1String("@card2"), cssColour(card2)},
         {QLatin1String("@card"), cssColour(card)},
-        {QLatin1String("@lineStrong"), cssColour(lineStrong)},
-        {QLatin1String("@line"), cssColour(line)},
+        {QLatin1String("@lineStrong"), cssColour(blendedOver(lineStrong, bg))},
+        {QLatin1String("@line"), cssColour(blendedOver(line, bg))},
         {QLatin1String("@press"), cssColour(press)},
         {QLatin1String("@hover"), cssColour(hover)},
         {QLatin1String("@text2"), cssColour(text2)},

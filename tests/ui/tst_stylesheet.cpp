@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -216,6 +217,50 @@ private slots:
         control->setEnabled(false);
         QVERIFY(pixelsOf(control, t->text3) > 30);
         QCOMPARE(pixelsOf(control, enabledInk), 0);
+    }
+
+    // At a device pixel ratio of 2 a rounded border is one even line: no darker dots where the corner arcs meet the
+    // straight edges (translucent segments that overlap there would add up).
+    void evenBordersAtRatio2_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("enabled");
+        for (bool dark : {false, true}) {
+            QTest::addRow("%s enabled", dark ? "dark" : "light") << dark << true;
+            QTest::addRow("%s disabled", dark ? "dark" : "light") << dark << false;
+        }
+    }
+
+    void evenBordersAtRatio2()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, enabled);
+        setPalette(dark);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *button = new QPushButton(QStringLiteral("Secondary"));
+        button->setEnabled(enabled);
+        layout->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPixmap pixmap(button->size() * 2);
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Theme::get()->bg);
+        button->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage image = pixmap.toImage();
+        // How far a pixel is from the backdrop: the border's ink.
+        const QColor bg = Theme::get()->bg;
+        const auto ink = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return std::abs(c.red() - bg.red()) + std::abs(c.green() - bg.green()) + std::abs(c.blue() - bg.blue());
+        };
+        const int mid = image.width() / 2;
+        for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
+            const int edge = ink(mid, y);
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(ink(x, y) <= edge + 3, qPrintable(QStringLiteral("(%1, %2): %3 against %4 mid-edge")
+                                                               .arg(x).arg(y).arg(ink(x, y)).arg(edge)));
+        }
     }
 
     void lookSizes()
