@@ -77,9 +77,9 @@ public:
         m_edge->hide();
     }
 
-    // Decided by the card, not by the area: once shown, a bar narrows the text, which then seems not to fit even
-    // where it does, and the bar would stay.
-    // With `edge`, the hairline and a gap under it part the cut-off texts from what follows in the card.
+    // Shows the bar while `scrolling`, and then, with `edge`, the hairline and a gap under it that part the cut-off
+    // texts from what follows in the card. The card decides, not the area: once shown, a bar narrows the text,
+    // which then seems not to fit even where it does, and the bar would stay.
     void setScrolling(bool scrolling, bool edge)
     {
         setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -50,10 +50,10 @@ public:
     // into place; remembers the window's focus widget for close(). Called once by whoever created the dialog, after
     // construction.
     void open();
-    // Sizes the card and positions it: the width is the larger of its size hint's and its minimum width, the height
-    // the one its layout needs for that width (at least its minimum height), kept inside the window when the card has
-    // a scrolling area; centred horizontally, at the top (mac) or centred vertically (win). While the opening
-    // animation runs, it ends at the new place.
+    // Sizes the card and positions it: the width is the larger of its size hint's and its minimum width, within its
+    // maximum width (a fixed width wins), the height the one its layout needs for that width (at least its minimum
+    // height), kept inside the window when the card has a scrolling area; centred horizontally, at the top (mac) or
+    // centred vertically (win). While the opening animation runs, it ends at the new place.
     void place();
     // Adds `content` to the card's layout inside a frameless scrolling area (vertical scroll bar only, as needed),
     // which shows it whole when the window is tall enough and shrinks and scrolls when it is not. The card gets a

@@ -74,17 +74,22 @@ QWidget *buttons()
     QList<QWidget *> off{new ui::Button(QStringLiteral("Secondary")),
                          new ui::Button(QStringLiteral("Ghost"), "ghost", QStringLiteral("refresh")),
                          new ui::Button(QStringLiteral("Open log"), "link", QStringLiteral("external"))};
+    for (QWidget *button : off)
+        button->setEnabled(false);
+    auto *disabledRow = new QWidget;
+    QHBoxLayout *row = ui::hbox(12);
+    disabledRow->setLayout(row);
+    for (QWidget *w : off)
+        row->addWidget(w);
     for (bool checked : {false, true}) {
         for (bool enabled : {true, false}) {
             auto *box = new QCheckBox(enabled ? QStringLiteral("Hidden files") : QStringLiteral("Off"));
             box->setChecked(checked);
             box->setEnabled(enabled);
-            off << box;
+            row->addWidget(box);
         }
     }
-    for (int i = 0; i < 3; ++i)
-        off[i]->setEnabled(false);
-    QWidget *disabledRow = gallery::row({off[0], off[1], off[2], off[3], off[4], off[5], off[6]});
+    row->addStretch();
     return column({filled, sheet, disabledRow}, 4);
 }
 
@@ -240,7 +245,8 @@ ui::Overlay *dialog(QWidget *stage, const QString &text, int width)
 {
     auto *overlay = new ui::Overlay(stage);
     overlay->panel->setFixedWidth(width);
-    overlay->panel->setLayout(ui::vbox());
+    QVBoxLayout *card = ui::vbox();
+    overlay->panel->setLayout(card);
     auto *content = new QWidget;
     QVBoxLayout *texts = ui::vbox(6, QMargins(22, 20, 22, 14));
     content->setLayout(texts);
@@ -253,7 +259,7 @@ ui::Overlay *dialog(QWidget *stage, const QString &text, int width)
     buttons->addStretch();
     buttons->addWidget(new ui::Button(QStringLiteral("Cancel")));
     buttons->addWidget(new ui::Button(QStringLiteral("Move to Trash"), "primary"));
-    static_cast<QVBoxLayout *>(overlay->panel->layout())->addLayout(buttons);
+    card->addLayout(buttons);
     QTimer::singleShot(0, overlay, [overlay] { overlay->open(); });
     return overlay;
 }
