@@ -25,14 +25,20 @@ constexpr qint64 kMiB = 1048576;
 // Waits, generously, until the updater has left the state `busy`.
 #define WAIT_WHILE(updater, busy) QTRY_VERIFY_WITH_TIMEOUT((updater).state != (busy), kWaitMs)
 
-// A feed whose "mac" object holds the given members (JSON text) around a version, a URL and a digest.
+// A feed whose object for this platform holds the given members (JSON text) around a version, a URL and a digest.
 QByteArray feed(const QString &version, const QString &url, const QString &digest,
                 const QByteArray &more = R"("change": ["Faster scans", "Fixes"])")
 {
-    return QStringLiteral(R"({"win": {"version": "9.0"}, "mac": {"version": "%1", "url": "%2", "sha256": "%3",
+    return QStringLiteral(R"({"win": {"version": "9.0"}, "%5": {"version": "%1", "url": "%2", "sha256": "%3",
                              "size": "12 MB", "date": "2026-12-01", %4}})")
-        .arg(version, url, digest, QString::fromUtf8(more))
+        .arg(version, url, digest, QString::fromUtf8(more), Updater::platformKey())
         .toUtf8();
+}
+
+// The platform member this build does not read.
+QString otherPlatform()
+{
+    return Updater::platformKey() == QLatin1String("mac") ? QStringLiteral("linux") : QStringLiteral("mac");
 }
 
 const QString kDigest = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
@@ -62,6 +68,8 @@ private slots:
     void checkIgnoredWhileRunning();
 
     void downloadVerifiesAndHandsOver();
+    void heldPackageWaitsForHandOver_data();
+    void heldPackageWaitsForHandOver();
     void downloadFails_data();
     void downloadFails();
     void downloadOverSizeCapStopsEarly();
@@ -125,6 +133,12 @@ void TestUpdater::defaultFeed()
     QCOMPARE(updater.currentVersion, QStringLiteral("1.0.0"));
     QCOMPARE(updater.folder, QDir::tempPath() + QStringLiteral("/Dustvane-update"));
     QCOMPARE(updater.domain, QStringLiteral("localhost"));
+    QVERIFY(!updater.holdHandOver);
+#ifdef Q_OS_MACOS
+    QCOMPARE(Updater::platformKey(), QStringLiteral("mac"));
+#else
+    QCOMPARE(Updater::platformKey(), QStringLiteral("linux"));
+#endif
 }
 
 void TestUpdater::versions_data()
@@ -207,7 +221,10 @@ void TestUpdater::parseFeed_data()
     QTest::newRow("digest not hex") << feed("2.0", url, kDigest.left(63) + QLatin1Char('g')) << false;
     QTest::newRow("digest with newline") << feed("2.0", url, kDigest + QStringLiteral("\\n")) << false;
     QTest::newRow("digest a number")
-        << QByteArray(R"({"mac": {"version": "2.0", "url": "https://dustvane.example/a", "sha256": 12, "change": []}})")
+        << QStringLiteral(R"({"%1": {"version": "2.0", "url": "https://dustvane.example/a", "sha256": 12,
+                             "change": []}})")
+               .arg(Updater::platformKey())
+               .toUtf8()
         << false;
     QTest::newRow("no change") << feed("2.0", url, kDigest, R"("notes": [])") << false;
     QTest::newRow("change a string") << feed("2.0", url, kDigest, R"("change": "Fixes")") << false;
@@ -218,7 +235,7 @@ void TestUpdater::parseFeed_data()
     QTest::newRow("http") << feed("2.0", "http://dl.dustvane.example/a.dmg", kDigest) << false;
     QTest::newRow("invalid url") << feed("2.0", "https://dl.dustvane.example/a b.dmg", kDigest) << false;
     QTest::newRow("no url") << feed("2.0", "", kDigest) << false;
-    QTest::newRow("no mac") << QByteArray(R"({"win": {"version": "9.0"}})") << false;
+    QTest::newRow("no entry for this platform") << QByteArray(R"({"win": {"version": "9.0"}})") << false;
     QTest::newRow("array root") << QByteArray("[1, 2]") << false;
     QTest::newRow("not json") << QByteArray("<html>") << false;
     QByteArray padded = feed("2.0", url, kDigest);
@@ -233,7 +250,7 @@ void TestUpdater::parseFeed()
     QFETCH(bool, ok);
     QVERIFY(Updater::setTrustedDomainForTests(QStringLiteral("dustvane.example")));
     UpdateRelease release;
-    QCOMPARE(Updater::parse(data, QStringLiteral("mac"), false, release), ok);
+    QCOMPARE(Updater::parse(data, Updater::platformKey(), false, release), ok);
     if (!ok)
         return;
     QCOMPARE(release.version, QStringLiteral("2.0"));
@@ -257,18 +274,18 @@ void TestUpdater::parseArm64()
     UpdateRelease release;
     const QByteArray withoutDigest =
         feed("2.0", intel, kDigest, (R"("change": [], "arm64url": ")" + arm + "\"").toUtf8());
-    QVERIFY(!Updater::parse(withoutDigest, QStringLiteral("mac"), true, release));
-    QVERIFY(Updater::parse(withoutDigest, QStringLiteral("mac"), false, release));
+    QVERIFY(!Updater::parse(withoutDigest, Updater::platformKey(), true, release));
+    QVERIFY(Updater::parse(withoutDigest, Updater::platformKey(), false, release));
     QCOMPARE(release.url, QUrl(intel));
     QCOMPARE(release.sha256, kDigest);
 
     const QByteArray both = feed(
         "2.0", intel, kDigest,
         (R"("change": [], "arm64url": ")" + arm + R"(", "arm64sha256": ")" + armDigest.toUpper() + "\"").toUtf8());
-    QVERIFY(Updater::parse(both, QStringLiteral("mac"), true, release));
+    QVERIFY(Updater::parse(both, Updater::platformKey(), true, release));
     QCOMPARE(release.url, QUrl(arm));
     QCOMPARE(release.sha256, armDigest);
-    QVERIFY(Updater::parse(both, QStringLiteral("mac"), false, release));
+    QVERIFY(Updater::parse(both, Updater::platformKey(), false, release));
     QCOMPARE(release.url, QUrl(intel));
 }
 
@@ -287,8 +304,12 @@ void TestUpdater::check_data()
     QTest::newRow("longer version") << 200 << feed("1.0.0.0", url, kDigest) << int(Updater::Available) << QString();
     QTest::newRow("same version") << 200 << feed("1.0.0", url, kDigest) << int(Updater::UpToDate) << QString();
     QTest::newRow("shorter version") << 200 << feed("1.0", url, kDigest) << int(Updater::UpToDate) << QString();
-    QTest::newRow("no mac") << 200 << QByteArray(R"({"win": {"version": "9.0"}})") << int(Updater::UpToDate)
-                            << QString();
+    QTest::newRow("no entry for this platform") << 200 << QByteArray(R"({"win": {"version": "9.0"}})")
+                                                << int(Updater::UpToDate) << QString();
+    // A release for another platform is never offered here.
+    QByteArray foreign = feed("2.0", url, kDigest);
+    foreign.replace('"' + Updater::platformKey().toUtf8() + '"', '"' + otherPlatform().toUtf8() + '"');
+    QTest::newRow("other platform only") << 200 << foreign << int(Updater::UpToDate) << QString();
     QTest::newRow("not found") << 404 << QByteArray("gone") << int(Updater::Error) << QStringLiteral("HTTP 404");
     QTest::newRow("server error") << 500 << QByteArray() << int(Updater::Error) << QStringLiteral("HTTP 500");
     QTest::newRow("unreadable body") << 200 << QByteArray("<html>hello</html>") << int(Updater::Error) << unreadable;
@@ -404,6 +425,56 @@ void TestUpdater::downloadVerifiesAndHandsOver()
     QVERIFY(placed.open(QIODevice::ReadOnly));
     QCOMPARE(placed.readAll(), data);
     QCOMPARE(server.lastUserAgent, QByteArray("Dustvane/" DUSTVANE_VERSION));
+}
+
+void TestUpdater::heldPackageWaitsForHandOver_data()
+{
+    QTest::addColumn<QString>("launchError");
+    QTest::newRow("launched") << QString();
+    QTest::newRow("launcher fails") << QStringLiteral("Could not open the update.");
+}
+
+void TestUpdater::heldPackageWaitsForHandOver()
+{
+    QFETCH(QString, launchError);
+    const QByteArray data = package(kMiB + 7);
+    server.routes.insert("/Setup-2.0.dmg", Route{200, data, {}, -1, -1});
+    Updater updater;
+    updater.holdHandOver = true;
+    QStringList launched;
+    updater.launcher = [&launched, launchError](const QString &path) {
+        launched.append(path);
+        return launchError;
+    };
+    QSignalSpy quit(&updater, &Updater::quitForUpdate);
+    updater.handOver(); // nothing waits
+    QVERIFY(launched.isEmpty());
+
+    makeAvailable(updater, server.url(QStringLiteral("/Setup-2.0.dmg")), data);
+    updater.install();
+    WAIT_WHILE(updater, Updater::Downloading);
+    const QString packagePath = downloadFolder + QStringLiteral("/Setup-2.0.dmg");
+    QCOMPARE(updater.state, Updater::Installing);
+    QCOMPARE(updater.readyPackage, packagePath);
+    QVERIFY(launched.isEmpty());
+    QCOMPARE(quit.count(), 0);
+    // Waiting, the updater takes no new work.
+    updater.check();
+    updater.install();
+    QCOMPARE(updater.state, Updater::Installing);
+    QVERIFY(!updater.reply);
+
+    QSignalSpy changes(&updater, &Updater::stateChanged);
+    updater.handOver();
+    QCOMPARE(launched, QStringList{packagePath});
+    QVERIFY(updater.readyPackage.isEmpty());
+    QVERIFY(changes.count() >= 1);
+    QCOMPARE(quit.count(), launchError.isEmpty() ? 1 : 0);
+    QCOMPARE(updater.state, launchError.isEmpty() ? Updater::Installing : Updater::Available);
+    QCOMPARE(updater.error, launchError);
+    QCOMPARE(QFileInfo(packagePath).size(), data.size());
+    updater.handOver(); // handed over once only
+    QCOMPARE(launched.size(), 1);
 }
 
 void TestUpdater::downloadFails_data()
