@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -328,11 +330,37 @@ constexpr qsizetype kMaxWaitingEntries = 8 * kNamesPerTurn;
 // How many pool threads a walk started now may use; a negative number stands for all of them.
 std::atomic<int> g_walkThreads{-1};
 
+// The cores this process may run on.
+int usableCores()
+{
+#if defined(Q_OS_LINUX)
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return CPU_COUNT(&set);
+#endif
+    return int(std::thread::hardware_concurrency());
+}
+
 // The pool's threads: one core is left to the calling thread, which lists too.
 int poolSize()
 {
-    static const int size = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 8);
+    static const int size = std::clamp(usableCores() - 1, 0, 8);
     return size;
+}
+
+// Waking a sleeping thread costs more than listing a small folder, and walks often follow each other closely (a
+// Smart Scan measures hundreds of small folders), so a thread out of work first watches `counter` for a short while.
+// True when it moved on from `seen` meanwhile.
+bool watch(const std::atomic<unsigned> &counter, unsigned seen)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+    while (counter.load(std::memory_order_relaxed) == seen) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        // Gives way to a thread that has work when the cores are all taken.
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 class Pool;
@@ -404,6 +432,7 @@ public:
     // Up to `tasks` folders became available to the threads.
     void wakeLocked(qsizetype tasks)
     {
+        m_pushes.fetch_add(1, std::memory_order_relaxed);
         if (m_idle == 0)
             return;
         if (tasks >= m_idle)
@@ -442,11 +471,22 @@ private:
     void work()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        bool watched = false;
         while (!m_stopping) {
             if (Walk *walk = pickLocked()) {
                 walk->listOneLocked(lock, true);
+                watched = false;
                 continue;
             }
+            if (!watched) {
+                const unsigned seen = m_pushes.load(std::memory_order_relaxed);
+                lock.unlock();
+                watch(m_pushes, seen);
+                lock.lock();
+                watched = true;
+                continue;
+            }
+            watched = false;
             ++m_idle;
             m_wake.wait(lock);
             --m_idle;
@@ -457,8 +497,9 @@ private:
     std::condition_variable m_wake;
     std::vector<std::thread> m_threads;
     std::vector<Walk *> m_walks;
-    size_t m_next = 0; // where the next search for work starts, so that walks take turns
-    qsizetype m_idle = 0;
+    size_t m_next = 0;                 // where the next search for work starts, so that walks take turns
+    qsizetype m_idle = 0;              // threads asleep
+    std::atomic<unsigned> m_pushes{0}; // counts the times folders became available, for the threads that watch
     bool m_stopping = false;
 };
 
@@ -496,8 +537,7 @@ public:
             const qsizetype others = qsizetype(enter.size()) - 1;
             pushLocked(std::move(enter), others);
         }
-        if (m_callerWaits)
-            m_wakeCaller.notify_one();
+        tellCallerLocked();
     }
 
 protected:
@@ -531,8 +571,7 @@ protected:
         const std::lock_guard<std::mutex> lock(Pool::get().mutex());
         if (!m_stopped)
             pushLocked(std::move(folders), qsizetype(folders.size()));
-        if (m_callerWaits)
-            m_wakeCaller.notify_one();
+        tellCallerLocked();
     }
 
     // Runs the walk from `root` on the calling thread, which hands every listed batch to take(batch) and reads
@@ -591,14 +630,30 @@ private:
             Pool::get().wakeLocked(wake);
     }
 
+    // Something the calling thread may wait for happened: a list, a folder or the end of a folder in hand.
+    void tellCallerLocked()
+    {
+        m_changes.fetch_add(1, std::memory_order_relaxed);
+        if (m_callerWaits)
+            m_wakeCaller.notify_one();
+    }
+
+    // Waits for tellCallerLocked, watching a little before sleeping as the pool's threads do.
     void waitLocked(std::unique_lock<std::mutex> &lock)
     {
+        const unsigned seen = m_changes.load(std::memory_order_relaxed);
+        lock.unlock();
+        const bool changed = watch(m_changes, seen);
+        lock.lock();
+        if (changed || m_changes.load(std::memory_order_relaxed) != seen)
+            return;
         m_callerWaits = true;
         m_wakeCaller.wait(lock);
         m_callerWaits = false;
     }
 
     std::vector<Batch> m_results;
+    std::atomic<unsigned> m_changes{0}; // counts tellCallerLocked, for the calling thread that watches
 };
 
 // One counted entry of a measured folder.
