@@ -225,6 +225,8 @@ public:
             fd = openLongPath(path, flags);
         if (fd >= 0 && !(m_dir = ::fdopendir(fd)))
             closeKeepingErrno(fd);
+        else
+            m_fd = fd;
     }
     ~FolderReader()
     {
@@ -263,16 +265,16 @@ public:
     template<typename Visit>
     void statEach(const Names &names, Visit &&visit) const
     {
-        const int fd = ::dirfd(m_dir);
         names.forEach([&](const char *name, size_t length) {
             struct stat st;
-            if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            if (::fstatat(m_fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
                 visit(name, length, st);
         });
     }
 
 private:
     DIR *m_dir = nullptr;
+    int m_fd = -1; // the folder's descriptor, owned by m_dir
 };
 
 struct InodeKey
@@ -569,8 +571,9 @@ protected:
         if (folders.empty())
             return;
         const std::lock_guard<std::mutex> lock(Pool::get().mutex());
+        const qsizetype count = qsizetype(folders.size());
         if (!m_stopped)
-            pushLocked(std::move(folders), qsizetype(folders.size()));
+            pushLocked(std::move(folders), count);
         tellCallerLocked();
     }
 
@@ -630,7 +633,8 @@ private:
             Pool::get().wakeLocked(wake);
     }
 
-    // Something the calling thread may wait for happened: a list, a folder or the end of a folder in hand.
+    // Something the calling thread may wait for happened: a batch was listed, a folder was put on the stack or one
+    // in hand is done.
     void tellCallerLocked()
     {
         m_changes.fetch_add(1, std::memory_order_relaxed);

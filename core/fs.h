@@ -92,7 +92,7 @@ Totals measure(const QString &root, const std::atomic<bool> &cancel, const Progr
 // followed, so a root that is a link to a folder on another volume is walked; folders on another device than the
 // root's, and folders for which `skipDir` (may be empty) returns true, are not entered. A root that is a file gives
 // no call. True when the walk ended by itself, false when it stopped because `cancel` was set (read as by measure:
-// the files of a folder already in the calling thread's hands are all reported first).
+// the files of a listed folder, or part of a large one, already in the calling thread's hands are reported first).
 bool visitFiles(const QString &root, const std::atomic<bool> &cancel, const SkipDir &skipDir, const OnFile &onFile);
 
 // How many pool threads a measure or walk started from now on may use besides the calling thread, at most the pool's

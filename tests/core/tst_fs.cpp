@@ -230,6 +230,38 @@ Seen seeWith(const QString &root, int threads)
     return seen;
 }
 
+// Another thread that raises `cancel` when asked to.
+class Canceller
+{
+public:
+    explicit Canceller(std::atomic<bool> &cancel) : m_cancel(cancel), m_thread([this] { raiseWhenAsked(); }) {}
+    ~Canceller()
+    {
+        m_asked = true;
+        m_thread.join();
+    }
+
+    // Asks the other thread and waits until it has raised the flag.
+    void cancelAndWait()
+    {
+        m_asked = true;
+        while (!m_cancel.load())
+            std::this_thread::yield();
+    }
+
+private:
+    void raiseWhenAsked()
+    {
+        while (!m_asked.load())
+            std::this_thread::yield();
+        m_cancel = true;
+    }
+
+    std::atomic<bool> &m_cancel;
+    std::atomic<bool> m_asked{false};
+    std::thread m_thread;
+};
+
 // A tree of `folders` folders of `filesEach` files of one size, below `root`.
 qint64 makeWideTree(const QString &root, int folders, int filesEach)
 {
@@ -702,42 +734,22 @@ private slots:
         // folder it takes, with the totals reached so far.
         for (int run = 0; run < 3; ++run) {
             std::atomic<bool> cancel{false};
-            std::atomic<bool> asked{false};
-            std::thread canceller([&] {
-                while (!asked.load())
-                    std::this_thread::yield();
-                cancel = true;
-            });
-            const auto holdUntilCancelled = [&] {
-                asked = true;
-                while (!cancel.load())
-                    std::this_thread::yield();
-            };
+            Canceller canceller(cancel);
             const fs::Totals t = fs::measure(tree, cancel, [&](const QString &, qint64, qint64 files) {
                 if (files == 400)
-                    holdUntilCancelled();
+                    canceller.cancelAndWait();
             });
-            canceller.join();
             QVERIFY2(t.files >= 400 && t.files < total, qPrintable(QString::number(t.files)));
             QCOMPARE(t.bytes, t.files * each);
         }
         {
             std::atomic<bool> cancel{false};
-            std::atomic<bool> asked{false};
-            std::thread canceller([&] {
-                while (!asked.load())
-                    std::this_thread::yield();
-                cancel = true;
-            });
+            Canceller canceller(cancel);
             qint64 calls = 0;
             const bool finished = fs::visitFiles(tree, cancel, {}, [&](const QString &, const fs::Entry &) {
-                if (++calls == 1) {
-                    asked = true;
-                    while (!cancel.load())
-                        std::this_thread::yield();
-                }
+                if (++calls == 1)
+                    canceller.cancelAndWait();
             });
-            canceller.join();
             QVERIFY(!finished);
             QVERIFY2(calls < total, qPrintable(QString::number(calls)));
         }
