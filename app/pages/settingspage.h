@@ -46,8 +46,9 @@ public:
     static QStringList restartArguments(const QStringList &arguments);
 
     // The steps restart() takes, in order. The defaults hand nothing over, start a detached QProcess and call
-    // QCoreApplication::exit(0) (not quit(), which a window that hides on close could refuse). The main window
-    // sets the single-instance hand-over; tests replace the start and the leaving.
+    // QCoreApplication::exit(0) (not quit(), which first asks every window to close, and a window that keeps itself
+    // open, e.g. to ask what closing should do, would refuse). The main window sets the single-instance hand-over;
+    // tests replace the start and the leaving.
     struct RestartSteps
     {
         // Gives up this process's single-instance claim, so the new process can take it at once.
