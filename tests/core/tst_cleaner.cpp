@@ -218,6 +218,8 @@ private slots:
     void neverReachesAProtectedLocationThroughALink();
     void exclusionsHoldThroughALink_data();
     void exclusionsHoldThroughALink();
+    void nameEndingInABackslashKeepsItsExclusions_data();
+    void nameEndingInABackslashKeepsItsExclusions();
     void neverCrossesOntoAnotherVolume_data();
     void neverCrossesOntoAnotherVolume();
     void stopsAtAFixedDepth_data();
@@ -586,6 +588,29 @@ void TestCleaner::exclusionsHoldThroughALink()
     QCOMPARE(expected.remove(f.mid(testenv::root().size()) + QStringLiteral("/work/junk.bin")), 1);
     QCOMPARE(sandboxTree(), expected);
     QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(f + "/Linked/keep")));
+}
+
+void TestCleaner::nameEndingInABackslashKeepsItsExclusions_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
+// A backslash is an ordinary character of a name here: the folder inside "proj\" is "proj\/.git", which "**/.git"
+// keeps.
+void TestCleaner::nameEndingInABackslashKeepsItsExclusions()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/proj\\");
+    QVERIFY(write(item + QStringLiteral("/.git/config")));
+    QVERIFY(write(item + QStringLiteral("/junk.bin")));
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(item)})}, trash,
+                          {QStringLiteral("**/.git")});
+    QVERIFY(QFileInfo::exists(item + QStringLiteral("/.git/config")));
+    QVERIFY(!QFileInfo::exists(item + QStringLiteral("/junk.bin")));
+    QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(item + "/.git")));
 }
 
 void TestCleaner::neverCrossesOntoAnotherVolume_data()
