@@ -4,6 +4,7 @@
 #include "core/categories.h"
 #include "core/fmt.h"
 #include "core/fs.h"
+#include "core/fsat.h"
 #include "core/platform.h"
 #include "core/safety.h"
 
@@ -20,7 +21,6 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,45 +31,12 @@
 
 namespace {
 
-// Every folder below an item's root is opened with these flags: a symbolic link is never followed into.
-constexpr int kNoFollowDir = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+using fsat::Fd;
 
 // How many folders deep below an item's root the removal goes. The removal recurses, one open folder per level, on a
 // pool thread whose stack may be small (512 KB on macOS); a tree nested deeper than any real cache, as someone could
 // plant in a shared temporary folder, is left where it is below this depth instead of exhausting the stack.
 constexpr int kMaxDepth = 256;
-
-// An open file descriptor, closed when it goes out of scope.
-class Fd
-{
-public:
-    Fd() = default;
-    explicit Fd(int fd) : m_fd(fd) {}
-    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Fd &operator=(Fd &&other) noexcept
-    {
-        if (this != &other) {
-            close();
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    ~Fd() { close(); }
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-
-private:
-    void close()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-    int m_fd = -1;
-};
 
 struct RetryEntry
 {
@@ -139,51 +106,9 @@ void logBusy(RunContext &ctx, const QString &path, qint64 error)
     ctx.retries.append({path, ctx.root, ctx.useTrash, ctx.needsAdmin, error});
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 QString childPath(const QString &folder, const QByteArray &name)
 {
     return fs::join(folder, QFile::decodeName(name));
-}
-
-// The names in an open folder, "." and ".." left out. Read through a duplicate, so the folder stays open.
-QByteArrayList entryNames(int dirFd)
-{
-    QByteArrayList names;
-    const int copy = ::dup(dirFd);
-    if (copy < 0)
-        return names;
-    DIR *dir = ::fdopendir(copy);
-    if (!dir) {
-        ::close(copy);
-        return names;
-    }
-    ::rewinddir(dir);
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
-// Opens the folder `name` inside the open folder `parentFd` without following a link, and only when it is still the
-// folder `expected` describes. On failure errno tells why (ESTALE: another folder took its place).
-Fd openChildDir(int parentFd, const QByteArray &name, const struct stat &expected)
-{
-    Fd dir(::openat(parentFd, name.constData(), kNoFollowDir));
-    if (!dir.isOpen())
-        return dir;
-    struct stat st;
-    if (::fstat(dir.get(), &st) != 0 || !sameFile(st, expected)) {
-        errno = ESTALE;
-        return Fd();
-    }
-    return dir;
 }
 
 // lsof reports paths with every link resolved, the item's root included (on macOS the temporary folder lies behind
@@ -287,9 +212,9 @@ bool holdsSomethingToKeep(RunContext &ctx, int parentFd, const QString &path, co
     bool keep = holdsOpenFile(ctx, path) || holdsLogFolder(ctx, path) || ctx.depth >= kMaxDepth;
     if (!keep) {
         const Deeper deeper(ctx.depth);
-        const Fd dir = openChildDir(parentFd, name, st);
+        const Fd dir = fsat::openChildFolder(parentFd, name, st);
         keep = !dir.isOpen();
-        const QByteArrayList children = keep ? QByteArrayList() : entryNames(dir.get());
+        const QByteArrayList children = keep ? QByteArrayList() : fsat::entryNames(dir.get());
         for (const QByteArray &child : children) {
             struct stat childSt;
             if (::fstatat(dir.get(), child.constData(), &childSt, AT_SYMLINK_NOFOLLOW) != 0)
@@ -319,7 +244,7 @@ void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByt
         return;
     }
     const Deeper deeper(ctx.depth);
-    const Fd dir = openChildDir(parentFd, name, st);
+    const Fd dir = fsat::openChildFolder(parentFd, name, st);
     if (!dir.isOpen()) {
         // A link or another folder in its place: it was swapped in while we worked and is left alone. A folder closed
         // to us is left as it is, like an unreadable folder everywhere else.
@@ -327,7 +252,7 @@ void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByt
             logSkip(ctx, path, QStringLiteral("changed while cleaning"));
         return;
     }
-    for (const QByteArray &child : entryNames(dir.get()))
+    for (const QByteArray &child : fsat::entryNames(dir.get()))
         work(ctx, dir.get(), path, child);
 }
 
@@ -342,8 +267,8 @@ TrashResult moveToTrash(int parentFd, const QString &parentPath, const QString &
     struct stat parentByPath;
     struct stat entryByPath;
     if (::fstat(parentFd, &parentByFd) != 0 || ::stat(QFile::encodeName(parentPath).constData(), &parentByPath) != 0
-        || !sameFile(parentByFd, parentByPath)
-        || ::lstat(QFile::encodeName(path).constData(), &entryByPath) != 0 || !sameFile(entryByPath, st))
+        || !fsat::sameFile(parentByFd, parentByPath)
+        || ::lstat(QFile::encodeName(path).constData(), &entryByPath) != 0 || !fsat::sameFile(entryByPath, st))
         return TrashResult::Changed;
     return platform::moveToTrash(path) ? TrashResult::Moved : TrashResult::Failed;
 }
@@ -416,14 +341,14 @@ void cleanItem(RunContext &ctx, const FoundItem &item)
         logSkip(ctx, itemPath, QStringLiteral("protected location"));
         return;
     }
-    const Fd root(::open(QFile::encodeName(ctx.resolvedRoot).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Fd root = fsat::openFolder(ctx.resolvedRoot, true);
     struct stat rootSt;
     if (!root.isOpen() || ::fstat(root.get(), &rootSt) != 0)
         return; // gone, or closed to us: there is nothing to remove
     ctx.rootDev = rootSt.st_dev;
 
     const QByteArrayList targets =
-        item.contentsOnly ? entryNames(root.get()) : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
+        item.contentsOnly ? fsat::entryNames(root.get()) : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
     for (const QByteArray &name : targets) {
         const QString target = childPath(ctx.root, name);
         if (safety::isProtected(target) || safety::isProtected(childPath(ctx.resolvedRoot, name))) {
@@ -448,7 +373,7 @@ bool retry(const RetryEntry &entry)
     const QStringList parts = path.mid(root.size() + 1).split(QLatin1Char('/'));
 
     std::vector<Fd> chain;
-    chain.emplace_back(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    chain.push_back(fsat::openFolder(root, true));
     struct stat rootSt;
     if (!chain.back().isOpen() || ::fstat(chain.back().get(), &rootSt) != 0)
         return errno == ENOENT;
@@ -460,7 +385,7 @@ bool retry(const RetryEntry &entry)
             return errno == ENOENT;
         if (!S_ISDIR(st.st_mode) || st.st_dev != rootSt.st_dev)
             return false;
-        Fd next = openChildDir(chain.back().get(), name, st);
+        Fd next = fsat::openChildFolder(chain.back().get(), name, st);
         if (!next.isOpen())
             return false;
         chain.push_back(std::move(next));
