@@ -628,6 +628,7 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
     qint64 movedBytes = 0;
     QSet<QString> handled;
     QSet<QString> moved;
+    platform::Trash trash;
     for (const QString &path : paths) {
         // A path given twice would find its file gone the second time and count as skipped.
         if (handled.contains(path))
@@ -636,7 +637,7 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
         fs::Entry entry;
         const qint64 size = fs::stat(path, &entry) ? entry.allocated : 0;
         QString pathInTrash;
-        if (appguard::isFileInUse(path) || !platform::moveToTrash(path, &pathInTrash)) {
+        if (appguard::isFileInUse(path) || trash.move(path, &pathInTrash) != platform::Trash::Outcome::Moved) {
             ++skipped;
             continue;
         }

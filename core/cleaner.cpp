@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct RunContext
     QTextStream *log = nullptr;
     CleanReport *report = nullptr;
     const appguard::OpenFiles *openFiles = nullptr;
+    platform::Trash *trash = nullptr; // set when the run moves to the Trash
     QList<QString> exclusions;
     QString logDir;
     QString resolvedLogDir; // the log folder with every link resolved
@@ -256,21 +258,34 @@ void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByt
         work(ctx, dir.get(), path, child);
 }
 
-enum class TrashResult { Moved, Failed, Changed };
-
-// The Trash is reached only by path. Just before the move the path is checked to lead to the very entry examined
-// through the open parent folder (parent and entry compared by device and inode), so a link swapped in above the entry
-// can't redirect the move outside the item.
-TrashResult moveToTrash(int parentFd, const QString &parentPath, const QString &path, const struct stat &st)
+// Moves the entry `name` of the open folder `parentFd`, examined as `st`, into the Trash. The move is made relative to
+// the open folder, so whatever a swap does to the path above it, only an entry of this folder can move; and the entry
+// is examined once more just before, so one that took the examined entry's place is left alone. True when nothing is
+// left to do for the entry (moved, gone, or skipped and logged); false when the system refused the move.
+bool moveToTrash(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st)
 {
-    struct stat parentByFd;
-    struct stat parentByPath;
-    struct stat entryByPath;
-    if (::fstat(parentFd, &parentByFd) != 0 || ::stat(QFile::encodeName(parentPath).constData(), &parentByPath) != 0
-        || !fsat::sameFile(parentByFd, parentByPath)
-        || ::lstat(QFile::encodeName(path).constData(), &entryByPath) != 0 || !fsat::sameFile(entryByPath, st))
-        return TrashResult::Changed;
-    return platform::moveToTrash(path) ? TrashResult::Moved : TrashResult::Failed;
+    struct stat now;
+    if (::fstatat(parentFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return true; // gone meanwhile
+    if (!fsat::sameFile(now, st)) {
+        logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+        return true;
+    }
+    switch (ctx.trash->moveAt(parentFd, name, path)) {
+    case platform::Trash::Outcome::Moved:
+    case platform::Trash::Outcome::Gone:
+        return true;
+    case platform::Trash::Outcome::OtherVolume:
+        // Moving it would take a copy by path, which a swap could redirect: it stays.
+        logSkip(ctx, path, QStringLiteral("Trash on another volume"));
+        return true;
+    case platform::Trash::Outcome::Unavailable:
+        logSkip(ctx, path, QStringLiteral("Trash unavailable"));
+        return true;
+    case platform::Trash::Outcome::Failed:
+        break;
+    }
+    return false;
 }
 
 void deleteEntry(RunContext &ctx, int parentFd, const QString &parentPath, const QByteArray &name)
@@ -302,15 +317,8 @@ void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const 
         return;
     // A folder goes to the Trash whole only when nothing inside it must stay; otherwise piece by piece.
     if (!S_ISDIR(st.st_mode) || !holdsSomethingToKeep(ctx, parentFd, path, name, st)) {
-        switch (moveToTrash(parentFd, parentPath, path, st)) {
-        case TrashResult::Moved:
+        if (moveToTrash(ctx, parentFd, name, path, st))
             return;
-        case TrashResult::Changed:
-            logSkip(ctx, path, QStringLiteral("changed while cleaning"));
-            return;
-        case TrashResult::Failed:
-            break;
-        }
         if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return; // gone meanwhile
         if (!S_ISDIR(st.st_mode)) {
@@ -364,7 +372,7 @@ void cleanItem(RunContext &ctx, const FoundItem &item)
 
 // One more attempt at a busy entry, reached again from its root through folders opened without following links.
 // True when the entry is gone; its folders that became empty are then removed up to, not including, the root.
-bool retry(const RetryEntry &entry)
+bool retry(const RetryEntry &entry, platform::Trash *trash)
 {
     const QString root = QDir::cleanPath(entry.root);
     const QString path = QDir::cleanPath(entry.path);
@@ -377,7 +385,6 @@ bool retry(const RetryEntry &entry)
     struct stat rootSt;
     if (!chain.back().isOpen() || ::fstat(chain.back().get(), &rootSt) != 0)
         return errno == ENOENT;
-    QString folder = root;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         const QByteArray name = QFile::encodeName(parts.at(i));
         struct stat st;
@@ -389,7 +396,6 @@ bool retry(const RetryEntry &entry)
         if (!next.isOpen())
             return false;
         chain.push_back(std::move(next));
-        folder = fs::join(folder, parts.at(i));
     }
 
     const int parentFd = chain.back().get();
@@ -400,7 +406,7 @@ bool retry(const RetryEntry &entry)
     };
     struct stat st;
     if (::fstatat(parentFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        const bool removed = entry.useTrash ? moveToTrash(parentFd, folder, path, st) == TrashResult::Moved
+        const bool removed = entry.useTrash ? trash->moveAt(parentFd, leaf, path) == platform::Trash::Outcome::Moved
                                             : ::unlinkat(parentFd, leaf.constData(), 0) == 0;
         if (!removed && !gone())
             return false;
@@ -484,8 +490,13 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     const appguard::RunningApps apps = appguard::runningApps();
     const appguard::OpenFiles openFiles = appguard::openFiles();
 
+    std::optional<platform::Trash> trash;
+    if (moveToTrash)
+        trash.emplace();
+
     RunContext ctx;
     ctx.log = &log;
+    ctx.trash = trash ? &*trash : nullptr;
     ctx.report = &report;
     ctx.openFiles = &openFiles;
     ctx.exclusions = exclusions;
@@ -565,7 +576,7 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
         QThread::msleep(static_cast<unsigned long>(pass) * 500);
         QList<RetryEntry> pending;
         for (const RetryEntry &entry : std::as_const(ctx.retries)) {
-            if (!retry(entry))
+            if (!retry(entry, ctx.trash))
                 pending.append(entry);
         }
         ctx.retries = pending;

@@ -1,11 +1,13 @@
 #include "core/systemdata.h"
 
 #include "core/fs.h"
+#include "core/fsat.h"
 #include "core/platform.h"
 #include "core/safety.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -88,10 +90,16 @@ QString moveToTrash(const SystemDataItem &item, bool *ok)
     }
     int moved = 0;
     int failed = 0;
+    platform::Trash trash;
     for (const QString &folder : item.paths) {
-        for (const fs::Entry &entry : fs::list(folder)) {
-            const QString path = fs::join(folder, entry.name);
-            if (safety::isProtected(path) || !platform::moveToTrash(path))
+        // Each entry moves relative to its open folder, so no path is resolved again between listing and moving.
+        const fsat::Fd folderFd = fsat::openFolder(folder, true);
+        if (!folderFd.isOpen())
+            continue;
+        for (const QByteArray &name : fsat::entryNames(folderFd.get())) {
+            const QString path = fs::join(folder, QFile::decodeName(name));
+            if (safety::isProtected(path)
+                || trash.moveAt(folderFd.get(), name, path) != platform::Trash::Outcome::Moved)
                 ++failed;
             else
                 ++moved;

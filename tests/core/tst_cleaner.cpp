@@ -18,6 +18,9 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <thread>
+
 
 namespace {
 
@@ -212,6 +215,8 @@ private slots:
     void busyFileIsRetriedAndNeverFollowsASwappedLink_data();
     void busyFileIsRetriedAndNeverFollowsASwappedLink();
     void busyFileThatGoesTakesItsEmptyFolders();
+    void trashNeverFollowsAFolderSwappedForALink_data();
+    void trashNeverFollowsAFolderSwappedForALink();
     void neverCleansTheLogFolder_data();
     void neverCleansTheLogFolder();
     void neverReachesAProtectedLocationThroughALink_data();
@@ -491,6 +496,63 @@ void TestCleaner::busyFileThatGoesTakesItsEmptyFolders()
     const QStringList log = readLog(report.logPath);
     QVERIFY(log.contains("BUSY     " + n(busy) + "  (error 0, will retry)"));
     QVERIFY(log.contains("DELETED  " + n(item) + "  " + fmt::bytes(results.first().items.first().bytes)));
+}
+
+void TestCleaner::trashNeverFollowsAFolderSwappedForALink_data()
+{
+    QTest::addColumn<int>("goneBeforeSwap"); // entries of the folder already in the Trash when it is swapped
+    QTest::newRow("at once") << 1;
+    QTest::newRow("early") << 30;
+    QTest::newRow("halfway") << 150;
+    QTest::newRow("late") << 270;
+}
+
+// While the Trash takes a folder entry by entry (it holds an excluded folder, so it can't go whole), another thread
+// swaps it for a link to a folder outside the item whose files have the same names. Nothing outside may move.
+void TestCleaner::trashNeverFollowsAFolderSwappedForALink()
+{
+    QFETCH(int, goneBeforeSwap);
+    constexpr int files = 300;
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/tmp/item");
+    const QString folder = item + QStringLiteral("/d");
+    const QString outside = f + QStringLiteral("/outside");
+    QVERIFY(write(folder + QStringLiteral("/.git/HEAD")));
+    for (int i = 0; i < files; ++i) {
+        QVERIFY(write(folder + QStringLiteral("/file%1").arg(i), "inside"));
+        QVERIFY(write(outside + QStringLiteral("/file%1").arg(i), "outside"));
+    }
+    const Tree outsideBefore = snapshot(outside);
+
+    Cleaner cleaner;
+    QSignalSpy finished(&cleaner, &Cleaner::finished);
+
+    // The folder is watched only once the cleanup has its open-file snapshot, which would see the watching. From the
+    // moment the given number of entries went, the folder and the link take turns in its place until the end.
+    std::atomic<bool> working{false};
+    std::atomic<bool> ended{false};
+    connect(&cleaner, &Cleaner::progress, &cleaner, [&working] { working = true; }, Qt::DirectConnection);
+    connect(&cleaner, &Cleaner::finished, &cleaner, [&ended] { ended = true; }, Qt::DirectConnection);
+    const QString real = folder + QStringLiteral(".real");
+    std::thread swapper([&] {
+        while (!working && !ended)
+            std::this_thread::yield();
+        while (!ended && QDir(folder).entryList(QDir::Files).size() > files - goneBeforeSwap)
+            std::this_thread::yield();
+        while (!ended && QDir().rename(folder, real)) {
+            makeLink(outside, folder);
+            std::this_thread::yield();
+            if (!QFile::remove(folder) || !QDir().rename(real, folder))
+                break;
+        }
+    });
+    cleaner.start({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(item)})}, true,
+                  {QStringLiteral("**/.git")});
+    const bool done = finished.wait(120000);
+    ended = true;
+    swapper.join();
+    QVERIFY(done);
+    QVERIFY(snapshot(outside) == outsideBefore);
 }
 
 void TestCleaner::neverCleansTheLogFolder_data()
