@@ -52,6 +52,7 @@ struct WorkEntry
 {
     FoundItem item;
     bool useTrash = false;
+    bool leftAlone = false; // the item was left whole: nothing of it was freed, whatever a measurement says now
 };
 
 // What one run knows while it works; the item fields are reset for every item.
@@ -331,8 +332,9 @@ void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const 
     ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
 }
 
-// Removes one item: a labelled folder is emptied and kept, anything else removed with its contents.
-void cleanItem(RunContext &ctx, const FoundItem &item)
+// Removes one item: a labelled folder is emptied and kept, anything else removed with its contents. False when the
+// item was left whole because it changed since the scan.
+bool cleanItem(RunContext &ctx, const FoundItem &item)
 {
     const QString itemPath = QDir::cleanPath(item.path);
     ctx.root = item.contentsOnly ? itemPath : QFileInfo(itemPath).absolutePath();
@@ -340,19 +342,24 @@ void cleanItem(RunContext &ctx, const FoundItem &item)
     ctx.checkedDirs.clear();
     ctx.keptDirs.clear();
     if (ctx.resolvedRoot.isEmpty())
-        return; // gone: there is nothing to remove
+        return true; // gone: there is nothing to remove
 
-    // A cache folder, or the folder an item lies in, may be a link, and so may a protected folder: a folder to be
-    // emptied is judged as it is spelled and with every link resolved, and the root is opened in its resolved form.
-    // Everything below it is reached only through folders opened without following links.
+    // The folder an item lies in may be a link, and so may a protected folder: a folder to be emptied is judged as it
+    // is spelled and with every link resolved. A folder to be emptied that is itself a link now was something else
+    // when the scan measured it (a link measures as nothing), so it is left alone; the folder an item lies in is
+    // opened in its resolved form. Everything below is reached only through folders opened without following links.
     if (item.contentsOnly && (safety::isProtected(itemPath) || safety::isProtected(ctx.resolvedRoot))) {
         logSkip(ctx, itemPath, QStringLiteral("protected location"));
-        return;
+        return true;
     }
-    const Fd root = fsat::openFolder(ctx.resolvedRoot, true);
+    const Fd root = item.contentsOnly ? fsat::openFolder(itemPath, false) : fsat::openFolder(ctx.resolvedRoot, true);
+    if (!root.isOpen() && (errno == ELOOP || errno == ENOTDIR)) {
+        logSkip(ctx, itemPath, QStringLiteral("changed since the scan"));
+        return false;
+    }
     struct stat rootSt;
     if (!root.isOpen() || ::fstat(root.get(), &rootSt) != 0)
-        return; // gone, or closed to us: there is nothing to remove
+        return true; // gone, or closed to us: there is nothing to remove
     ctx.rootDev = rootSt.st_dev;
 
     const QByteArrayList targets =
@@ -368,6 +375,7 @@ void cleanItem(RunContext &ctx, const FoundItem &item)
         else
             deleteEntry(ctx, root.get(), ctx.root, name);
     }
+    return true;
 }
 
 // One more attempt at a busy entry, reached again from its root through folders opened without following links.
@@ -564,8 +572,8 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
                     continue;
                 }
             }
-            cleanItem(ctx, item);
-            worked.append({item, ctx.useTrash});
+            const bool touched = cleanItem(ctx, item);
+            worked.append({item, ctx.useTrash, !touched});
         }
         report.cleanedCategoryIds.append(result.def.id);
     }
@@ -594,10 +602,11 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
         const FoundItem &item = work.item;
         qint64 freed = 0;
         qint64 freedFiles = 0;
-        if (!item.contentsOnly && !exists(item.path)) {
+        // An item left whole frees nothing, whatever it measures now.
+        if (!work.leftAlone && !item.contentsOnly && !exists(item.path)) {
             freed = item.bytes;
             freedFiles = item.files;
-        } else {
+        } else if (!work.leftAlone) {
             const fs::Totals left = fs::measure(item.path, measureToTheEnd);
             freed = qMax<qint64>(0, item.bytes - left.bytes);
             freedFiles = qMax<qint64>(0, item.files - left.files);

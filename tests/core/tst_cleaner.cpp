@@ -221,6 +221,8 @@ private slots:
     void neverCleansTheLogFolder();
     void neverReachesAProtectedLocationThroughALink_data();
     void neverReachesAProtectedLocationThroughALink();
+    void labelledFolderThatBecameALinkIsLeftAlone_data();
+    void labelledFolderThatBecameALinkIsLeftAlone();
     void exclusionsHoldThroughALink_data();
     void exclusionsHoldThroughALink();
     void nameEndingInABackslashKeepsItsExclusions_data();
@@ -562,8 +564,8 @@ void TestCleaner::neverCleansTheLogFolder_data()
     QTest::newRow("permanently") << false;
 }
 
-// Neither the folder that holds the log folder, given as an item (also through a link), nor the log folder itself
-// loses a log.
+// Neither the folder that holds the log folder, given as an item, nor the log folder itself (also reached through a
+// link) loses a log.
 void TestCleaner::neverCleansTheLogFolder()
 {
     QFETCH(bool, trash);
@@ -575,7 +577,8 @@ void TestCleaner::neverCleansTheLogFolder()
     QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
     QVERIFY(makeLink(parent, link));
     const QList<CategoryResult> results = {resultOf(QStringLiteral("logs"), QStringLiteral("Logs"), Safety::Safe,
-                                                    {itemFor(link, true), itemFor(parent, true), itemFor(logs, true)})};
+                                                    {itemFor(link + QLatin1Char('/') + QFileInfo(logs).fileName()),
+                                                     itemFor(parent, true), itemFor(logs, true)})};
     const Run run = clean(results, trash, {});
     QVERIFY(!QFileInfo::exists(parent + QStringLiteral("/other.junk")));
     QFile earlier(logs + QStringLiteral("/cleanup-20200101-000000.log"));
@@ -628,6 +631,35 @@ void TestCleaner::neverReachesAProtectedLocationThroughALink()
     QCOMPARE(run.report.freedBytes, qint64(0));
 }
 
+void TestCleaner::labelledFolderThatBecameALinkIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
+// An app's cache folder, scanned as a folder, is replaced by a link to a projects folder before the cleanup: the scan
+// would have measured the link as nothing, so the cleanup leaves it and what it points to alone.
+void TestCleaner::labelledFolderThatBecameALinkIsLeftAlone()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString cache = f + QStringLiteral("/Library/Caches/com.example.editor");
+    const QString projects = f + QStringLiteral("/projects");
+    QVERIFY(write(cache + QStringLiteral("/blob.cache")));
+    QVERIFY(write(projects + QStringLiteral("/thesis/chapter1.tex")));
+    const FoundItem item = itemFor(cache, true);
+    QVERIFY(QDir(cache).removeRecursively());
+    QVERIFY(makeLink(projects, cache));
+
+    const Tree before = sandboxTree();
+    const Run run = clean({resultOf("appcache", "App caches", Safety::Safe, {item})}, trash, {});
+    QCOMPARE(sandboxTree(), before);
+    QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(cache) + "  (changed since the scan)"));
+    QCOMPARE(run.report.skipped, qint64(1));
+    QCOMPARE(run.report.freedBytes, qint64(0));
+}
+
 void TestCleaner::exclusionsHoldThroughALink_data()
 {
     QTest::addColumn<bool>("trash");
@@ -635,21 +667,21 @@ void TestCleaner::exclusionsHoldThroughALink_data()
     QTest::newRow("permanently") << false;
 }
 
-// An excluded folder stays also when an item reaches it through a link.
+// An excluded folder stays also when an item reaches it through a link: the item lies in a folder that is a link.
 void TestCleaner::exclusionsHoldThroughALink()
 {
     QFETCH(bool, trash);
     const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
-    QVERIFY(write(f + QStringLiteral("/work/keep/notes.txt")));
-    QVERIFY(write(f + QStringLiteral("/work/junk.bin")));
+    QVERIFY(write(f + QStringLiteral("/work/cache/keep/notes.txt")));
+    QVERIFY(write(f + QStringLiteral("/work/cache/junk.bin")));
     QVERIFY(makeLink(f + QStringLiteral("/work"), f + QStringLiteral("/Linked")));
     const Tree before = sandboxTree();
-    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(f + "/Linked", true)})}, trash,
-                          {f + QStringLiteral("/work/keep")});
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(f + "/Linked/cache")})},
+                          trash, {f + QStringLiteral("/work/cache/keep")});
     Tree expected = before;
-    QCOMPARE(expected.remove(f.mid(testenv::root().size()) + QStringLiteral("/work/junk.bin")), 1);
+    QCOMPARE(expected.remove(f.mid(testenv::root().size()) + QStringLiteral("/work/cache/junk.bin")), 1);
     QCOMPARE(sandboxTree(), expected);
-    QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(f + "/Linked/keep")));
+    QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(f + "/Linked/cache/keep")));
 }
 
 void TestCleaner::nameEndingInABackslashKeepsItsExclusions_data()
