@@ -130,6 +130,59 @@ void addOpenFile(const QString &file, OpenFiles *open)
     }
 }
 
+// Reads a number field of lsof ("0x" before a hexadecimal one) into *value; false when it is not one.
+bool readNumber(QStringView text, int base, quint64 *value)
+{
+    if (base == 16 && text.startsWith(QLatin1String("0x")))
+        text = text.mid(2);
+    bool ok = false;
+    *value = text.toULongLong(&ok, base);
+    return ok;
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// A name as lsof prints it, turned back into the path: lsof escapes a backslash and the control characters (\b, \f,
+// \n, \r, \t, and \xHH for any other byte it can't print) and puts a socket's type after its name (" type=STREAM").
+QString nameFromLsof(QStringView name, bool socket)
+{
+    if (socket) {
+        const qsizetype suffix = name.lastIndexOf(QLatin1String(" type="));
+        if (suffix > 0)
+            name = name.left(suffix);
+    }
+    static const QHash<QChar, char> simple = {{QLatin1Char('\\'), '\\'}, {QLatin1Char('b'), '\b'},
+                                              {QLatin1Char('f'), '\f'},  {QLatin1Char('n'), '\n'},
+                                              {QLatin1Char('r'), '\r'},  {QLatin1Char('t'), '\t'}};
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    qsizetype plainFrom = 0;
+    const auto flushPlain = [&](qsizetype upTo) { bytes.append(name.mid(plainFrom, upTo - plainFrom).toUtf8()); };
+    for (qsizetype i = 0; i + 1 < name.size(); ++i) {
+        if (name.at(i) != QLatin1Char('\\'))
+            continue;
+        const QChar next = name.at(i + 1);
+        if (simple.contains(next)) {
+            flushPlain(i);
+            bytes.append(simple.value(next));
+            plainFrom = i + 2;
+            ++i;
+        } else if (next == QLatin1Char('x') && i + 3 < name.size() && isHexDigit(name.at(i + 2))
+                   && isHexDigit(name.at(i + 3))) {
+            flushPlain(i);
+            bytes.append(char(name.mid(i + 2, 2).toInt(nullptr, 16)));
+            plainFrom = i + 4;
+            i += 3;
+        }
+    }
+    flushPlain(name.size());
+    return QString::fromUtf8(bytes);
+}
+
 } // namespace
 
 bool OpenFiles::contains(const QString &path) const
@@ -140,6 +193,11 @@ bool OpenFiles::contains(const QString &path) const
 bool OpenFiles::containsUnder(const QString &path) const
 {
     return dirs.contains(QDir::cleanPath(path));
+}
+
+bool OpenFiles::containsFile(quint64 device, quint64 inode) const
+{
+    return ids.contains({device, inode});
 }
 
 const QStringList &protectedPatterns()
@@ -243,7 +301,7 @@ QString runningOwner(const QString &path, const RunningApps &apps)
 OpenFiles openFiles()
 {
     const QStringList arguments = {QStringLiteral("-n"), QStringLiteral("-P"), QStringLiteral("-w"),
-                                   QStringLiteral("-F"), QStringLiteral("n"),  QStringLiteral("-u"),
+                                   QStringLiteral("-F"), QStringLiteral("ftDin"), QStringLiteral("-u"),
                                    QString::number(::getuid())};
     return parseOpenFiles(
         platform::runTool(platform::Tool::Lsof, arguments, openFilesTimeoutMs, nullptr,
@@ -253,9 +311,38 @@ OpenFiles openFiles()
 OpenFiles parseOpenFiles(const QString &output)
 {
     OpenFiles open;
+    // The fields of one open file; a line "p" (process) or "f" (descriptor) starts the next.
+    QStringView type;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool hasDevice = false;
+    bool hasInode = false;
     for (const QStringView line : QStringView(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.startsWith(QLatin1String("n/")))
-            addOpenFile(QDir::cleanPath(line.mid(1).toString()), &open);
+        const QStringView value = line.mid(1);
+        switch (line.front().unicode()) {
+        case 'p':
+        case 'f':
+            type = {};
+            hasDevice = hasInode = false;
+            break;
+        case 't':
+            type = value;
+            break;
+        case 'D':
+            hasDevice = readNumber(value, 16, &device);
+            break;
+        case 'i':
+            hasInode = readNumber(value, 10, &inode);
+            break;
+        case 'n':
+            if (hasDevice && hasInode)
+                open.ids.insert({device, inode});
+            if (value.startsWith(QLatin1Char('/')))
+                addOpenFile(QDir::cleanPath(nameFromLsof(value, type == QLatin1String("unix"))), &open);
+            break;
+        default:
+            break;
+        }
     }
     return open;
 }

@@ -13,6 +13,7 @@
 // for up to ten seconds. The parsers take the tools' output as text so it can be fed from anywhere.
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -30,13 +31,16 @@ struct RunningApps
 // A snapshot of every file open in the user's processes.
 struct OpenFiles
 {
-    QSet<QString> files; // cleaned absolute path of every open file
-    QSet<QString> dirs;  // every folder above an open file, up to (not including) "/"
+    QSet<QString> files;                  // cleaned absolute path of every open file
+    QSet<QString> dirs;                   // every folder above an open file, up to (not including) "/"
+    QSet<QPair<quint64, quint64>> ids;    // (device, inode) of every open file lsof reported with both
 
     // The cleaned path is an open file.
     bool contains(const QString &path) const;
     // Some open file lies inside the folder at the cleaned path.
     bool containsUnder(const QString &path) const;
+    // The file with this device and inode is open, whatever path leads to it.
+    bool containsFile(quint64 device, quint64 inode) const;
 };
 
 // The 74 guarded-app patterns, in order: wildcards ("*", "?") that must match one whole path component, compared
@@ -63,7 +67,9 @@ QString runningOwner(const QString &path, const RunningApps &apps);
 // A fresh snapshot of the current user's open files through lsof (thirty-second time-out).
 OpenFiles openFiles();
 
-// Builds a snapshot from lsof's field output ("-F n"): only the lines "n/..." (an absolute name) are read.
+// Builds a snapshot from lsof's field output ("-F ftDin"): per open file its type ("t"), device ("D", hexadecimal),
+// inode ("i") and name ("n"). A name is taken when it is absolute: lsof's escapes (\t, \n, \\, \xHH ...) are undone
+// and a socket's " type=..." suffix is dropped.
 OpenFiles parseOpenFiles(const QString &output);
 
 // True when some process has the file open (lsof exits 0 for it, within ten seconds).

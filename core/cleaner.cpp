@@ -127,9 +127,12 @@ QString resolvedForm(const RunContext &ctx, const QString &path)
     return path;
 }
 
-// The path is open in an app: an open file, or a folder a process works in.
-bool isOpen(const RunContext &ctx, const QString &path)
+// The entry is open in an app: an open file, or a folder a process works in. lsof spells some names otherwise than
+// their paths, so the entry is also recognised by its device and inode.
+bool isOpen(const RunContext &ctx, const QString &path, const struct stat &st)
 {
+    if (ctx.openFiles->containsFile(quint64(st.st_dev), quint64(st.st_ino)))
+        return true;
     const QString resolved = resolvedForm(ctx, path);
     return ctx.openFiles->contains(path) || (resolved != path && ctx.openFiles->contains(resolved));
 }
@@ -184,7 +187,7 @@ bool mayTouch(RunContext &ctx, const QString &path, const struct stat &st)
         writeLine(ctx, QStringLiteral("EXCLUDED ") + native(path));
         return false;
     }
-    if (isOpen(ctx, path)) {
+    if (isOpen(ctx, path, st)) {
         logSkip(ctx, path, QStringLiteral("open in an app"));
         return false;
     }
@@ -224,7 +227,7 @@ bool holdsSomethingToKeep(RunContext &ctx, int parentFd, const QString &path, co
                 continue;
             const QString entryPath = childPath(path, child);
             keep = childSt.st_dev != ctx.rootDev || inLogFolder(ctx, entryPath)
-                   || isExcluded(ctx, entryPath) || isOpen(ctx, entryPath)
+                   || isExcluded(ctx, entryPath) || isOpen(ctx, entryPath, childSt)
                    || (S_ISDIR(childSt.st_mode) && holdsSomethingToKeep(ctx, dir.get(), entryPath, child, childSt));
             if (keep)
                 break;

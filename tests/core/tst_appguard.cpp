@@ -185,6 +185,25 @@ private slots:
         QVERIFY(!open.contains(QStringLiteral("/Users/u")));
     }
 
+    // lsof's own spelling of a name is turned back into the path; every file it gives a device and inode for is
+    // known by them too.
+    void parseOpenFilesUndoesLsofsSpelling()
+    {
+        const appguard::OpenFiles open = appguard::parseOpenFiles(QStringLiteral(
+            "p42\nf3\ntunix\ni95505\nn/run/u/agent.sock type=STREAM\nTST=LISTEN\n"
+            "f4\ntREG\nD0xfe00\ni5374209\nn/home/u/tab\\there.txt\n"
+            "f5\ntREG\nD0x801\ni77\nn/home/u/back\\\\slash\\nnew \\x01\\xzz.txt\n"
+            "f6\ntREG\nD0xfe00\nn/home/u/no-inode.txt\n"
+            "f7\ntREG\nn/home/u/plain type=STREAM\n"));
+        QCOMPARE(open.files, (QSet<QString>{"/run/u/agent.sock", "/home/u/tab\there.txt",
+                                            "/home/u/back\\slash\nnew \x01\\xzz.txt", "/home/u/no-inode.txt",
+                                            "/home/u/plain type=STREAM"}));
+        QVERIFY(open.containsUnder(QStringLiteral("/run/u")));
+        QCOMPARE(open.ids, (QSet<QPair<quint64, quint64>>{{0xfe00, 5374209}, {0x801, 77}}));
+        QVERIFY(open.containsFile(0xfe00, 5374209));
+        QVERIFY(!open.containsFile(0xfe00, 95505));
+    }
+
     // A real child process holding a file (with a non-ASCII name) open, then gone.
     void openFileOfChild()
     {
@@ -228,7 +247,7 @@ private slots:
         QVERIFY(platform::setToolFolderForTests(toolFolder(QStringLiteral("lsof"), {{"lsof", fake}})));
         const appguard::OpenFiles open = appguard::openFiles();
         QVERIFY(open.contains(QStringLiteral("/locale/C.UTF-8")));
-        QVERIFY2(open.contains(QStringLiteral("/args/-n/-P/-w/-F/n/-u/%1").arg(::getuid())),
+        QVERIFY2(open.contains(QStringLiteral("/args/-n/-P/-w/-F/ftDin/-u/%1").arg(::getuid())),
                  qPrintable(QStringList(open.files.values()).join(' ')));
         QVERIFY(!appguard::isFileInUse(QStringLiteral("/x")));
     }

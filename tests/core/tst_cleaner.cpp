@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -217,6 +218,8 @@ private slots:
     void busyFileThatGoesTakesItsEmptyFolders();
     void trashNeverFollowsAFolderSwappedForALink_data();
     void trashNeverFollowsAFolderSwappedForALink();
+    void keepsWhatIsOpenWhateverItsName_data();
+    void keepsWhatIsOpenWhateverItsName();
     void neverCleansTheLogFolder_data();
     void neverCleansTheLogFolder();
     void neverReachesAProtectedLocationThroughALink_data();
@@ -555,6 +558,46 @@ void TestCleaner::trashNeverFollowsAFolderSwappedForALink()
     swapper.join();
     QVERIFY(done);
     QVERIFY(snapshot(outside) == outsideBefore);
+}
+
+void TestCleaner::keepsWhatIsOpenWhateverItsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("socket");
+    QTest::addColumn<bool>("trash");
+    for (const bool trash : {true, false}) {
+        const char *mode = trash ? ", to the Trash" : ", permanently";
+        QTest::addRow("live socket%s", mode) << "live.sock" << true << trash;
+        QTest::addRow("tab in the name%s", mode) << "tab\there.txt" << false << trash;
+        QTest::addRow("line break in the name%s", mode) << "two\nlines.txt" << false << trash;
+        QTest::addRow("backslash in the name%s", mode) << "back\\slash.txt" << false << trash;
+    }
+}
+
+// lsof spells some open entries otherwise than their paths: a socket's name with its type after it, control
+// characters escaped. Such an entry and its folder stay all the same.
+void TestCleaner::keepsWhatIsOpenWhateverItsName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, socket);
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString folder = f + QStringLiteral("/tmp/holder");
+    const QString held = folder + QLatin1Char('/') + name;
+    QVERIFY(write(folder + QStringLiteral("/other.txt")));
+    QLocalServer server;
+    QProcess holder;
+    if (socket) {
+        QVERIFY2(server.listen(held), qPrintable(server.errorString()));
+    } else {
+        QVERIFY(write(held));
+        QVERIFY(testenv::holdOpen(holder, held));
+    }
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(folder)})}, trash, {});
+    QVERIFY(fs::list(folder).size() == 1);
+    QVERIFY(QFileInfo::exists(held));
+    const QString log = readLog(run.report.logPath).join(QLatin1Char('\n'));
+    QVERIFY2(log.contains("\nSKIPPED  " + n(held) + "  (open in an app)\n"), qPrintable(log));
 }
 
 void TestCleaner::neverCleansTheLogFolder_data()
