@@ -52,6 +52,17 @@ QProcessEnvironment lsofEnvironment()
     return environment;
 }
 
+// Why lsof gave no answer, as the sentence the user reads.
+QString lsofFailure(int exitCode)
+{
+    if (!QFileInfo(platform::toolPath(platform::Tool::Lsof)).isExecutable())
+        return QCoreApplication::translate("AppGuard", "Open files could not be checked: lsof is missing");
+    if (exitCode < 0)
+        return QCoreApplication::translate("AppGuard", "Open files could not be checked: lsof did not finish in time");
+    return QCoreApplication::translate("AppGuard", "Open files could not be checked: lsof failed with exit code %1")
+        .arg(exitCode);
+}
+
 QString normalizedKey(const QString &path)
 {
     return QDir::cleanPath(QDir::fromNativeSeparators(path)).toLower();
@@ -303,9 +314,15 @@ OpenFiles openFiles()
     const QStringList arguments = {QStringLiteral("-n"), QStringLiteral("-P"), QStringLiteral("-w"),
                                    QStringLiteral("-F"), QStringLiteral("ftDin"), QStringLiteral("-u"),
                                    QString::number(::getuid())};
-    return parseOpenFiles(
-        platform::runTool(platform::Tool::Lsof, arguments, openFilesTimeoutMs, nullptr,
-                          platform::ToolOutput::Standard, lsofEnvironment()));
+    int exitCode = -1;
+    const QString output = platform::runTool(platform::Tool::Lsof, arguments, openFilesTimeoutMs, &exitCode,
+                                             platform::ToolOutput::Standard, lsofEnvironment());
+    if (exitCode != 0) {
+        OpenFiles unknown;
+        unknown.failure = lsofFailure(exitCode);
+        return unknown;
+    }
+    return parseOpenFiles(output);
 }
 
 OpenFiles parseOpenFiles(const QString &output)
@@ -347,13 +364,17 @@ OpenFiles parseOpenFiles(const QString &output)
     return open;
 }
 
-bool isFileInUse(const QString &path)
+bool isFileInUse(const QString &path, QString *failure)
 {
     int exitCode = -1;
     const QStringList arguments = {QStringLiteral("-t"), QStringLiteral("--"), path};
     platform::runTool(platform::Tool::Lsof, arguments, inUseTimeoutMs, &exitCode, platform::ToolOutput::Standard,
                       lsofEnvironment());
-    return exitCode == 0;
+    if (exitCode == 0 || exitCode == 1)
+        return exitCode == 0;
+    if (failure)
+        *failure = lsofFailure(exitCode);
+    return true;
 }
 
 } // namespace appguard

@@ -629,6 +629,7 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
     QSet<QString> handled;
     QSet<QString> moved;
     platform::Trash trash;
+    QString checkFailure; // why a file's use could not be told: it then counts as in use
     for (const QString &path : paths) {
         // A path given twice would find its file gone the second time and count as skipped.
         if (handled.contains(path))
@@ -637,7 +638,8 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
         fs::Entry entry;
         const qint64 size = fs::stat(path, &entry) ? entry.allocated : 0;
         QString pathInTrash;
-        if (appguard::isFileInUse(path) || trash.move(path, &pathInTrash) != platform::Trash::Outcome::Moved) {
+        if (appguard::isFileInUse(path, &checkFailure)
+            || trash.move(path, &pathInTrash) != platform::Trash::Outcome::Moved) {
             ++skipped;
             continue;
         }
@@ -656,6 +658,8 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
                        .arg(files, fmt::bytes(movedBytes), platform::trashName());
     if (skipped > 0)
         text += QCoreApplication::translate("AppState", " · %1 in use, skipped").arg(skipped);
+    if (!checkFailure.isEmpty())
+        text += QStringLiteral(" · ") + checkFailure;
     emit toast(text, count >= 1);
 }
 

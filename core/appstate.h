@@ -92,7 +92,8 @@ public:
     // "large/thresholdMB" (megabytes of 1000 x 1000 bytes) and the exclusions, unless one runs (largeFilesChanged when
     // it starts one); the result arrives in `largeFiles`. trashLargeFiles moves the given files to the Trash, each
     // path once, leaving a file that is open in some process where it is (this asks lsof per path and may block for
-    // up to ten seconds each); the moved files leave `largeFiles` and become the undo batch `lastTrashed`.
+    // up to ten seconds each; a file whose use lsof can't tell stays too, and the toast says why); the moved files
+    // leave `largeFiles` and become the undo batch `lastTrashed`.
     // undoLastTrash puts that batch back where it came from, never over a file that took its place, and starts a new
     // walk when something came back. Each of the two ends with one toast and re-reads the volume.
     void startLargeScan();

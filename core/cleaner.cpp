@@ -526,6 +526,9 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
                        + (moveToTrash ? QStringLiteral("move to ") + platform::trashName()
                                       : QCoreApplication::translate("Cleaner", "delete permanently")));
     writeLine(ctx, QStringLiteral("Selected: ") + fmt::bytes(total));
+    report.openCheckFailure = openFiles.failure;
+    if (!openFiles.failure.isEmpty())
+        writeLine(ctx, openFiles.failure);
     writeLine(ctx, QString());
 
     QList<WorkEntry> worked;
@@ -574,6 +577,11 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
                         report.runningApps.append(owner);
                     continue;
                 }
+            }
+            // Without the open-file snapshot any file may be in use: everything stays.
+            if (!openFiles.failure.isEmpty()) {
+                logSkip(ctx, item.path, QStringLiteral("open files unknown"));
+                continue;
             }
             const bool touched = cleanItem(ctx, item);
             worked.append({item, ctx.useTrash, !touched});

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Passwort-Manager, Eingabemethoden, Sicherheits- und Geräteverwaltungsagenten, VPNs</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Geöffnete Dateien konnten nicht geprüft werden: lsof fehlt</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Geöffnete Dateien konnten nicht geprüft werden: lsof wurde nicht rechtzeitig fertig</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Geöffnete Dateien konnten nicht geprüft werden: lsof ist mit dem Exit-Code %1 fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>

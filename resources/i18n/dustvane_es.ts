@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Gestores de contraseñas, métodos de entrada, agentes de seguridad y de gestión de dispositivos, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>No se pudieron comprobar los archivos abiertos: falta lsof</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>No se pudieron comprobar los archivos abiertos: lsof no terminó a tiempo</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>No se pudieron comprobar los archivos abiertos: lsof falló con el código de salida %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>

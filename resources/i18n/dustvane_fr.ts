@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Gestionnaires de mots de passe, méthodes de saisie, agents de sécurité et de gestion des appareils, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Impossible de vérifier les fichiers ouverts : lsof est introuvable</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Impossible de vérifier les fichiers ouverts : lsof ne s’est pas terminé à temps</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Impossible de vérifier les fichiers ouverts : lsof a échoué avec le code de sortie %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>

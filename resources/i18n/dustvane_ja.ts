@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>パスワードマネージャ、入力メソッド、セキュリティおよびデバイス管理エージェント、VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>開いているファイルを確認できませんでした：lsof がありません</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>開いているファイルを確認できませんでした：lsof が時間内に終了しませんでした</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>開いているファイルを確認できませんでした：lsof が終了コード %1 で失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>암호 관리자, 입력기, 보안 및 기기 관리 에이전트, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>열려 있는 파일을 확인할 수 없습니다: lsof가 없습니다</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>열려 있는 파일을 확인할 수 없습니다: lsof가 제시간에 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>열려 있는 파일을 확인할 수 없습니다: lsof가 종료 코드 %1(으)로 실패했습니다</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>

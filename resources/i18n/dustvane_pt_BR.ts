@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Gerenciadores de senhas, métodos de entrada, agentes de segurança e de gerenciamento de dispositivos, VPNs</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Não foi possível verificar os arquivos abertos: o lsof não está instalado</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Não foi possível verificar os arquivos abertos: o lsof não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Não foi possível verificar os arquivos abertos: o lsof falhou com o código de saída %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>

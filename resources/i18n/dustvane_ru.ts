@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Менеджеры паролей, методы ввода, агенты безопасности и управления устройствами, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Не удалось проверить открытые файлы: lsof не найден</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Не удалось проверить открытые файлы: lsof не завершился вовремя</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Не удалось проверить открытые файлы: lsof завершился с ошибкой, код выхода %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>密码管理器、输入法、安全与设备管理代理、VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>无法检查打开的文件：缺少 lsof</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>无法检查打开的文件：lsof 未能及时完成</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>无法检查打开的文件：lsof 失败，退出代码 %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>

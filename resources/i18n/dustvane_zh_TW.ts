@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>密碼管理器、輸入法、安全與裝置管理代理程式、VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>無法檢查開啟中的檔案：缺少 lsof</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>無法檢查開啟中的檔案：lsof 未能及時完成</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>無法檢查開啟中的檔案：lsof 失敗，結束代碼 %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>

@@ -233,13 +233,18 @@ private slots:
         const appguard::RunningApps apps = appguard::runningApps();
         QVERIFY(apps.processNames.isEmpty());
         QVERIFY(apps.bundleIds.isEmpty());
+        // Without lsof nothing is known to be closed.
         const appguard::OpenFiles open = appguard::openFiles();
         QVERIFY(open.files.isEmpty());
         QVERIFY(open.dirs.isEmpty());
-        QVERIFY(!appguard::isFileInUse(path));
+        const QString missing = QStringLiteral("Open files could not be checked: lsof is missing");
+        QCOMPARE(open.failure, missing);
+        QString why;
+        QVERIFY(appguard::isFileInUse(path, &why));
+        QCOMPARE(why, missing);
     }
 
-    // lsof gets its arguments and a UTF-8 locale; only a zero exit code means "in use".
+    // lsof gets its arguments and a UTF-8 locale.
     void lsofInvocation()
     {
         const QByteArray fake = "echo \"n/locale/$LC_ALL\"\nprintf 'n/args'\nfor a; do printf '/%s' \"$a\"; done\n"
@@ -249,15 +254,31 @@ private slots:
         QVERIFY(open.contains(QStringLiteral("/locale/C.UTF-8")));
         QVERIFY2(open.contains(QStringLiteral("/args/-n/-P/-w/-F/ftDin/-u/%1").arg(::getuid())),
                  qPrintable(QStringList(open.files.values()).join(' ')));
-        QVERIFY(!appguard::isFileInUse(QStringLiteral("/x")));
+        QVERIFY(open.failure.isEmpty());
+        // Exit code 1 is lsof's "nothing holds it"; any other failure can't tell.
+        QString why;
+        QVERIFY(appguard::isFileInUse(QStringLiteral("/x"), &why));
+        QCOMPARE(why, QStringLiteral("Open files could not be checked: lsof failed with exit code 3"));
     }
 
-    void hangingToolCountsAsNotInUse()
+    void lsofSayingNothingHoldsIt()
+    {
+        QVERIFY(platform::setToolFolderForTests(toolFolder(QStringLiteral("free"), {{"lsof", "exit 1\n"}})));
+        QString why;
+        QVERIFY(!appguard::isFileInUse(QStringLiteral("/x"), &why));
+        QVERIFY(why.isEmpty());
+        QCOMPARE(appguard::openFiles().failure,
+                 QStringLiteral("Open files could not be checked: lsof failed with exit code 1"));
+    }
+
+    void hangingToolCountsAsInUse()
     {
         QVERIFY(platform::setToolFolderForTests(toolFolder(QStringLiteral("hang"), {{"lsof", "exec sleep 120\n"}})));
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!appguard::isFileInUse(QStringLiteral("/x")));
+        QString why;
+        QVERIFY(appguard::isFileInUse(QStringLiteral("/x"), &why));
+        QCOMPARE(why, QStringLiteral("Open files could not be checked: lsof did not finish in time"));
         QVERIFY(timer.elapsed() < 60000);
     }
 

@@ -4,6 +4,7 @@
 #include "core/fs.h"
 #include "core/platform.h"
 #include "support/testenv.h"
+#include "support/toolguard.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -236,6 +237,8 @@ private slots:
     void stopsAtAFixedDepth();
     void stoppedCleanupStillMeasuresToTheEnd();
     void skipsCachesOfRunningApps();
+    void removesNothingWhenOpenFilesCantBeChecked_data();
+    void removesNothingWhenOpenFilesCantBeChecked();
     void keepsFiveSkippedSamples();
     void startWhileRunningIsIgnored();
     void unwritableLogDoesNotStopTheCleanup();
@@ -877,6 +880,43 @@ void TestCleaner::skipsCachesOfRunningApps()
     QVERIFY(log.contains("SKIPPED  " + n(chrome) + "  (Google Chrome is running)"));
     QVERIFY(log.contains("SKIPPED  " + n(chromeAgain) + "  (Google Chrome is running)"));
     QVERIFY(log.contains("DELETED  " + n(other) + "  " + fmt::bytes(run.report.freedBytes)));
+}
+
+void TestCleaner::removesNothingWhenOpenFilesCantBeChecked_data()
+{
+    QTest::addColumn<QByteArray>("lsof"); // the fake tool's script; empty: there is no lsof
+    QTest::addColumn<QString>("why");
+    QTest::newRow("lsof missing") << QByteArray() << "Open files could not be checked: lsof is missing";
+    QTest::newRow("lsof failing") << QByteArray("echo n/nothing; exit 2\n")
+                                  << "Open files could not be checked: lsof failed with exit code 2";
+}
+
+// Without the open-file check any file may be open in an app: nothing is removed, the log says why once, and the
+// report carries the reason.
+void TestCleaner::removesNothingWhenOpenFilesCantBeChecked()
+{
+    QFETCH(QByteArray, lsof);
+    QFETCH(QString, why);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString tools = f + QStringLiteral("/tools");
+    QVERIFY(testenv::writeScript(tools + QStringLiteral("/ps"), "exit 0\n"));
+    if (!lsof.isEmpty())
+        QVERIFY(testenv::writeScript(tools + QStringLiteral("/lsof"), lsof));
+    const testenv::ToolGuard guard(tools);
+    QVERIFY(write(f + QStringLiteral("/tmp/report.docx")));
+    QVERIFY(write(f + QStringLiteral("/Caches/Editor/state.db")));
+    const Tree before = sandboxTree();
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(f + "/tmp/report.docx")}),
+                           resultOf("appcache", "App caches", Safety::Safe, {itemFor(f + "/Caches/Editor", true)})},
+                          true, {});
+    QCOMPARE(sandboxTree(), before);
+    QCOMPARE(run.report.openCheckFailure, why);
+    QCOMPARE(run.report.skipped, qint64(2));
+    QCOMPARE(run.report.freedBytes, qint64(0));
+    const QStringList log = readLog(run.report.logPath);
+    QCOMPARE(log.count(why), 1);
+    QVERIFY(log.contains("SKIPPED  " + n(f + "/tmp/report.docx") + "  (open files unknown)"));
+    QVERIFY(log.contains("SKIPPED  " + n(f + "/Caches/Editor") + "  (open files unknown)"));
 }
 
 void TestCleaner::keepsFiveSkippedSamples()
