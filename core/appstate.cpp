@@ -562,7 +562,7 @@ void AppState::runSystemDataAction(const QString &id)
     // These two only start another application: nothing to wait for.
     if (item.action == SystemDataItem::ReviewInFinder || item.action == SystemDataItem::OpenXcode) {
         bool ok = false;
-        const QString message = systemdata::perform(item, &ok);
+        const QString message = systemdata::perform(item, &ok, {});
         if (!ok)
             emit toast(message, false);
         return;
@@ -572,9 +572,10 @@ void AppState::runSystemDataAction(const QString &id)
     emit systemDataChanged();
     auto *watcher = new QFutureWatcher<std::pair<bool, QString>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { onSystemDataActionDone(watcher); });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [item] {
+    const QList<QString> exclusions = AppSettings::instance()->exclusions();
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [item, exclusions] {
         bool ok = false;
-        const QString message = systemdata::perform(item, &ok);
+        const QString message = systemdata::perform(item, &ok, exclusions);
         return std::pair<bool, QString>(ok, message);
     }));
 }

@@ -414,6 +414,22 @@
         <source>%1 devices</source>
         <translation>%1 Geräte</translation>
     </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 führt zu einem geschützten Ort und wurde nicht angetastet</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 führt zu einem anderen Ordner und wurde nicht angetastet</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Objekte, die deinen Ausschlüssen entsprechen, wurden nicht angetastet</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>In einer App geöffnete Objekte wurden nicht angetastet</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -414,6 +414,22 @@
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
     </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 lleva a una ubicación protegida y no se ha tocado</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 lleva a otra carpeta y no se ha tocado</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Los elementos que coinciden con tus exclusiones no se han tocado</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Los elementos abiertos en una app no se han tocado</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

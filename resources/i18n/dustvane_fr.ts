@@ -414,6 +414,22 @@
         <source>%1 devices</source>
         <translation>%1 appareils</translation>
     </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 mène à un emplacement protégé et n’a pas été touché</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 mène à un autre dossier et n’a pas été touché</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Les éléments correspondant à vos exclusions n’ont pas été touchés</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Les éléments ouverts dans une app n’ont pas été touchés</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

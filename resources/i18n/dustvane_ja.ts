@@ -413,6 +413,22 @@
         <source>%1 devices</source>
         <translation>%1 台のデバイス</translation>
     </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 は保護された場所を指しているため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 は別のフォルダを指しているため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>除外ルールに一致する項目はそのままにしました</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>App で開かれている項目はそのままにしました</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -413,6 +413,22 @@
         <source>%1 devices</source>
         <translation>기기 %1개</translation>
     </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1은(는) 보호된 위치를 가리키므로 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1은(는) 다른 폴더를 가리키므로 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>제외 규칙과 일치하는 항목은 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>앱에서 열려 있는 항목은 그대로 두었습니다</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -414,6 +414,22 @@
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
     </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 leva a um local protegido e não foi alterado</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 leva a outra pasta e não foi alterado</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Os itens que correspondem às suas exclusões não foram alterados</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Os itens abertos em um app não foram alterados</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -415,6 +415,22 @@
         <source>%1 devices</source>
         <translation>Устройств: %1</translation>
     </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 ведёт в защищённое место и оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 ведёт в другую папку и оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Объекты, подпадающие под ваши исключения, оставлены без изменений</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Объекты, открытые в приложениях, оставлены без изменений</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -413,6 +413,22 @@
         <source>%1 devices</source>
         <translation>%1 台设备</translation>
     </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 指向受保护的位置，已保持不动</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 指向另一个文件夹，已保持不动</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>与你的排除规则匹配的项目已保持不动</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>在应用中打开的项目已保持不动</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -413,6 +413,22 @@
         <source>%1 devices</source>
         <translation>%1 台裝置</translation>
     </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 指向受保護的位置，已保持不動</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 指向另一個資料夾，已保持不動</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>符合你排除規則的項目已保持不動</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>在 App 中開啟的項目已保持不動</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>
