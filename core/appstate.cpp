@@ -140,6 +140,7 @@ void AppState::onScanFinished(const QList<CategoryResult> &list, bool cancelled)
         return;
     }
     results = list;
+    demoResults = false;
     lastScan = QDateTime::currentDateTime();
     AppSettings::instance()->setLastScan(lastScan);
     selectRecommended();
@@ -295,7 +296,7 @@ bool AppState::selectionNeedsFullDiskAccess() const
 void AppState::clean()
 {
     const QList<CategoryResult> list = selectedResults();
-    if (list.isEmpty() || cleaner->isRunning())
+    if (list.isEmpty() || cleaner->isRunning() || demoResults)
         return;
     freeBefore = volume.availableBytes;
     setPhase(Cleaning);
@@ -488,6 +489,7 @@ void AppState::loadDemo()
 
     categories = ::categories::forThisPlatform();
     results.clear();
+    demoResults = true;
     qint64 files = 0;
     for (const CategoryDef &def : std::as_const(categories)) {
         CategoryResult r;

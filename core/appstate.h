@@ -85,7 +85,7 @@ public:
     bool selectionNeedsFullDiskAccess() const;
 
     // Starts a cleanup of selectedResults() with the settings' Trash choice and exclusions, unless there is nothing
-    // to clean or a cleanup runs already. The report arrives in `report` and the phase becomes Done.
+    // to clean, a cleanup runs already or the results are sample data (demoResults). The report arrives in `report` and the phase becomes Done.
     void clean();
 
     // Space Map. startLargeScan starts a walk of the home folder with the threshold of the setting
@@ -112,7 +112,8 @@ public:
     void setPhase(Phase p);
     // Shows a report of `bytes` freed, as if a cleanup had just ended.
     void previewDone(qint64 bytes);
-    // Fills the model with fixed sample data and enters Results.
+    // Fills the model with fixed sample data and enters Results. The sample results name real places in the home
+    // folder, so they are marked (demoResults) until a completed scan replaces them, and never cleaned.
     void loadDemo();
 
     // The model's state, read directly by the interface.
@@ -129,6 +130,7 @@ public:
     QElapsedTimer scanTimer;                // started by startScan
     QDateTime lastScan;                     // the last completed scan; invalid: never
     QList<CategoryResult> results;          // the last completed scan, in category order
+    bool demoResults = false;               // `results` hold loadDemo's sample data, which clean() refuses
 
     QSet<QString> selected;                 // ids of the selected categories
     QSet<QString> unticked;                 // paths of items left out of selected categories
