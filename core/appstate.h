@@ -85,7 +85,8 @@ public:
     bool selectionNeedsFullDiskAccess() const;
 
     // Starts a cleanup of selectedResults() with the settings' Trash choice and exclusions, unless there is nothing
-    // to clean, a cleanup runs already or the results are sample data (demoResults). The report arrives in `report` and the phase becomes Done.
+    // to clean, a cleanup runs already or the results are sample data (demoResults). The report arrives in `report`
+    // and the phase becomes Done.
     void clean();
 
     // Space Map. startLargeScan starts a walk of the home folder with the threshold of the setting

@@ -366,11 +366,22 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
     ctx.rootDev = rootSt.st_dev;
 
     const QByteArrayList targets =
-        item.contentsOnly ? fsat::entryNames(root.get()) : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
+        item.contentsOnly ? fsat::entryNames(root.get())
+                          : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
+    // In a folder shared by all users (sticky, such as /tmp) an entry is only ever removed for its owner: one that
+    // took the scanned entry's name since belongs to someone else, and the owner of a process may pass every
+    // permission check.
+    const bool shared = (rootSt.st_mode & S_ISVTX) != 0;
     for (const QByteArray &name : targets) {
         const QString target = childPath(ctx.root, name);
         if (safety::isProtected(target) || safety::isProtected(childPath(ctx.resolvedRoot, name))) {
             logSkip(ctx, target, QStringLiteral("protected location"));
+            continue;
+        }
+        struct stat st;
+        if (shared && ::fstatat(root.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && st.st_uid != ::getuid()) {
+            logSkip(ctx, target, QStringLiteral("owned by another user"));
             continue;
         }
         if (ctx.useTrash)

@@ -10,8 +10,9 @@
 // carries the reason. Busy
 // entries are retried in three passes. Removal never follows a symbolic link: folders are opened without following
 // links and their entries removed, or moved into the Trash, relative to the open folder, so a link swapped in while
-// the cleanup works can't lead it outside the item. An entry on another volume than the Trash is left where it is. Afterwards every worked item is measured again, so the report tells what was really
-// freed. Each run writes a plain-text log into logDir().
+// the cleanup works can't lead it outside the item. An entry on another volume than the Trash is left where it is.
+// Afterwards every worked item is measured again, so the report tells what was really freed. Each run writes a
+// plain-text log into logDir().
 //
 // Signals are emitted on the pool thread; connect with an automatic connection from the GUI thread.
 

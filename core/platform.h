@@ -4,7 +4,8 @@
 // trash and the file manager in texts, the system's open command (reveal an item, open a folder or a package, start
 // an application), the Full Disk Access settings pane, the one place where external tool paths are resolved, and the
 // one safe way to move an entry to the Trash and back. Free functions without state of their own (the tool folder of
-// tests aside) and the Trash, an object per batch of moves; callable from any thread unless noted. Texts are translated in context "Platform".
+// tests aside) and the Trash, an object per batch of moves; callable from any thread unless noted. Texts are
+// translated in context "Platform".
 
 #include "core/fsat.h"
 
@@ -121,8 +122,8 @@ private:
     QString m_filesPath;
 };
 
-// Undoes a move into the Trash: renames `pathInTrash` back to `originalPath` and removes the trash's record of it, so no stale
-// entry stays. Refuses (false) to replace anything that now exists at `originalPath`.
+// Undoes a move into the Trash: renames `pathInTrash` back to `originalPath` and removes the trash's record of it, so
+// no stale entry stays. Refuses (false) to replace anything that now exists at `originalPath`.
 bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath);
 
 } // namespace platform

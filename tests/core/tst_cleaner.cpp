@@ -231,6 +231,7 @@ private slots:
     void exclusionsHoldThroughALink();
     void nameEndingInABackslashKeepsItsExclusions_data();
     void nameEndingInABackslashKeepsItsExclusions();
+    void leavesOthersEntriesInASharedFolder();
     void neverCrossesOntoAnotherVolume_data();
     void neverCrossesOntoAnotherVolume();
     void stopsAtAFixedDepth_data();
@@ -751,6 +752,26 @@ void TestCleaner::nameEndingInABackslashKeepsItsExclusions()
     QVERIFY(QFileInfo::exists(item + QStringLiteral("/.git/config")));
     QVERIFY(!QFileInfo::exists(item + QStringLiteral("/junk.bin")));
     QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(item + "/.git")));
+}
+
+// In a folder shared by all users (the sticky bit) an entry of another user stays, even for a cleanup that could
+// remove it, such as one that runs as root.
+void TestCleaner::leavesOthersEntriesInASharedFolder()
+{
+    if (!testenv::isRoot())
+        QSKIP("needs root to create an entry owned by another user");
+    const QString shared = testenv::home() + QStringLiteral("/fx%1/shared").arg(++g_fixture);
+    QVERIFY(write(shared + QStringLiteral("/mine.tmp")));
+    QVERIFY(write(shared + QStringLiteral("/theirs.tmp")));
+    QCOMPARE(::chown(QFile::encodeName(shared + QStringLiteral("/theirs.tmp")).constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe,
+                                    {itemFor(shared + "/mine.tmp"), itemFor(shared + "/theirs.tmp")})},
+                          false, {});
+    QVERIFY(!QFileInfo::exists(shared + QStringLiteral("/mine.tmp")));
+    QVERIFY(QFileInfo::exists(shared + QStringLiteral("/theirs.tmp")));
+    QVERIFY(readLog(run.report.logPath)
+                .contains("SKIPPED  " + n(shared + "/theirs.tmp") + "  (owned by another user)"));
 }
 
 void TestCleaner::neverCrossesOntoAnotherVolume_data()

@@ -280,7 +280,8 @@ private slots:
             const QStringList lines = record.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             QCOMPARE(lines.size(), 3);
             QCOMPARE(lines.at(0), QStringLiteral("[Trash Info]"));
-            QCOMPARE(lines.at(1), QStringLiteral("Path=") + QString::fromLatin1(QFile::encodeName(path).toPercentEncoding("/")));
+            QCOMPARE(lines.at(1),
+                     QStringLiteral("Path=") + QString::fromLatin1(QFile::encodeName(path).toPercentEncoding("/")));
             QVERIFY(QRegularExpression(QStringLiteral("^DeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"))
                         .match(lines.at(2))
                         .hasMatch());
@@ -303,7 +304,8 @@ private slots:
         const auto unmount = qScopeGuard([mount] { testenv::run(QStringLiteral("umount"), {mount}); });
         QVERIFY(testenv::writeFile(mount + QStringLiteral("/far.bin"), "x"));
         QVERIFY(testenv::run(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}));
-        const auto unlock = qScopeGuard([folder] { testenv::run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder}); });
+        const auto unlock =
+            qScopeGuard([folder] { testenv::run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder}); });
         const QStringList recordsBefore = QDir(dataFolder() + QStringLiteral("/Trash/info")).entryList(QDir::Files);
 
         platform::Trash trash;

@@ -287,7 +287,8 @@ void TestSystemData::moveToTrashCountsEveryChild()
 void TestSystemData::moveToTrashWithNothingToMove()
 {
     bool ok = false;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash), &ok, {}), QStringLiteral("Nothing to move"));
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash), &ok, {}),
+             QStringLiteral("Nothing to move"));
     QVERIFY(ok);
     ok = false;
     const QString empty = freshFolder(QStringLiteral("empty"));
@@ -577,7 +578,8 @@ void TestSystemData::openXcodeWithoutXcode()
     QSKIP("Xcode may be installed here");
 #endif
     bool ok = true;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::OpenXcode), &ok, {}), QStringLiteral("Xcode isn't installed"));
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::OpenXcode), &ok, {}),
+             QStringLiteral("Xcode isn't installed"));
     QVERIFY(!ok);
 }
 
