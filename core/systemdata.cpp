@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 
 #include <fcntl.h>
@@ -67,6 +68,32 @@ QList<QString> hiddenHomeFolders()
             folders.append(homeRelative(entry.name));
     }
     return folders;
+}
+
+bool isAtOrBelowAny(const QString &path, const QList<QString> &folders)
+{
+    return std::any_of(folders.cbegin(), folders.cend(), [&path](const QString &folder) {
+        return path == folder || path.startsWith(folder + QLatin1Char('/'));
+    });
+}
+
+// Each byte belongs to one row: a folder that another row measures is left out of every wider row whose folders hold
+// it (unless that row leaves it out already).
+void leaveOutWhatOtherRowsMeasure(QList<SystemDataItem> &items)
+{
+    for (SystemDataItem &wide : items) {
+        for (const SystemDataItem &other : std::as_const(items)) {
+            if (&other == &wide)
+                continue;
+            for (const QString &path : other.paths) {
+                const bool inside = std::any_of(wide.paths.cbegin(), wide.paths.cend(), [&path](const QString &p) {
+                    return path.startsWith(p + QLatin1Char('/'));
+                });
+                if (inside && !isAtOrBelowAny(path, wide.skip))
+                    wide.skip.append(path);
+            }
+        }
+    }
 }
 
 // A shell word for `path`: unchanged when it holds only characters the shell takes literally, else single-quoted.
@@ -397,6 +424,7 @@ QList<SystemDataItem> definitions()
                       {homeRelative(QStringLiteral("Library/Containers")),
                        homeRelative(QStringLiteral("Library/Group Containers")),
                        homeRelative(QStringLiteral("Library/Application Support"))});
+    leaveOutWhatOtherRowsMeasure(items);
     return items;
 }
 

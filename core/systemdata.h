@@ -55,7 +55,8 @@ namespace systemdata {
 bool supported();
 
 // A fresh, unmeasured list of the eighteen rows in their fixed order, with every path resolved now against the
-// current home folder and the folders present at this moment.
+// current home folder and the folders present at this moment. Each byte belongs to one row: a folder that another
+// row measures is in the skip list of every wider row whose folders hold it.
 QList<SystemDataItem> definitions();
 
 // Runs the item's action and blocks until the external tool it uses (if any) has finished or timed out. `*ok` (which

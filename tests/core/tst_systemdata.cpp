@@ -72,6 +72,7 @@ private slots:
     void definitionsResolveAgainstTheCurrentHome();
     void hiddenRowTakesOnlyRealHiddenFolders();
     void libraryRowSkipsTheFoldersOtherRowsCount();
+    void widerRowsLeaveOutWhatOtherRowsCount();
     void runtimesAndAssetsWithoutSimulatorRuntimes();
     void actionLabelsAndDestructive_data();
     void actionLabelsAndDestructive();
@@ -169,6 +170,26 @@ void TestSystemData::libraryRowSkipsTheFoldersOtherRowsCount()
                                      home + "/Library/Messages",         home + "/Library/Developer",
                                      home + "/Library/Mobile Documents", home + "/Library/CloudStorage"};
     QCOMPARE(library.skip, expected);
+}
+
+// Each byte belongs to one row: a folder another row measures is left out of the wider row that holds it.
+void TestSystemData::widerRowsLeaveOutWhatOtherRowsCount()
+{
+    const QString home = freshFolder(QStringLiteral("home"));
+    HomeGuard guard(home);
+    const QList<SystemDataItem> items = systemdata::definitions();
+    QCOMPARE(items.at(17).id, QStringLiteral("appdata"));
+    QCOMPARE(items.at(17).skip,
+             (QList<QString>{home + "/Library/Application Support/MobileSync/Backup",
+                             home + "/Library/Containers/com.docker.docker/Data/vms",
+                             home + "/Library/Containers/com.apple.mail/Data/Library/Mail Downloads"}));
+    QCOMPARE(items.at(16).id, QStringLiteral("systemdb"));
+    QCOMPARE(items.at(16).skip, QList<QString>{"/private/var/db/diagnostics"});
+    for (const SystemDataItem &item : items) {
+        if (item.id != QLatin1String("appdata") && item.id != QLatin1String("systemdb")
+            && item.id != QLatin1String("library") && item.id != QLatin1String("assets"))
+            QVERIFY2(item.skip.isEmpty(), qPrintable(item.id));
+    }
 }
 
 void TestSystemData::runtimesAndAssetsWithoutSimulatorRuntimes()
