@@ -234,6 +234,7 @@ private slots:
     void leavesOthersEntriesInASharedFolder();
     void neverCrossesOntoAnotherVolume_data();
     void neverCrossesOntoAnotherVolume();
+    void itemOnAnotherVolumeThanTheTrashStays();
     void stopsAtAFixedDepth_data();
     void stopsAtAFixedDepth();
     void stoppedCleanupStillMeasuresToTheEnd();
@@ -803,6 +804,25 @@ void TestCleaner::neverCrossesOntoAnotherVolume()
     QVERIFY(!QFileInfo::exists(item + QStringLiteral("/local.bin")));
     QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(mount) + "  (on another volume)"));
     QCOMPARE(run.report.skipped, qint64(1));
+}
+
+// The Trash takes only entries of its own volume: moving others would mean copying them by path, which a swapped
+// folder could redirect. They stay where they are, logged.
+void TestCleaner::itemOnAnotherVolumeThanTheTrashStays()
+{
+    if (!testenv::isRoot())
+        QSKIP("mounting a volume needs root");
+    const QString mount = testenv::home() + QStringLiteral("/fx%1/volume").arg(++g_fixture);
+    QVERIFY(QDir().mkpath(mount));
+    if (!testenv::run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "none", mount}))
+        QSKIP("can't mount a volume here");
+    const auto unmount = qScopeGuard([mount] { testenv::run(QStringLiteral("umount"), {mount}); });
+    QVERIFY(write(mount + QStringLiteral("/junk/a.bin")));
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(mount + "/junk")})}, true, {});
+    QVERIFY(QFileInfo::exists(mount + QStringLiteral("/junk/a.bin")));
+    QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(mount + "/junk") + "  (Trash on another volume)"));
+    QCOMPARE(run.report.skipped, qint64(1));
+    QCOMPARE(run.report.freedBytes, qint64(0));
 }
 
 void TestCleaner::stopsAtAFixedDepth_data()
