@@ -10,9 +10,9 @@
 //
 // The tools run synchronously with a time-out. When ps is missing, fails or hangs, no app counts as running. When
 // lsof does, nothing is known to be closed: the open-file snapshot carries the reason (a translated sentence, context
-// "AppGuard") and those who remove files leave alone what it would have guarded; isFileInUse answers "in use". Every
-// function is thread-safe; isFileInUse is meant for the GUI thread and blocks it for up to ten seconds. The parsers
-// take the tools' output as text so it can be fed from anywhere.
+// "AppGuard"), and what removes files leaves alone all that the snapshot would have guarded; isFileInUse answers
+// "in use". Every function is thread-safe; isFileInUse is meant for the GUI thread and blocks it for up to ten
+// seconds. The parsers take the tools' output as text so it can be fed from anywhere.
 
 #include <QHash>
 #include <QPair>
@@ -33,10 +33,10 @@ struct RunningApps
 // A snapshot of every file open in the user's processes.
 struct OpenFiles
 {
-    QSet<QString> files;                  // cleaned absolute path of every open file
-    QSet<QString> dirs;                   // every folder above an open file, up to (not including) "/"
-    QSet<QPair<quint64, quint64>> ids;    // (device, inode) of every open file lsof reported with both
-    QString failure; // empty when the check ran; else why it could not (translated): any file may be open
+    QSet<QString> files;               // cleaned absolute path of every open file
+    QSet<QString> dirs;                // every folder above an open file, up to (not including) "/"
+    QSet<QPair<quint64, quint64>> ids; // (device, inode) of every open file lsof reported with both
+    QString failure;                   // empty when the check ran; else why not (translated): any file may be open
 
     // The cleaned path is an open file.
     bool contains(const QString &path) const;

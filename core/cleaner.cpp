@@ -356,7 +356,7 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
         return true;
     }
     const Fd root = item.contentsOnly ? fsat::openFolder(itemPath, false) : fsat::openFolder(ctx.resolvedRoot, true);
-    if (!root.isOpen() && (errno == ELOOP || errno == ENOTDIR)) {
+    if (item.contentsOnly && !root.isOpen() && (errno == ELOOP || errno == ENOTDIR)) {
         logSkip(ctx, itemPath, QStringLiteral("changed since the scan"));
         return false;
     }
@@ -369,8 +369,8 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
         item.contentsOnly ? fsat::entryNames(root.get())
                           : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
     // In a folder shared by all users (sticky, such as /tmp) an entry is only ever removed for its owner: one that
-    // took the scanned entry's name since belongs to someone else, and the owner of a process may pass every
-    // permission check.
+    // took the scanned entry's name since belongs to someone else, and a cleanup running as root passes every
+    // permission check that would otherwise keep it.
     const bool shared = (rootSt.st_mode & S_ISVTX) != 0;
     for (const QByteArray &name : targets) {
         const QString target = childPath(ctx.root, name);

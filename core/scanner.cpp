@@ -61,7 +61,6 @@ bool isHomeOrAbove(const QString &path)
     return home == n || home.startsWith(n + QLatin1Char('/'));
 }
 
-
 // A category folder that is a link to the home folder or above it would offer the home's contents.
 bool leadsToHomeOrAbove(const QString &root)
 {

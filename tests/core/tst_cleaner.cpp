@@ -204,6 +204,14 @@ void allowRemoval(const QString &folder)
 
 int g_fixture = 0;
 
+// The column "trash" of a test run once with the Trash and once deleting permanently.
+void addTrashOrNotRows()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
 } // namespace
 
 class TestCleaner : public QObject
@@ -256,9 +264,7 @@ void TestCleaner::initTestCase()
 
 void TestCleaner::cleansOnlyWhatMayGo_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // One fixture home with something of every kind: what may go, what must stay, a link out of an item.
@@ -410,9 +416,7 @@ void TestCleaner::cleansOnlyWhatMayGo()
 
 void TestCleaner::busyFileIsRetriedAndNeverFollowsASwappedLink_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // A file that can't be removed is retried three times and then logged as a leftover. While the cleanup waits to
@@ -607,9 +611,7 @@ void TestCleaner::keepsWhatIsOpenWhateverItsName()
 
 void TestCleaner::neverCleansTheLogFolder_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // Neither the folder that holds the log folder, given as an item, nor the log folder itself (also reached through a
@@ -681,9 +683,7 @@ void TestCleaner::neverReachesAProtectedLocationThroughALink()
 
 void TestCleaner::labelledFolderThatBecameALinkIsLeftAlone_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // An app's cache folder, scanned as a folder, is replaced by a link to a projects folder before the cleanup: the scan
@@ -710,9 +710,7 @@ void TestCleaner::labelledFolderThatBecameALinkIsLeftAlone()
 
 void TestCleaner::exclusionsHoldThroughALink_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // An excluded folder stays also when an item reaches it through a link: the item lies in a folder that is a link.
@@ -734,9 +732,7 @@ void TestCleaner::exclusionsHoldThroughALink()
 
 void TestCleaner::nameEndingInABackslashKeepsItsExclusions_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // A backslash is an ordinary character of a name here: the folder inside "proj\" is "proj\/.git", which "**/.git"
@@ -777,9 +773,7 @@ void TestCleaner::leavesOthersEntriesInASharedFolder()
 
 void TestCleaner::neverCrossesOntoAnotherVolume_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 void TestCleaner::neverCrossesOntoAnotherVolume()
@@ -827,9 +821,7 @@ void TestCleaner::itemOnAnotherVolumeThanTheTrashStays()
 
 void TestCleaner::stopsAtAFixedDepth_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // A tree nested deeper than any real cache loses what lies above the depth limit and keeps the rest.
