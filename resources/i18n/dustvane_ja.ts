@@ -160,6 +160,49 @@
     </message>
 </context>
 <context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>スマートスキャン</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>スペースマップ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>システムデータ</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%2 中 %1 が利用可能</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>空き %1</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>サイドバーを展開</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>サイドバーを折りたたむ</translation>
+    </message>
+</context>
+<context>
     <name>SystemData</name>
     <message>
         <source>Couldn&apos;t open %1</source>

@@ -160,6 +160,49 @@
     </message>
 </context>
 <context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>스마트 스캔</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>공간 맵</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>시스템 데이터</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%2 중 %1 사용 가능</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 남음</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>사이드바 펼치기</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>사이드바 접기</translation>
+    </message>
+</context>
+<context>
     <name>SystemData</name>
     <message>
         <source>Couldn&apos;t open %1</source>

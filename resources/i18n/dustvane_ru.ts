@@ -162,6 +162,49 @@
     </message>
 </context>
 <context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Умное сканирование</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Карта диска</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Системные данные</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>Доступно %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>Свободно %1</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>Развернуть боковую панель</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>Свернуть боковую панель</translation>
+    </message>
+</context>
+<context>
     <name>SystemData</name>
     <message>
         <source>Couldn&apos;t open %1</source>
