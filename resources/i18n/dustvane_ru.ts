@@ -448,6 +448,37 @@
     </message>
 </context>
 <context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Открыть Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Умное сканирование</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Найти большие файлы</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · свободно %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Завершить Dustvane</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>The update information could not be read.</source>
