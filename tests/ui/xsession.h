@@ -63,15 +63,19 @@ inline pid_t spawn(const char *const argv[], int keepFd)
     ::_exit(127);
 }
 
+inline void end(pid_t *pid)
+{
+    if (*pid > 0) {
+        ::kill(*pid, SIGTERM);
+        ::waitpid(*pid, nullptr, 0);
+        *pid = 0;
+    }
+}
+
 inline void stop()
 {
-    for (pid_t *pid : {&trayHost(), &xvfb()}) {
-        if (*pid > 0) {
-            ::kill(*pid, SIGTERM);
-            ::waitpid(*pid, nullptr, 0);
-            *pid = 0;
-        }
-    }
+    end(&trayHost());
+    end(&xvfb());
 }
 
 // The display number Xvfb writes to `fd` once it accepts clients, or -1 after ten seconds.
@@ -95,6 +99,8 @@ inline int readDisplay(int fd)
 }
 
 } // namespace detail
+
+inline void startTrayHost();
 
 // Why start() failed; empty after a successful start.
 inline QString error()
@@ -126,12 +132,25 @@ inline bool start(bool withTray)
     std::atexit(detail::stop);
     ::setenv("DISPLAY", (":" + QByteArray::number(display)).constData(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    if (withTray) {
-        const char *const tray[] = {"trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
-                                    "--width", "200", "--height", "24", nullptr};
-        detail::trayHost() = detail::spawn(tray, -1);
-    }
+    if (withTray)
+        startTrayHost();
     return true;
+}
+
+// Starts the tray host on the server (once the server runs), unless it runs already. A tray appears a moment later.
+inline void startTrayHost()
+{
+    if (detail::xvfb() <= 0 || detail::trayHost() > 0)
+        return;
+    const char *const tray[] = {"trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
+                                "--width", "200", "--height", "24", nullptr};
+    detail::trayHost() = detail::spawn(tray, -1);
+}
+
+// Ends the tray host: the system tray goes away.
+inline void stopTrayHost()
+{
+    detail::end(&detail::trayHost());
 }
 
 } // namespace xsession

@@ -38,6 +38,11 @@ bool reopen()
     return true;
 }
 
+bool hasDock()
+{
+    return false;
+}
+
 } // namespace macsupport
 
 #endif

@@ -21,4 +21,8 @@ bool guardStatusItemMenu();
 // Runs the stored reopen handler, as a click on the Dock icon would. False when no handler is stored.
 bool reopen();
 
+// Whether the platform has a Dock that brings back a program without windows. Without one, a program must never be
+// left running with no window and no tray item.
+bool hasDock();
+
 } // namespace macsupport
