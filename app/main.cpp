@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/singleinstance.h"
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "ui/i18n.h"
@@ -11,6 +12,9 @@ int main(int argc, char *argv[])
     startup::prepareApplication();
     QApplication app(argc, argv);
     startup::configureApplication(&app);
+    ui::SingleInstance instance;
+    if (const ui::SingleInstance::Claim claim = instance.claim(); claim != ui::SingleInstance::Claim::Running)
+        return claim == ui::SingleInstance::Claim::HandedOver ? 0 : 1;
     startup::registerTypes();
     i18n::install(&app);
     Theme::get()->install(&app);

@@ -1,4 +1,5 @@
-// The real program on a private X server, in the test's sandbox: its window maps.
+// The real program on a private X server, in the test's sandbox: its window maps, and a second start hands over to
+// it and ends with 0 while the first keeps running.
 
 #include "ui/xsession.h"
 
@@ -46,13 +47,21 @@ private slots:
             QSKIP("xwininfo (x11-utils) is not installed");
     }
 
-    void windowMaps()
+    void windowMapsAndASecondStartHandsOver()
     {
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QStringLiteral(DV_DUSTVANE), {});
         QVERIFY(program.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(programWindowMapped(), 30000);
+
+        QProcess second;
+        second.start(QStringLiteral(DV_DUSTVANE), {"--background"});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(programWindowMapped());
 
         program.terminate();
         QVERIFY(program.waitForFinished(10000));

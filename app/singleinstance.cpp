@@ -1,0 +1,170 @@
+#include "app/singleinstance.h"
+
+#include "ui/mac/macsupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+const QByteArray kReopen = "reopen\n";
+const QByteArray kDone = "ok\n";
+// A client that sends nothing useful within this time is dropped.
+const int kClientMs = 5000;
+// How long a start waits for a program on its way out to let go of the socket.
+const int kTakeOverMs = 30000;
+
+SingleInstance *g_running = nullptr;
+
+QString runtimeFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (g_running == this)
+        g_running = nullptr;
+}
+
+QString SingleInstance::socketPath()
+{
+    return runtimeFolder() + QStringLiteral("/dustvane.socket");
+}
+
+bool SingleInstance::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        qWarning("Dustvane: no runtime folder for the single-instance socket; starting anyway");
+        return Claim::Running;
+    }
+    // Only one start at a time looks and claims. The lock is never older than a claim, so only a dead owner makes
+    // it stale.
+    QLockFile lock(folder + QStringLiteral("/dustvane.lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(kTakeOverMs + kAnswerMs)) {
+        qWarning("Dustvane: another start of the program does not finish; starting anyway");
+        return Claim::Running;
+    }
+
+    const QDeadlineTimer deadline(kTakeOverMs);
+    for (;;) {
+        QLocalSocket socket;
+        socket.connectToServer(socketPath());
+        if (!socket.waitForConnected(1000)) {
+            // Nobody listens: no program runs, or a crashed one left its socket behind.
+            if (!listen())
+                qWarning("Dustvane: cannot listen on %s; starting anyway", qPrintable(socketPath()));
+            g_running = this;
+            connect(qApp, &QCoreApplication::aboutToQuit, this, &SingleInstance::release);
+            return Claim::Running;
+        }
+        const Claim outcome = handOver(socket);
+        if (outcome == Claim::HandedOver)
+            return outcome;
+        // Dropped without an answer: that program is quitting (a restart). Wait for it to let go.
+        if (outcome == Claim::NoAnswer || deadline.hasExpired()) {
+            qWarning("Dustvane is already running but does not answer.");
+            return Claim::NoAnswer;
+        }
+        QThread::msleep(100);
+    }
+}
+
+// Sends the reopen over a connected socket. Running means the connection was dropped unanswered.
+SingleInstance::Claim SingleInstance::handOver(QLocalSocket &socket)
+{
+    socket.write(kReopen);
+    socket.waitForBytesWritten(1000);
+    const QDeadlineTimer deadline(kAnswerMs);
+    while (!socket.canReadLine()) {
+        if (socket.state() != QLocalSocket::ConnectedState)
+            return Claim::Running;
+        if (deadline.hasExpired())
+            return Claim::NoAnswer;
+        socket.waitForReadyRead(100);
+    }
+    return socket.readLine() == kDone ? Claim::HandedOver : Claim::Running;
+}
+
+bool SingleInstance::listen()
+{
+    delete m_server;
+    QLocalServer::removeServer(socketPath());
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *client = m_server->nextPendingConnection())
+            serve(client);
+    });
+    return m_server->listen(socketPath());
+}
+
+void SingleInstance::serve(QLocalSocket *client)
+{
+    client->setParent(m_server);
+    connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+    QTimer::singleShot(kClientMs, client, [client] { client->abort(); });
+    connect(client, &QLocalSocket::readyRead, client, [client] {
+        if (!client->canReadLine()) {
+            if (client->bytesAvailable() > kReopen.size())
+                client->abort();
+            return;
+        }
+        if (client->readLine() != kReopen) {
+            client->abort();
+            return;
+        }
+        macsupport::reopen();
+        client->write(kDone);
+        client->disconnectFromServer();
+    });
+}
+
+void SingleInstance::release()
+{
+    if (!m_server)
+        return;
+    m_server->close();
+    for (QLocalSocket *client : m_server->findChildren<QLocalSocket *>())
+        client->abort();
+}
+
+bool SingleInstance::restart()
+{
+    SingleInstance *running = g_running;
+    if (!running)
+        return false;
+    running->release();
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
+        running->listen();
+        return false;
+    }
+    QCoreApplication::quit();
+    return true;
+}
+
+} // namespace ui
