@@ -132,12 +132,12 @@ void FrameButton::paintMac(QPainter &p)
         p.setBrush(light.glyph);
         QPainterPath path;
         path.moveTo(c + QPointF(-3.0, -3.0));
-        path.lineTo(c + QPointF(1.6, -3.0));
-        path.lineTo(c + QPointF(-3.0, 1.6));
+        path.lineTo(c + QPointF(1.0, -3.0));
+        path.lineTo(c + QPointF(-3.0, 1.0));
         path.closeSubpath();
         path.moveTo(c + QPointF(3.0, 3.0));
-        path.lineTo(c + QPointF(-1.6, 3.0));
-        path.lineTo(c + QPointF(3.0, -1.6));
+        path.lineTo(c + QPointF(-1.0, 3.0));
+        path.lineTo(c + QPointF(3.0, -1.0));
         path.closeSubpath();
         p.drawPath(path);
         break;
