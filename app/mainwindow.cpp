@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -81,7 +82,8 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     , m_state(state)
 {
     setWindowTitle(QStringLiteral("Dustvane"));
-    setWindowIcon(icons::appIcon());
+    // Rendering the icon's seven sizes takes a while; the window's first frame doesn't wait for it.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(icons::appIcon()); });
     setMinimumSize(960, 640);
     resize(1180, 780);
     const bool mac = Theme::get()->macLook;
@@ -92,7 +94,7 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     QHBoxLayout *rootBox = hbox();
     m_contentRoot->setLayout(rootBox);
     windowBox->addWidget(m_contentRoot, 1);
-    m_sidebar = new Sidebar(state);
+    m_sidebar = new Sidebar(state, m_contentRoot);
     rootBox->addWidget(m_sidebar, 0);
     auto *contentLayer = new ContentLayer;
     QVBoxLayout *contentBox = vbox();

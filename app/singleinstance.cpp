@@ -61,26 +61,28 @@ SingleInstance::Claim SingleInstance::claim()
         qWarning("Dustvane: no runtime folder for the single-instance socket; starting anyway");
         return Claim::Running;
     }
-    // Only one start at a time looks and claims. The lock is never older than a claim, so only a dead owner makes
-    // it stale.
+    // Binding the socket is atomic: whoever binds it first is the program. It fails while a socket file is there,
+    // of a running program or of a crashed one.
+    if (listen(false))
+        return becomeRunning();
+
+    // Only one start at a time looks at what is there and takes a stale socket over. The lock is never older than
+    // a claim, so only a dead owner makes it stale.
     QLockFile lock(folder + QStringLiteral("/dustvane.lock"));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(kTakeOverMs + kAnswerMs)) {
         qWarning("Dustvane: another start of the program does not finish; starting anyway");
         return Claim::Running;
     }
-
     const QDeadlineTimer deadline(kTakeOverMs);
     for (;;) {
         QLocalSocket socket;
         socket.connectToServer(socketPath());
         if (!socket.waitForConnected(1000)) {
-            // Nobody listens: no program runs, or a crashed one left its socket behind.
-            if (!listen())
+            // Nobody listens: a crashed run left its socket behind, or the program just quit.
+            if (!listen(true))
                 qWarning("Dustvane: cannot listen on %s; starting anyway", qPrintable(socketPath()));
-            g_running = this;
-            connect(qApp, &QCoreApplication::aboutToQuit, this, &SingleInstance::release);
-            return Claim::Running;
+            return becomeRunning();
         }
         const Claim outcome = handOver(socket);
         if (outcome == Claim::HandedOver)
@@ -92,6 +94,13 @@ SingleInstance::Claim SingleInstance::claim()
         }
         QThread::msleep(100);
     }
+}
+
+SingleInstance::Claim SingleInstance::becomeRunning()
+{
+    g_running = this;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &SingleInstance::release, Qt::UniqueConnection);
+    return Claim::Running;
 }
 
 // Sends the reopen over a connected socket. Running means the connection was dropped unanswered.
@@ -110,12 +119,14 @@ SingleInstance::Claim SingleInstance::handOver(QLocalSocket &socket)
     return socket.readLine() == kDone ? Claim::HandedOver : Claim::Running;
 }
 
-bool SingleInstance::listen()
+bool SingleInstance::listen(bool replace)
 {
     delete m_server;
-    QLocalServer::removeServer(socketPath());
+    if (replace)
+        QLocalServer::removeServer(socketPath());
+    // No socket options: with any, Qt binds elsewhere and renames the socket into place, which replaces a running
+    // program's socket instead of failing. The runtime folder is the user's own (mode 0700) already.
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *client = m_server->nextPendingConnection())
             serve(client);
@@ -160,7 +171,7 @@ bool SingleInstance::restart()
         return false;
     running->release();
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
-        running->listen();
+        running->listen(true);
         return false;
     }
     QCoreApplication::quit();

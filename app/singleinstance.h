@@ -3,8 +3,9 @@
 // The program runs once per user. The running program listens on a local socket in the user's runtime folder
 // (socketPath()); a second start connects to it and hands over a reopen, which the running program answers by
 // running its Dock reopen handler (macsupport::reopen: the window comes back where it was), and the second process
-// then ends. The check and the claim are serialised by a lock file beside the socket, so two starts at once never
-// both run; a socket left behind by a crashed run refuses connections and is taken over.
+// then ends. Binding the socket decides who runs; when a socket file is in the way, a lock file beside it serialises
+// the look at it, so two starts at once never both run; a socket left behind by a crashed run refuses connections
+// and is taken over.
 //
 // A restart must get through this rule: the running program stops listening as soon as it is about to quit (the
 // new program then takes over the socket), and a start whose reopen is dropped unanswered by a program on its way
@@ -55,7 +56,9 @@ public:
     static constexpr int kAnswerMs = 20000;
 
 private:
-    bool listen();
+    // Listens on the socket; `replace` removes a socket file that is in the way first.
+    bool listen(bool replace);
+    Claim becomeRunning();
     void serve(QLocalSocket *client);
     Claim handOver(QLocalSocket &socket);
 

@@ -396,14 +396,18 @@ void Sidebar::refreshBadge()
 void Sidebar::setCollapsed(bool collapsed, bool animate)
 {
     m_collapsed = collapsed;
-    QSettings().setValue(QLatin1String(kCollapsedKey), collapsed);
+    // Rewriting the value the store holds would only cost a file write.
+    QSettings settings;
+    if (settings.value(QLatin1String(kCollapsedKey)) != QVariant(collapsed))
+        settings.setValue(QLatin1String(kCollapsedKey), collapsed);
     emit collapsedChanged(collapsed);
     m_toggle->setToolTip(collapsed ? QCoreApplication::translate("Sidebar", "Expand sidebar") : QCoreApplication::translate("Sidebar", "Collapse sidebar"));
 
     int target = compactWidth();
     if (!collapsed) {
         applyCompact(false);
-        if (macLook())
+        // Only inside a window: show() would make a sidebar without a parent a window of its own.
+        if (macLook() && parentWidget())
             show();
         target = m_expandedWidth;
     }

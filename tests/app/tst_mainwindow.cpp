@@ -64,6 +64,8 @@ private slots:
     {
         AppState state;
         ui::MainWindow window(&state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.stack()->count(), 5);
         QCOMPARE(window.windowTitle(), QStringLiteral("Dustvane"));
         QVERIFY(window.trayItem());
