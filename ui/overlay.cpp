@@ -6,12 +6,15 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEasingCurve>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,6 +58,82 @@ protected:
     }
 };
 
+// The card's scrolling area: it asks for the height its content needs at its width (a plain scroll area asks for a
+// capped guess and knows nothing of wrapped text), and can shrink to a few lines when the window is short. While it
+// scrolls, a hairline can mark the edge where the texts are cut off above the buttons.
+class ScrollingContent : public QScrollArea
+{
+public:
+    explicit ScrollingContent(QWidget *content)
+        : m_edge(new Divider(this))
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setWidget(content);
+        // The area starts at the card's rounded top edge: keep the bar's handle clear of the corner.
+        verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { margin: 12px 2px 2px 2px; }"));
+        m_edge->hide();
+    }
+
+    // Shows the bar while `scrolling`, and then, with `edge`, the hairline and a gap under it that part the cut-off
+    // texts from what follows in the card. The card decides, not the area: once shown, a bar narrows the text,
+    // which then seems not to fit even where it does, and the bar would stay.
+    void setScrolling(bool scrolling, bool edge)
+    {
+        setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        const bool line = scrolling && edge;
+        setViewportMargins(0, 0, 0, line ? kEdgeGap : 0);
+        m_edge->setVisible(line);
+        m_edge->raise();
+        placeEdge();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int w) const override
+    {
+        const QWidget *content = widget();
+        const int h = content->hasHeightForWidth() ? content->heightForWidth(w) : -1;
+        return h >= 0 ? h : content->sizeHint().height();
+    }
+
+    QSize sizeHint() const override
+    {
+        const int w = widget()->sizeHint().width();
+        return QSize(w, heightForWidth(w));
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return QSize(widget()->minimumSizeHint().width(),
+                     std::min(sizeHint().height(), 4 * fontMetrics().lineSpacing()));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        placeEdge();
+    }
+
+private:
+    static constexpr int kEdgeGap = 12;
+
+    void placeEdge() { m_edge->setGeometry(0, height() - kEdgeGap - 1, width(), 1); }
+
+    Divider *m_edge;
+};
+
+// True when the widget laid out right after `w` in `box` is a divider, which already marks the edge.
+bool dividerFollows(const QBoxLayout *box, QWidget *w)
+{
+    const int at = box ? box->indexOf(w) : -1;
+    QLayoutItem *next = at >= 0 ? box->itemAt(at + 1) : nullptr;
+    return next && qobject_cast<Divider *>(next->widget());
+}
+
 } // namespace
 
 // Overlay
@@ -74,6 +153,8 @@ void Overlay::open()
 {
     if (QWidget *p = parentWidget())
         setGeometry(0, 0, p->width(), p->height());
+    if (QWidget *p = parentWidget())
+        m_returnFocus = p->window()->focusWidget();
     panel->adjustSize();
     place();
     show();
@@ -92,11 +173,35 @@ void Overlay::open()
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+QScrollArea *Overlay::addScrollingContent(QWidget *content)
+{
+    auto *box = qobject_cast<QBoxLayout *>(panel->layout());
+    if (!box)
+        box = new QVBoxLayout(panel);
+    auto *area = new ScrollingContent(content);
+    box->addWidget(area);
+    m_scroll = area;
+    return area;
+}
+
 void Overlay::place()
 {
+    // Margin the card keeps from the window's bottom edge (and the top edge, where it is centred) when it must shrink.
+    constexpr int windowGap = 24;
     const QSize hint = panel->sizeHint();
     const QSize minimum = panel->minimumSize();
-    panel->resize(std::max(hint.width(), minimum.width()), std::max(hint.height(), minimum.height()));
+    // A fixed width caps the hint: the height must be measured at the width the card really gets.
+    const int w = std::min(std::max(hint.width(), minimum.width()), panel->maximumWidth());
+    // Wrapped texts need more height at the card's width than the size hint, measured at another width, says.
+    const int needed = panel->hasHeightForWidth() ? panel->heightForWidth(w) : hint.height();
+    int h = std::max(needed, minimum.height());
+    if (m_scroll) {
+        const int room = height() - (isMacLook() ? windowGap : 2 * windowGap);
+        h = std::max(std::min(h, room), panel->minimumSizeHint().height());
+        auto *area = static_cast<ScrollingContent *>(m_scroll.data());
+        area->setScrolling(h < needed, !dividerFollows(qobject_cast<QBoxLayout *>(panel->layout()), area));
+    }
+    panel->resize(w, h);
     const int x = (width() - panel->width()) / 2;
     const int y = isMacLook() ? 0 : (height() - panel->height()) / 2;
     const QPoint target(x, y);
@@ -112,7 +217,33 @@ void Overlay::place()
 
 void Overlay::close()
 {
+    // Handing the focus over before hiding keeps Qt from passing it to whatever comes next in the window's chain.
+    QWidget *back = m_returnFocus;
+    if (back && back->isVisible() && back->isEnabled() && !isAncestorOf(back))
+        back->setFocus(Qt::OtherFocusReason);
     QWidget::close();
+}
+
+bool Overlay::focusNextPrevChild(bool next)
+{
+    // Qt also asks a hiding widget that holds the focus to pass it on: then the window's order applies.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    QList<QWidget *> stops;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy()
+            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            stops << w;
+    }
+    if (stops.isEmpty()) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    const qsizetype count = stops.size();
+    const qsizetype at = stops.indexOf(window()->focusWidget());
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool Overlay::eventFilter(QObject *watched, QEvent *event)
@@ -189,10 +320,9 @@ void Toast::applyColours()
 
 void Toast::show(const QString &text, bool undoable)
 {
-    label->setText(text);
+    m_text = text;
     applyColours();
     undoButton->setVisible(undoable);
-    adjustSize();
     place();
     QWidget::show();
     raise();
@@ -201,8 +331,21 @@ void Toast::show(const QString &text, bool undoable)
 
 void Toast::place()
 {
-    if (QWidget *p = parentWidget())
-        move((p->width() - width()) / 2, p->height() - height() - 24);
+    constexpr int sideMargin = 24;
+    label->setText(m_text);
+    adjustSize();
+    QWidget *p = parentWidget();
+    if (!p)
+        return;
+    const int excess = width() - (p->width() - 2 * sideMargin);
+    if (excess > 0) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const int room = std::max(0, metrics.horizontalAdvance(m_text) - excess);
+        label->setText(metrics.elidedText(m_text, Qt::ElideMiddle, room));
+        adjustSize();
+    }
+    // Only a window narrower than the toast's icon and button leaves it wider than its parent: keep "Undo" in view.
+    move(std::min((p->width() - width()) / 2, p->width() - width()), p->height() - height() - 24);
 }
 
 bool Toast::eventFilter(QObject *watched, QEvent *event)

@@ -4,10 +4,13 @@
 #include "ui/overlay.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -52,6 +55,44 @@ class TestOverlay : public QObject
         if (button)
             *button = cancel;
         return overlay;
+    }
+
+    // A dialog laid out as the program's text dialogs are: a 420 px card, a title and a wrapped text (straight in the
+    // card or in the card's scrolling area), then a row with one button.
+    ui::Overlay *makeTextDialog(const QString &body, bool scrolling, QLabel **text, QPushButton **button)
+    {
+        auto *overlay = new ui::Overlay(host);
+        overlay->panel->setFixedWidth(420);
+        auto *cardLayout = new QVBoxLayout(overlay->panel);
+        cardLayout->setSpacing(0);
+        cardLayout->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setSpacing(6);
+        column->setContentsMargins(24, 24, 24, 16);
+        column->addWidget(new QLabel(QStringLiteral("Delete local snapshots?")));
+        *text = new QLabel(body);
+        (*text)->setWordWrap(true);
+        column->addWidget(*text);
+        if (scrolling)
+            overlay->addScrollingContent(content);
+        else
+            cardLayout->addWidget(content);
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(24, 0, 24, 20);
+        row->addStretch(1);
+        *button = new QPushButton(QStringLiteral("Cancel"));
+        row->addWidget(*button);
+        cardLayout->addLayout(row);
+        return overlay;
+    }
+
+    static QString longText(int length)
+    {
+        QString text;
+        while (text.size() < length)
+            text += QStringLiteral("Snapshots hold copies of files that changed. ");
+        return text.left(length);
     }
 
 private slots:
@@ -171,6 +212,110 @@ private slots:
         QTRY_VERIFY(overlay.isNull());
     }
 
+    // Tab and Backtab walk the card's buttons in a circle and never reach the widgets behind the scrim; on close the
+    // focus goes back to the widget that had it.
+    void focusCyclesInsideAndReturns_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+        QTest::newRow("backtab") << int(Qt::Key_Backtab);
+    }
+
+    void focusCyclesInsideAndReturns()
+    {
+        QFETCH(int, key);
+        QPushButton rescan(QStringLiteral("Rescan"), host);
+        QPushButton details(QStringLiteral("Details"), host);
+        rescan.show();
+        details.show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        // The second button has the focus: the window's own order would hand it to the first on close.
+        details.setFocus();
+        QSignalSpy rescanClicks(&rescan, &QPushButton::clicked);
+        QSignalSpy detailsClicks(&details, &QPushButton::clicked);
+
+        QPushButton *cancel = nullptr;
+        QPointer<ui::Overlay> overlay = makeDialog(&cancel);
+        auto *confirm = new QPushButton(QStringLiteral("Confirm"));
+        overlay->panel->layout()->addWidget(confirm);
+        QSignalSpy confirmClicks(confirm, &QPushButton::clicked);
+        overlay->open();
+
+        QList<QWidget *> walk;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            walk << QApplication::focusWidget();
+        }
+        const QList<QWidget *> forward{cancel, confirm, cancel, confirm, cancel};
+        const QList<QWidget *> backward{confirm, cancel, confirm, cancel, confirm};
+        QCOMPARE(walk, key == Qt::Key_Tab ? forward : backward);
+
+        // Space presses the focused card button, nothing behind.
+        confirm->setFocus();
+        QTest::keyClick(confirm, Qt::Key_Space);
+        QCOMPARE(confirmClicks.count(), 1);
+        QCOMPARE(rescanClicks.count() + detailsClicks.count(), 0);
+
+        QTest::keyClick(confirm, Qt::Key_Escape);
+        QTRY_VERIFY(overlay.isNull());
+        QCOMPARE(QApplication::focusWidget(), &details);
+    }
+
+    // A card of fixed width grows to the height its wrapped texts need: a 400-character text is shown whole.
+    void longTextFullyVisible_data()
+    {
+        QTest::addColumn<bool>("scrolling");
+        QTest::newRow("texts in the card") << false;
+        QTest::newRow("texts in the scrolling area") << true;
+    }
+
+    void longTextFullyVisible()
+    {
+        QFETCH(bool, scrolling);
+        host->resize(960, 700);
+        QLabel *text = nullptr;
+        QPushButton *button = nullptr;
+        ui::Overlay *overlay = makeTextDialog(longText(400), scrolling, &text, &button);
+        overlay->open();
+        QWidget *card = overlay->panel;
+        QCOMPARE(card->width(), 420);
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        QVERIFY(card->rect().contains(QRect(text->mapTo(card, QPoint()), text->size())));
+        QVERIFY(card->rect().contains(QRect(button->mapTo(card, QPoint()), button->size())));
+        if (auto *area = overlay->findChild<QScrollArea *>())
+            QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    }
+
+    // Texts taller than the window scroll inside the card, above buttons that stay in view; given room again, the
+    // card shows everything at once.
+    void tallTextScrollsAboveButtons()
+    {
+        host->resize(960, 260);
+        QLabel *text = nullptr;
+        QPushButton *button = nullptr;
+        ui::Overlay *overlay = makeTextDialog(longText(1600), true, &text, &button);
+        overlay->open();
+        QWidget *card = overlay->panel;
+        QTRY_COMPARE(card->pos(), cardPlace(overlay, card));
+        QVERIFY(card->height() <= 260 - (macLook() ? 24 : 48));
+        QVERIFY(overlay->rect().contains(card->geometry()));
+        QVERIFY(card->rect().contains(QRect(button->mapTo(card, QPoint()), button->size())));
+        auto *area = overlay->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        // The whole text can be scrolled into view.
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QPoint textEnd = text->mapTo(area->viewport(), QPoint(0, text->height()));
+        QVERIFY(textEnd.y() <= area->viewport()->height());
+
+        host->resize(960, 1400);
+        QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        QVERIFY(card->rect().contains(QRect(text->mapTo(card, QPoint()), text->size())));
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    }
+
     void toastUndoButtonOnlyWhenUndoable()
     {
         ui::Toast toast(host);
@@ -222,6 +367,33 @@ private slots:
         toast.hide();
         host->resize(700, 450);
         QCOMPARE(toast.pos(), QPoint((800 - toast.width()) / 2, 500 - toast.height() - 24));
+    }
+
+    // A notice naming a very long file keeps inside the window, 24 px from its sides, with the middle of the text cut
+    // and "Undo" in reach; it fits again when the window narrows or widens while it is shown.
+    void toastLongNameStaysInside()
+    {
+        host->resize(960, 600);
+        const QString name = QStringLiteral("Quarterly-report-") + QString(140, QLatin1Char('x'))
+            + QStringLiteral("-final-v2.pdf");
+        QCOMPARE(name.size(), 170);
+        const QString text = QStringLiteral("Moved “%1” to the Trash.").arg(name);
+        ui::Toast toast(host);
+        toast.show(text, true);
+        for (int width : {960, 640, 2400, 960}) {
+            host->resize(width, 600);
+            const QRect inside = host->rect().adjusted(24, 0, -24, 0);
+            QVERIFY2(inside.contains(toast.geometry()), qPrintable(QStringLiteral("window %1").arg(width)));
+            QCOMPARE(toast.x(), (width - toast.width()) / 2);
+            const QRect undo(toast.undoButton->mapTo(host, QPoint()), toast.undoButton->size());
+            QVERIFY(toast.undoButton->isVisible());
+            QVERIFY(inside.contains(undo));
+            const QString shown = toast.label->text();
+            QVERIFY(shown.startsWith(QStringLiteral("Moved “Quarterly-report-")));
+            QVERIFY(shown.endsWith(QStringLiteral("-final-v2.pdf” to the Trash.")));
+            QCOMPARE(shown == text, width == 2400);
+            QVERIFY(toast.label->fontMetrics().horizontalAdvance(shown) <= toast.label->width());
+        }
     }
 
     // Messages carry names from the disk: they are shown literally, in the inverse colours of the palette.
