@@ -28,13 +28,9 @@ namespace ui {
 namespace {
 
 const char *const kGeometryKey = "ui/windowGeometry";
-
-// The column right of the sidebar: the page stack and, in the mac look, the window's own sidebar toggle.
-class ContentLayer : public QWidget
-{
-public:
-    using QWidget::QWidget;
-};
+// The win look's title row, whose right end holds three caption buttons of 46 px.
+const int kCaptionRowHeight = 32;
+const int kCaptionButtonsWidth = 3 * 46;
 
 // Holds the index of a page that is not built yet, so that the indices never move.
 QWidget *placeholderPage(const QString &title)
@@ -46,17 +42,6 @@ QWidget *placeholderPage(const QString &title)
     layout->addStretch();
     return page;
 }
-
-// The win look's title row: it moves the window; the caption buttons sit at its right end.
-class CaptionRow : public QWidget
-{
-public:
-    explicit CaptionRow(QWidget *parent = nullptr)
-        : QWidget(parent)
-    {
-        setFixedHeight(32);
-    }
-};
 
 // The screen that holds most of `r`, or `fallback` when none holds any of it. Before a window is shown, its geometry
 // tells where it will open better than QWidget::screen() does.
@@ -96,11 +81,14 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     windowBox->addWidget(m_contentRoot, 1);
     m_sidebar = new Sidebar(state, m_contentRoot);
     rootBox->addWidget(m_sidebar, 0);
-    auto *contentLayer = new ContentLayer;
+    // The column right of the sidebar: the page stack, in the win look below a title row that moves the window and
+    // holds the caption buttons at its right end, and in the mac look the window's own sidebar toggle.
+    auto *contentLayer = new QWidget;
     QVBoxLayout *contentBox = vbox();
     contentLayer->setLayout(contentBox);
     if (!mac) {
-        m_captionRow = new CaptionRow;
+        m_captionRow = new QWidget;
+        m_captionRow->setFixedHeight(kCaptionRowHeight);
         contentBox->addWidget(m_captionRow);
     }
     m_stack = new QStackedWidget;
@@ -151,6 +139,11 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     setupFrameless();
 }
 
+MainWindow::~MainWindow()
+{
+    macsupport::onDockReopen({});
+}
+
 void MainWindow::buildSidebarToggle(QWidget *contentLayer)
 {
     m_sidebarToggle = new SidebarToggle(contentLayer);
@@ -183,7 +176,9 @@ void MainWindow::setupFrameless()
         m_agent->setSystemButtonAreaCallback([](const QSize &) { return QRect(16, 14, 64, 14); });
     } else {
         m_agent->setTitleBar(m_captionRow);
-        m_agent->setSystemButtonAreaCallback([](const QSize &size) { return QRect(size.width() - 138, 0, 138, 32); });
+        m_agent->setSystemButtonAreaCallback([](const QSize &size) {
+            return QRect(size.width() - kCaptionButtonsWidth, 0, kCaptionButtonsWidth, kCaptionRowHeight);
+        });
     }
 }
 

@@ -29,6 +29,8 @@ class MainWindow : public QWidget, public TrayHost
 
 public:
     explicit MainWindow(AppState *state, QWidget *parent = nullptr);
+    // Also forgets the Dock reopen handler, which refers to the window.
+    ~MainWindow() override;
 
     // Shows page `page` (ui::Sidebar::Page) and checks its sidebar entry; every page change goes through here.
     void go(int page) override;

@@ -193,7 +193,8 @@ void DriveCard::paintEvent(QPaintEvent *)
     const double used = volume.totalBytes >= 1
         ? double(volume.totalBytes - volume.availableBytes) / double(volume.totalBytes)
         : 0.0;
-    const QString tip = QCoreApplication::translate("Sidebar", "%1 available of %2").arg(fmt::bytes(volume.availableBytes), fmt::bytes(volume.totalBytes));
+    const QString tip = QCoreApplication::translate("Sidebar", "%1 available of %2")
+                            .arg(fmt::bytes(volume.availableBytes), fmt::bytes(volume.totalBytes));
     if (toolTip() != tip)
         setToolTip(tip);
 
@@ -239,9 +240,9 @@ void DriveCard::paintEvent(QPaintEvent *)
     const QFont freeFont = t->mono(11, 400);
     p.setFont(freeFont);
     p.setPen(t->text3);
+    const QString freeText = QCoreApplication::translate("Sidebar", "%1 free").arg(fmt::bytes(volume.availableBytes));
     p.drawText(freeRect, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(freeFont).elidedText(QCoreApplication::translate("Sidebar", "%1 free").arg(fmt::bytes(volume.availableBytes)),
-                                                 Qt::ElideRight, int(freeRect.width())));
+               QFontMetrics(freeFont).elidedText(freeText, Qt::ElideRight, int(freeRect.width())));
 }
 
 // SidebarToggle
@@ -323,7 +324,8 @@ Sidebar::Sidebar(AppState *state, QWidget *parent)
     for (const Entry &entry : kEntries) {
         if (entry.page == SystemData && !systemdata::supported())
             continue;
-        auto *button = new NavButton(QString::fromLatin1(entry.icon), QCoreApplication::translate("Sidebar", entry.text));
+        auto *button =
+            new NavButton(QString::fromLatin1(entry.icon), QCoreApplication::translate("Sidebar", entry.text));
         m_group->addButton(button, entry.page);
         if (entry.page == Settings)
             settings = button;
@@ -398,10 +400,12 @@ void Sidebar::setCollapsed(bool collapsed, bool animate)
     m_collapsed = collapsed;
     // Rewriting the value the store holds would only cost a file write.
     QSettings settings;
-    if (settings.value(QLatin1String(kCollapsedKey)) != QVariant(collapsed))
-        settings.setValue(QLatin1String(kCollapsedKey), collapsed);
+    const QString key = QLatin1String(kCollapsedKey);
+    if (!settings.contains(key) || settings.value(key).toBool() != collapsed)
+        settings.setValue(key, collapsed);
     emit collapsedChanged(collapsed);
-    m_toggle->setToolTip(collapsed ? QCoreApplication::translate("Sidebar", "Expand sidebar") : QCoreApplication::translate("Sidebar", "Collapse sidebar"));
+    m_toggle->setToolTip(collapsed ? QCoreApplication::translate("Sidebar", "Expand sidebar")
+                                   : QCoreApplication::translate("Sidebar", "Collapse sidebar"));
 
     int target = compactWidth();
     if (!collapsed) {

@@ -54,7 +54,8 @@ QString accessibleText(FrameButton::Kind kind, bool maximized)
     }
     if (macLook())
         return QCoreApplication::translate("TitleBar", "Zoom");
-    return maximized ? QCoreApplication::translate("TitleBar", "Restore") : QCoreApplication::translate("TitleBar", "Maximize");
+    return maximized ? QCoreApplication::translate("TitleBar", "Restore")
+                     : QCoreApplication::translate("TitleBar", "Maximize");
 }
 
 } // namespace
@@ -200,7 +201,6 @@ bool WindowAgent::setup(QWidget *window)
         return false;
     m_window = window;
     window->setWindowFlag(Qt::FramelessWindowHint, true);
-    window->setMouseTracking(true);
 
     // Left to right as the look has them.
     const QList<FrameButton::Kind> order = macLook()
@@ -208,6 +208,8 @@ bool WindowAgent::setup(QWidget *window)
         : QList<FrameButton::Kind>{FrameButton::Minimize, FrameButton::Zoom, FrameButton::Close};
     for (FrameButton::Kind kind : order) {
         auto *b = new FrameButton(kind, window);
+        // Out of sight until the area for the buttons is known.
+        b->hide();
         b->installEventFilter(this);
         m_buttons.append(b);
         connect(b, &QAbstractButton::clicked, window, [window, kind] {
@@ -219,7 +221,6 @@ bool WindowAgent::setup(QWidget *window)
                 zoomWindow(window);
         });
     }
-    m_buttonArea = [](const QSize &size) { return QRect(size.width() - 138, 0, 138, 32); };
     refreshButtons();
     window->installEventFilter(this);
     attachToHandle();

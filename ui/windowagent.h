@@ -63,7 +63,8 @@ public:
     void setTitleBar(QWidget *bar);
     // A widget inside the title bar that keeps its presses: they never start a move.
     void setHitTestVisible(QWidget *w, bool visible = true);
-    // Where the caption buttons go, in window coordinates, asked again whenever the window's size changes.
+    // Where the caption buttons go, in window coordinates, asked again whenever the window's size changes. The
+    // buttons stay hidden until it is given.
     void setSystemButtonAreaCallback(std::function<QRect(const QSize &)> callback);
 
     QWidget *titleBar() const { return m_titleBar; }

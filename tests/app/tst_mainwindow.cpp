@@ -1,6 +1,7 @@
 // The main window's frame without a system tray (offscreen, on three fixed screens: 1280 x 660 at the origin, a
-// small 800 x 600 one right of it and a 1920 x 1080 one below): the pages at their indices, geometry fallback and clamping, closing, the quit
-// flag, notify, the Dock reopen handler, the caption buttons, and the mac look's toolbar mode. Runs in both looks.
+// small 800 x 600 one right of it and a 1920 x 1080 one below): the pages at their indices, geometry fallback and
+// clamping, closing, the quit flag, notify, the Dock reopen handler, the caption buttons, and the mac look's toolbar
+// mode. Runs in both looks.
 
 #include "support/testenv.h"
 
