@@ -152,6 +152,8 @@ UpdateDialog::UpdateDialog(Updater *updater, QWidget *parent)
 
 void UpdateDialog::setHandOverWait(HandOverWait wait)
 {
+    if (wait == m_wait)
+        return;
     m_wait = wait;
     render();
 }
