@@ -4,8 +4,8 @@
 // than the running version; `install` downloads that release's package into a private folder under the temporary
 // folder, refuses foreign hosts and oversized data, checks the size and SHA-256 digest, gives the file its final name
 // and hands it to `launcher`, then emits `quitForUpdate`. With `holdHandOver` set the verified package waits for
-// handOver() instead, so the program can choose the moment it quits. Everything runs on the GUI thread; the network work is
-// asynchronous. The update dialog and the main window read the public data members directly and follow
+// handOver() instead, so the program can choose the moment it quits. Everything runs on the GUI thread; the network
+// work is asynchronous. The update dialog and the main window read the public data members directly and follow
 // `stateChanged`. Texts are in the translation context "Updater".
 
 #include <QList>
@@ -78,7 +78,8 @@ public:
     // failure. Does nothing once the download has ended (`part` is null).
     void downloadFinished(const QString &message);
 
-    // Parses the feed for this machine (platformKey(), arm64 when the CPU is). True when `release` holds a valid release.
+    // Parses the feed for this machine (platformKey(), arm64 when the CPU is). True when `release` holds a valid
+    // release.
     static bool parse(const QByteArray &data, UpdateRelease &release);
     // The parse proper, for the platform member `platformKey`; with `arm64` the "arm64url" and "arm64sha256" members
     // are used when "arm64url" is present.

@@ -8,9 +8,9 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QEvent>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QStringList>

@@ -295,7 +295,8 @@ private slots:
         QTest::newRow("a cleanup") << "cleanup"
                                    << verified + QStringLiteral("You can install it once the cleanup has finished.");
         QTest::newRow("a System Data action")
-            << "systemdata" << verified + QStringLiteral("You can install it once the System Data action has finished.");
+            << "systemdata"
+            << verified + QStringLiteral("You can install it once the System Data action has finished.");
     }
 
     void handOver()

@@ -370,7 +370,8 @@ private slots:
         QTest::newRow("wrong checksum") << Route{200, package(kMiB + 5), {}, -1, -1, -1} << false
                                         << prefix + QStringLiteral("The update does not match the published "
                                                                    "checksum.");
-        QTest::newRow("cut short") << Route{200, {}, {}, 3 * kMiB, -1, kMiB / 2} << true << prefix + QStringLiteral("…");
+        QTest::newRow("cut short") << Route{200, {}, {}, 3 * kMiB, -1, kMiB / 2} << true
+                                   << prefix + QStringLiteral("…");
     }
 
     void downloadFails()
@@ -458,8 +459,8 @@ private slots:
         QCOMPARE(dialog->progressBar()->maximum(), maximum);
         if (maximum)
             QCOMPARE(dialog->progressBar()->value(), value);
-        QCOMPARE(dialog->textLabel()->text(), maximum ? QStringLiteral("%1 of %2").arg(fmt::bytes(received), fmt::bytes(total))
-                                                      : QStringLiteral("Version 2.0"));
+        const QString figures = QStringLiteral("%1 of %2").arg(fmt::bytes(received), fmt::bytes(total));
+        QCOMPARE(dialog->textLabel()->text(), maximum ? figures : QStringLiteral("Version 2.0"));
     }
 
     void checkFailsThenRetry()
@@ -495,7 +496,8 @@ private slots:
         check();
         QCOMPARE(updater->state, Updater::Available);
 
-        QVERIFY(dialog->textLabel()->text().endsWith(QStringLiteral("\n<b>2026</b> · <img src=\"file:///etc/passwd\">")));
+        QVERIFY(dialog->textLabel()->text().endsWith(
+            QStringLiteral("\n<b>2026</b> · <img src=\"file:///etc/passwd\">")));
         QCOMPARE(noteTexts(dialog), release.notes);
         const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
         for (QLabel *l : labels) {
