@@ -129,6 +129,65 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>Cleanup</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Noch nichts gescannt</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Findet Caches, temporäre Dateien und Überbleibsel.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Smart Scan starten</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Scan läuft</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Geprüfte Objekte</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Vergangen</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Wird bereinigt</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Bereinigung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -140,6 +199,113 @@
     <message>
         <source>Undo</source>
         <translation>Widerrufen</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Smart Scan</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut scannen</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Festplattenzustand</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Systemdateien geschützt</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Diesen Monat freigegeben</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Geplanter Scan</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>frei von %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 bereit zum Bereinigen</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Dein Startvolume ist fast voll</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Halte deine Festplatte in Form</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 löschbar</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Apps, Dokumente &amp; System</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Freigebbar</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Gescannt %1</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Noch nie gescannt</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Letzter Scan</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Top-Empfehlungen</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>Was Smart Scan prüft</translation>
     </message>
 </context>
 <context>
@@ -158,6 +324,13 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Papierkorb (alle Laufwerke)</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%1 von %2 verfügbar</translation>
     </message>
 </context>
 <context>

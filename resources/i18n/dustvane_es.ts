@@ -129,6 +129,65 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Aún no se ha analizado nada</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Encuentra cachés, archivos temporales y restos.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Iniciar análisis inteligente</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Analizando</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Elementos revisados</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Transcurrido</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpiando</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Limpieza completada</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -140,6 +199,113 @@
     <message>
         <source>Undo</source>
         <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análisis inteligente</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver todo</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Estado del disco</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Archivos del sistema protegidos</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Liberado este mes</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Análisis programado</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>libres de %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 listos para limpiar</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Tu disco de arranque está casi lleno</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Mantén tu disco en forma</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 purgable</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Apps, documentos y sistema</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Recuperable</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Analizado %1</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Nunca analizado</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Último análisis</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Principales recomendaciones</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>Qué revisa el análisis inteligente</translation>
     </message>
 </context>
 <context>
@@ -158,6 +324,13 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Papelera de reciclaje (todas las unidades)</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%1 disponibles de %2</translation>
     </message>
 </context>
 <context>

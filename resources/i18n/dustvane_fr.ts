@@ -129,6 +129,65 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Aucune analyse pour l’instant</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Trouvez les caches, les fichiers temporaires et les restes.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Lancer l’analyse intelligente</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Analyse en cours</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Éléments vérifiés</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Écoulé</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Restant</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage en cours</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Nettoyage terminé</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trouvé</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -140,6 +199,113 @@
     <message>
         <source>Undo</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Analyse intelligente</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>État du disque</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Fichiers système protégés</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Libéré ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Analyse planifiée</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>libres sur %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Examiner</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 prêts à être nettoyés</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Votre disque de démarrage est presque plein</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Gardez votre disque en forme</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 purgeables</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Apps, documents et système</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Récupérable</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Analysé %1</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Jamais analysé</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Dernière analyse</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Recommandations principales</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>Ce que l’analyse intelligente examine</translation>
     </message>
 </context>
 <context>
@@ -158,6 +324,13 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Corbeille (tous les lecteurs)</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%1 disponibles sur %2</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,65 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>Cleanup</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>아직 검사하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>캐시, 임시 파일 및 남은 파일을 찾습니다.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>스마트 검사 시작</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>검사 중</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>진행 중</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>확인한 항목</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>경과 시간</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>정리 중</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>정리 완료</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>발견됨</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -139,6 +198,113 @@
     <message>
         <source>Undo</source>
         <translation>실행 취소</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>매주</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>매월</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>스마트 검사</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>개요</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>모두 보기</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>디스크 상태</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>시스템 파일 보호됨</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>이번 달 확보한 공간</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>예약 검사</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>여유 공간 / 전체 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>검토</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>검사</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 정리 가능</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>시동 디스크가 거의 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>디스크를 최상의 상태로 유지하세요</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 제거 가능</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>앱, 문서 및 시스템</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>확보 가능</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>사용 가능</translation>
+    </message>
+    <message>
+        <source>Scanned %1</source>
+        <translation>%1 검사함</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>검사한 적 없음</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>마지막 검사</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>추천 항목</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>스마트 검사 대상</translation>
     </message>
 </context>
 <context>
@@ -157,6 +323,13 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>휴지통(모든 드라이브)</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%2 중 %1 사용 가능</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,65 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Nada verificado ainda</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Encontre caches, arquivos temporários e sobras.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Iniciar verificação inteligente</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Em andamento</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Itens verificados</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Decorrido</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpando</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Limpeza concluída</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -140,6 +199,113 @@
     <message>
         <source>Undo</source>
         <translation>Desfazer</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Verificação inteligente</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Visão geral</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Verificar novamente</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver tudo</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Saúde do disco</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Arquivos do sistema protegidos</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Liberado este mês</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Verificação agendada</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>livres de %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 prontos para limpar</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Seu disco de inicialização está quase cheio</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Mantenha seu disco em forma</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 purgáveis</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Apps, documentos e sistema</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Recuperável</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Verificado %1</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Nunca verificado</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Última verificação</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Principais recomendações</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>O que a verificação inteligente examina</translation>
     </message>
 </context>
 <context>
@@ -158,6 +324,13 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Lixeira (todas as unidades)</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%1 disponíveis de %2</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,65 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Сканирование ещё не выполнялось</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Поиск кэшей, временных файлов и остатков.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Начать умное сканирование</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Сканирование</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Проверено объектов</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Прошло</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Очистка завершена</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>найдено</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -141,6 +200,113 @@
     <message>
         <source>Undo</source>
         <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Умное сканирование</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Состояние диска</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Системные файлы защищены</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Освобождено за месяц</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Сканирование по расписанию</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>свободно из %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>Можно очистить %1</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Загрузочный диск почти заполнен</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Держите диск в порядке</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>очищаемо: %1</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Приложения, документы и система</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Можно освободить</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Проверено %1</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Ещё не сканировалось</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Последнее сканирование</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Главные рекомендации</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>Что проверяет умное сканирование</translation>
     </message>
 </context>
 <context>
@@ -159,6 +325,13 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Корзина (все диски)</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>Доступно %1 из %2</translation>
     </message>
 </context>
 <context>

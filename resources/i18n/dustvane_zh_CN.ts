@@ -128,6 +128,65 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>尚未扫描</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>查找缓存、临时文件和残留文件。</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>开始智能扫描</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>正在扫描</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>已检查项目</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>已用时间</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>正在清理</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>清理完成</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>已找到</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -139,6 +198,113 @@
     <message>
         <source>Undo</source>
         <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智能扫描</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>查看全部</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>磁盘状况</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>系统文件受保护</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>本月已释放</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>定时扫描</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>可用，共 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 可清理</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>你的启动磁盘快满了</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>让磁盘保持最佳状态</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 可清除</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>应用、文稿和系统</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>可回收</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Scanned %1</source>
+        <translation>%1扫描</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>从未扫描</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>上次扫描</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>主要建议</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>智能扫描检查的内容</translation>
     </message>
 </context>
 <context>
@@ -157,6 +323,13 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>回收站（所有驱动器）</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%1 可用，共 %2</translation>
     </message>
 </context>
 <context>
