@@ -190,7 +190,7 @@ Card *statCard(QLabel **value, QLabel **caption, QWidget *trailing)
 void setElidedText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->setToolTip(plainTip(text));
+    label->setToolTip(plainToolTip(text));
 }
 
 QString scheduleText(AppSettings::Schedule schedule)
@@ -431,7 +431,7 @@ void OverviewPage::refresh()
         }
         auto *tile = new CategoryTile(std::move(onClick));
         tile->setObjectName(QStringLiteral("tile-") + entry.def.id);
-        tile->setToolTip(plainTip(entry.def.description));
+        tile->setToolTip(plainToolTip(entry.def.description));
         tile->setMinimumHeight(98);
         tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         QVBoxLayout *column = vbox(10, QMargins(14, 14, 14, 13));

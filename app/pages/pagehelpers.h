@@ -48,14 +48,6 @@ inline QVBoxLayout *statColumn(const QString &caption, QLabel **value)
     return column;
 }
 
-// A tooltip that shows `text` literally, also when it looks like markup (a file named "<b>x</b>").
-inline QString plainTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
-}
-
 // fmt::age for the middle of a sentence ("Scanned today"): only its first letter turns to lower case, so words the
 // language writes with a capital keep it ("vor 3 Tagen").
 inline QString ageInSentence(const QDateTime &moment)
