@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "core/fmt.h"
 #include "core/fs.h"
+#include "core/platform.h"
 #include "core/settings.h"
 #include "ui/charts.h"
 #include "ui/theme.h"
@@ -107,6 +108,11 @@ private slots:
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
     }
 
+    void cleanup()
+    {
+        platform::setToolFolderForTests(QString());
+    }
+
     // A real Smart Scan of a small home, driven from the page's own buttons.
     void phasesOfARealSmartScan()
     {
@@ -200,6 +206,10 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
 
+        // A slow process list holds the scan at its start, so Stop certainly comes before the scan could end.
+        const QString tools = testenv::freshFolder(QStringLiteral("tools"));
+        QVERIFY(testenv::writeScript(tools + QStringLiteral("/ps"), "sleep 1\n"));
+        QVERIFY(platform::setToolFolderForTests(tools));
         state.startScan();
         QCOMPARE(currentView(page), QStringLiteral("scanView"));
         if (hidden)
