@@ -3,6 +3,7 @@
 #include "app/pages/pagehelpers.h"
 #include "core/appstate.h"
 #include "core/fmt.h"
+#include "core/settings.h"
 #include "ui/charts.h"
 #include "ui/pagebits.h"
 #include "ui/theme.h"
@@ -35,15 +36,13 @@ CleanupPage::CleanupPage(AppState *state, QWidget *parent)
 
     connect(state, &AppState::phaseChanged, this, &CleanupPage::syncPhase);
     connect(state, &AppState::scanProgressChanged, this, &CleanupPage::refreshScan);
+    connect(state, &AppState::resultsChanged, this, &CleanupPage::refreshReview);
+    connect(state, &AppState::selectionChanged, this, &CleanupPage::refreshSelection);
+    connect(AppSettings::instance(), &AppSettings::changed, this, &CleanupPage::refreshSelection);
+    // The footer's amount is drawn in the palette's text colour.
+    connect(Theme::get(), &Theme::changed, this, &CleanupPage::refreshSelection);
 
     syncPhase();
-}
-
-void CleanupPage::focusCategory(const QString &id)
-{
-    if (id.isEmpty() || id == currentId)
-        return;
-    currentId = id;
 }
 
 QWidget *CleanupPage::buildEmpty()
@@ -134,17 +133,6 @@ QWidget *CleanupPage::buildScan()
     return view;
 }
 
-QWidget *CleanupPage::buildReview()
-{
-    auto *view = new QWidget;
-    view->setObjectName(QStringLiteral("reviewView"));
-    QVBoxLayout *layout = vbox(0);
-    view->setLayout(layout);
-    layout->addWidget(new PageHeader(QCoreApplication::translate("CleanupPage", "Cleanup"), QString()));
-    layout->addStretch();
-    return view;
-}
-
 QWidget *CleanupPage::buildCleaning()
 {
     auto *view = new QWidget;
@@ -193,6 +181,7 @@ void CleanupPage::syncPhase()
         view = scanView;
         break;
     case AppState::Results:
+        refreshReview();
         view = reviewView;
         break;
     case AppState::Cleaning:

@@ -11,10 +11,8 @@
 #include "ui/widgets.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 
@@ -24,11 +22,6 @@
 namespace ui {
 
 namespace {
-
-QRectF insetRect(const QWidget *w)
-{
-    return QRectF(0.5, 0.5, w->width() - 1, w->height() - 1);
-}
 
 // A pill around one label, with a green status dot when `dot` is set.
 class Chip : public QWidget
@@ -63,7 +56,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(t->line, 1));
         p.setBrush(t->card);
-        p.drawRoundedRect(insetRect(this), 8, 8);
+        p.drawRoundedRect(outlineRect(this), 8, 8);
         if (!m_dot)
             return;
         p.setPen(Qt::NoPen);
@@ -104,7 +97,7 @@ protected:
             p.setPen(Qt::NoPen);
             p.setBrush(m_brush);
         }
-        p.drawRoundedRect(insetRect(this), 2, 2);
+        p.drawRoundedRect(outlineRect(this), 2, 2);
     }
 
 private:
@@ -112,43 +105,22 @@ private:
 };
 
 // A card for one category; clickable (with a hover state) only when it has a callback.
-class CategoryTile : public QWidget
+class CategoryTile : public ClickArea
 {
 public:
-    explicit CategoryTile(std::function<void()> onClick)
-        : m_onClick(std::move(onClick))
-    {
-        setAttribute(Qt::WA_Hover);
-        connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
-    }
+    using ClickArea::ClickArea;
 
 protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
-            update();
-        return QWidget::event(e);
-    }
-
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        if (m_onClick && rect().contains(e->position().toPoint()))
-            m_onClick();
-    }
-
     void paintEvent(QPaintEvent *) override
     {
         const Theme *t = Theme::get();
-        const bool hovered = m_onClick && testAttribute(Qt::WA_UnderMouse);
+        const bool hovered = clickable() && testAttribute(Qt::WA_UnderMouse);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(hovered ? t->lineStrong : t->line, 1));
         p.setBrush(hovered ? t->cardHover : t->card);
-        p.drawRoundedRect(insetRect(this), 14, 14);
+        p.drawRoundedRect(outlineRect(this), 14, 14);
     }
-
-private:
-    std::function<void()> m_onClick;
 };
 
 // One legend entry: the swatch and caption over the figure.

@@ -3,13 +3,20 @@
 // Building helpers that more than one page uses. GUI thread only.
 
 #include "core/fmt.h"
+#include "ui/theme.h"
 #include "ui/widgets.h"
 
 #include <QBoxLayout>
 #include <QDateTime>
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -57,5 +64,44 @@ inline QString ageInSentence(const QDateTime &moment)
         text[0] = text.at(0).toLower();
     return text;
 }
+
+// The rectangle a 1 px outline of `w` is drawn on: its own rectangle inset by half a pixel.
+inline QRectF outlineRect(const QWidget *w)
+{
+    return QRectF(0.5, 0.5, w->width() - 1, w->height() - 1);
+}
+
+// The base of painted cards and rows that act like one big button: a release of any mouse button inside runs the
+// callback, and the widget repaints as the mouse enters and leaves it and on Theme::changed. Without a callback it
+// reacts to nothing; subclasses paint the hover state only when clickable().
+class ClickArea : public QWidget
+{
+public:
+    explicit ClickArea(std::function<void()> onClick)
+        : m_onClick(std::move(onClick))
+    {
+        setAttribute(Qt::WA_Hover);
+        connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    }
+
+    bool clickable() const { return bool(m_onClick); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
+            update();
+        return QWidget::event(e);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (m_onClick && rect().contains(e->position().toPoint()))
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
 
 } // namespace ui

@@ -186,6 +186,118 @@
         <source>found</source>
         <translation>gefunden</translation>
     </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 läuft</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>Nichts mehr zu bereinigen. Du kannst jederzeit erneut scannen.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Einige Ordner benötigen Festplattenvollzugriff.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Einige Ordner benötigen eventuell Festplattenvollzugriff.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Diese Dateien erfordern Administratorrechte.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Einige Ordner erfordern Administratorrechte.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 ist geöffnet. Beende die App, um ihren Cache einzubeziehen.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 sind geöffnet. Beende sie, um ihre Caches einzubeziehen.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Größte Objekte</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Im %1 zeigen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>und %1 weitere Objekte</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>%1 weitere zeigen</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Benötigt Festplattenvollzugriff</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Benötigt Administrator</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Empfohlene auswählen</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut scannen</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 können bereinigt werden</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>UNBEDENKLICH</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>VOR DEM BEREINIGEN PRÜFEN</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>NICHT WIDERRUFBAR</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>in den %1 verschoben</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>endgültig gelöscht</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · einige erfordern Administratorrechte</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; ausgewählt%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>%1 bereinigen</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>

@@ -186,6 +186,118 @@
         <source>found</source>
         <translation>encontrado</translation>
     </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 se está ejecutando</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>No queda nada por limpiar. Vuelve a analizar cuando quieras.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Algunas carpetas requieren acceso total al disco.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Algunas carpetas pueden requerir acceso total al disco.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Ajustes del Sistema</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Estos archivos requieren permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Algunas carpetas requieren permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 está abierto. Ciérralo para incluir su caché.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 están abiertos. Ciérralos para incluir sus cachés.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Elementos más grandes</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Mostrar en %1</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>y %1 elementos más</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>Mostrar %1 más</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Requiere acceso total al disco</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Requiere administrador</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Seleccionar recomendados</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>Se pueden limpiar %1</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>LIMPIEZA SEGURA</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>REVISAR ANTES DE LIMPIAR</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>NO SE PUEDE DESHACER</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>se moverán a la %1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>se eliminarán definitivamente</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · algunos requieren permisos de administrador</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>Limpiar %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>

@@ -186,6 +186,118 @@
         <source>found</source>
         <translation>trouvé</translation>
     </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 est en cours d’exécution</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>Plus rien à nettoyer. Relancez l’analyse quand vous voulez.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Certains dossiers nécessitent l’accès complet au disque.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Certains dossiers peuvent nécessiter l’accès complet au disque.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Ouvrir Réglages Système</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Ces fichiers nécessitent les droits d’administrateur.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Certains dossiers nécessitent les droits d’administrateur.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 est ouvert. Quittez-le pour inclure son cache.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 sont ouverts. Quittez-les pour inclure leurs caches.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Éléments les plus volumineux</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Afficher dans le %1</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>et %1 autres éléments</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>Afficher %1 de plus</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Nécessite l’accès complet au disque</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Nécessite un administrateur</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Sélectionner les recommandés</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 peuvent être nettoyés</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>NETTOYAGE SANS RISQUE</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>À VÉRIFIER AVANT NETTOYAGE</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>IRRÉVERSIBLE</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>déplacés dans la %1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>supprimés définitivement</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · certains nécessitent les droits d’administrateur</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>Nettoyer %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>

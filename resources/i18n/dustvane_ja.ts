@@ -185,6 +185,118 @@
         <source>found</source>
         <translation>検出</translation>
     </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 が起動中</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>クリーンアップするものはありません。いつでも再スキャンできます。</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 項目</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>一部のフォルダにはフルディスクアクセスが必要です。</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>一部のフォルダにはフルディスクアクセスが必要な場合があります。</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>これらのファイルには管理者権限が必要です。</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>一部のフォルダには管理者権限が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 が開いています。キャッシュを含めるには終了してください。</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 が開いています。キャッシュを含めるには終了してください。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>大きい項目</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1で表示</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>ほか %1 項目</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>さらに %1 件表示</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>フルディスクアクセスが必要</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>管理者権限が必要</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>おすすめを選択</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 をクリーンアップできます</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>安全にクリーンアップ可能</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>クリーンアップ前に確認</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>元に戻せません</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>%1に移動されます</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>完全に削除されます</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · 一部は管理者権限が必要</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択中%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>%1 をクリーンアップ</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>

@@ -185,6 +185,118 @@
         <source>found</source>
         <translation>발견됨</translation>
     </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 실행 중</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>정리할 항목이 없습니다. 언제든지 다시 검사하세요.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>일부 폴더에는 전체 디스크 접근 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>일부 폴더에는 전체 디스크 접근 권한이 필요할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>이 파일에는 관리자 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>일부 폴더에는 관리자 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1이(가) 열려 있습니다. 캐시를 포함하려면 종료하세요.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1이(가) 열려 있습니다. 캐시를 포함하려면 종료하세요.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>가장 큰 항목</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1에서 보기</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>외 %1개 항목</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>%1개 더 보기</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>전체 디스크 접근 권한 필요</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>관리자 권한 필요</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>권장 항목 선택</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 정리 가능</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>안전하게 정리 가능</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>정리 전 검토</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>되돌릴 수 없음</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>%1(으)로 이동됨</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>영구적으로 삭제됨</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · 일부는 관리자 권한 필요</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>%1 정리</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>

@@ -186,6 +186,118 @@
         <source>found</source>
         <translation>encontrado</translation>
     </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 está em execução</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>Nada para limpar. Verifique novamente quando quiser.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Algumas pastas exigem acesso total ao disco.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Algumas pastas podem exigir acesso total ao disco.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Ajustes do Sistema</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Estes arquivos exigem permissão de administrador.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Algumas pastas exigem permissão de administrador.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 está aberto. Encerre-o para incluir o cache.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 estão abertos. Encerre-os para incluir os caches.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Maiores itens</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Mostrar no %1</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>e mais %1 itens</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>Mostrar mais %1</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Requer acesso total ao disco</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Requer administrador</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Selecionar recomendados</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Verificar novamente</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 podem ser limpos</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>SEGURO PARA LIMPAR</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>REVISAR ANTES DE LIMPAR</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>NÃO PODE SER DESFEITO</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>movidos para a %1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>excluídos permanentemente</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · alguns exigem permissão de administrador</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>Limpar %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>

@@ -187,6 +187,118 @@
         <source>found</source>
         <translation>найдено</translation>
     </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 запущено</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>Очищать больше нечего. Сканируйте снова в любое время.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Объектов: %1</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Для некоторых папок нужен полный доступ к диску.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Для некоторых папок может потребоваться полный доступ к диску.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Открыть Системные настройки</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Для этих файлов нужны права администратора.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Для некоторых папок нужны права администратора.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 открыто. Завершите его, чтобы включить его кэш.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 открыты. Завершите их, чтобы включить их кэши.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Самые большие объекты</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Показать в %1</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>и ещё объектов: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>Показать ещё %1</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Нужен полный доступ к диску</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Нужны права администратора</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Выбрать рекомендуемые</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>Можно очистить %1</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>БЕЗОПАСНО ОЧИЩАТЬ</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>ПРОВЕРЬТЕ ПЕРЕД ОЧИСТКОЙ</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>НЕОБРАТИМО</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>перемещаются в раздел «%1»</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>удаляются безвозвратно</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · для некоторых нужны права администратора</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>Выбрано: &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>Очистить %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>

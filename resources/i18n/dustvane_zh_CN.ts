@@ -185,6 +185,118 @@
         <source>found</source>
         <translation>已找到</translation>
     </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 正在运行</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>没有可清理的内容。可随时重新扫描。</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 个项目</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>部分文件夹需要完全磁盘访问权限。</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>部分文件夹可能需要完全磁盘访问权限。</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>打开系统设置</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>这些文件需要管理员权限。</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>部分文件夹需要管理员权限。</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 正在运行。退出它即可包含其缓存。</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 正在运行。退出它们即可包含其缓存。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>最大的项目</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>在%1中显示</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>还有 %1 个项目</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>再显示 %1 个</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>需要完全磁盘访问权限</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>需要管理员权限</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>选择推荐项</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>可清理 %1</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>可安全清理</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>清理前请检查</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>无法撤销</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>将移到%1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>将被永久删除</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · 部分需要管理员权限</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>已选择 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>清理 %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>

@@ -185,6 +185,118 @@
         <source>found</source>
         <translation>已找到</translation>
     </message>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 正在執行</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>沒有可清理的內容。可隨時重新掃描。</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 個項目</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>部分檔案夾需要完整磁碟取用權限。</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>部分檔案夾可能需要完整磁碟取用權限。</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>打開系統設定</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>這些檔案需要管理員權限。</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>部分檔案夾需要管理員權限。</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 正在執行。結束它即可包含其快取。</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 正在執行。結束它們即可包含其快取。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>最大的項目</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>在%1中顯示</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>還有 %1 個項目</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>再顯示 %1 個</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>需要完整磁碟取用權限</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>需要管理員權限</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>選取建議項目</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>可清理 %1</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>可安全清理</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>清理前請檢查</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>無法復原</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>將移到%1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>將被永久刪除</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · 部分需要管理員權限</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>清理 %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
