@@ -96,6 +96,24 @@ int nonEmptyCount(const QList<CategoryResult> &results)
     return int(std::count_if(results.cbegin(), results.cend(), [](const CategoryResult &r) { return r.bytes > 0; }));
 }
 
+// A card of the view, filled by a scroll area (resizable, frameless, no horizontal bar) that holds `content`; the
+// area is also returned through `area` when that is set.
+Card *scrollCard(QWidget *content, int minimumWidth, QScrollArea **area = nullptr)
+{
+    auto *card = new Card;
+    card->setMinimumWidth(minimumWidth);
+    card->setLayout(vbox(0, QMargins(1, 1, 1, 1)));
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    card->layout()->addWidget(scroll);
+    if (area)
+        *area = scroll;
+    return card;
+}
+
 } // namespace
 
 QString CleanupPage::needsAccessText()
@@ -128,13 +146,6 @@ QWidget *CleanupPage::buildReview()
     QHBoxLayout *columns = hbox(14, QMargins(side, 0, side, 0));
     layout->addLayout(columns, 1);
 
-    auto *listCard = new Card;
-    listCard->setMinimumWidth(280);
-    listCard->setLayout(vbox(0, QMargins(1, 1, 1, 1)));
-    auto *listScroll = new QScrollArea;
-    listScroll->setWidgetResizable(true);
-    listScroll->setFrameShape(QFrame::NoFrame);
-    listScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *listContent = new QWidget;
     QVBoxLayout *listColumn = vbox(0, QMargins(8, 8, 8, 8));
     listContent->setLayout(listColumn);
@@ -146,27 +157,15 @@ QWidget *CleanupPage::buildReview()
     allRow->addWidget(selectAllBox);
     listColumn->addLayout(allRow);
     listLayout = vbox(2);
-    listLayout->setObjectName(QStringLiteral("categoryList"));
     listColumn->addLayout(listLayout);
     listColumn->addStretch();
-    listScroll->setWidget(listContent);
-    listCard->layout()->addWidget(listScroll);
-    columns->addWidget(listCard, 10);
+    columns->addWidget(scrollCard(listContent, 280), 10);
 
-    auto *detailCard = new Card;
-    detailCard->setMinimumWidth(340);
-    detailCard->setLayout(vbox(0, QMargins(1, 1, 1, 1)));
-    detailScroll = new QScrollArea;
-    detailScroll->setObjectName(QStringLiteral("detailScroll"));
-    detailScroll->setWidgetResizable(true);
-    detailScroll->setFrameShape(QFrame::NoFrame);
-    detailScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *detailContent = new QWidget;
     detailLayout = vbox(0, QMargins(22, 22, 22, 22));
     detailContent->setLayout(detailLayout);
-    detailScroll->setWidget(detailContent);
-    detailCard->layout()->addWidget(detailScroll);
-    columns->addWidget(detailCard, 11);
+    columns->addWidget(scrollCard(detailContent, 340, &detailScroll), 11);
+    detailScroll->setObjectName(QStringLiteral("detailScroll"));
 
     auto *footer = new FooterBar;
     selectionLabel = label(QString(), "sub");
