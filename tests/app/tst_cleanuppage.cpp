@@ -274,6 +274,20 @@ private slots:
         QCOMPARE(stepRows(page).size(), 8);
     }
 
+    // The empty view's tile takes the accent of the palette in force, which differs between light and dark.
+    void emptyViewFollowsThePalette()
+    {
+        AppState state;
+        ui::CleanupPage page(&state);
+        auto *tile = page.findChild<QWidget *>(QStringLiteral("emptyView"))->findChild<ui::IconTile *>();
+        for (const auto mode : {AppSettings::ThemeMode::Dark, AppSettings::ThemeMode::Light}) {
+            AppSettings::instance()->setThemeMode(mode);
+            ui::IconTile fresh(QStringLiteral("sparkle"), Theme::get()->accent, 56);
+            QCOMPARE(tile->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                     fresh.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
     void pathIsPlainAndElided()
     {
         AppState state;
