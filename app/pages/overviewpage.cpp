@@ -139,8 +139,8 @@ QWidget *legendItem(const QBrush &brush, const QString &caption, const QString &
     return item;
 }
 
-// One stat card: a value over a caption (both returned for filling), and a trailing widget when there is one. The
-// caption shortens to an ellipsis before the card grows past its share of a narrow window.
+// One stat card: a value over a caption (both returned for filling), and a trailing widget when there is one. A
+// caption longer than the card's share of the row wraps, so the three cards stay equally wide.
 Card *statCard(QLabel **value, QLabel **caption, QWidget *trailing)
 {
     auto *card = new Card;
@@ -148,21 +148,15 @@ Card *statCard(QLabel **value, QLabel **caption, QWidget *trailing)
     card->setLayout(row);
     QVBoxLayout *texts = vbox(2);
     *value = label(QString(), "value");
-    *caption = new ElidedLabel(QString(), "micro");
+    *caption = label(QString(), "micro");
     (*caption)->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    (*caption)->setWordWrap(true);
     texts->addWidget(*value);
     texts->addWidget(*caption);
     row->addLayout(texts, 1);
     if (trailing)
         row->addWidget(trailing, 0, Qt::AlignVCenter);
     return card;
-}
-
-// A new text for a label that may elide it; the tooltip tells the whole text.
-void setElidedText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->setToolTip(plainToolTip(text));
 }
 
 QString scheduleText(AppSettings::Schedule schedule)
@@ -288,7 +282,7 @@ QWidget *OverviewPage::buildStats()
     QLabel *freedCaption = nullptr;
     sparkline = new Sparkline;
     row->addWidget(statCard(&freedValue, &freedCaption, sparkline), 1);
-    setElidedText(freedCaption, QCoreApplication::translate("OverviewPage", "Freed this month"));
+    freedCaption->setText(QCoreApplication::translate("OverviewPage", "Freed this month"));
     freedValue->setObjectName(QStringLiteral("freedValue"));
 
     row->addWidget(statCard(&lastScanValue, &lastScanCaption, new IconView(QStringLiteral("history"), Tone::Accent, 26)),
@@ -298,7 +292,7 @@ QWidget *OverviewPage::buildStats()
     row->addWidget(statCard(&scheduleValue, &scheduleCaption,
                             new IconTile(QStringLiteral("calendar"), QColor(QStringLiteral("#a855f7")), 30)),
                    1);
-    setElidedText(scheduleCaption, QCoreApplication::translate("OverviewPage", "Scheduled scan"));
+    scheduleCaption->setText(QCoreApplication::translate("OverviewPage", "Scheduled scan"));
     lastScanValue->setObjectName(QStringLiteral("lastScanValue"));
     lastScanCaption->setObjectName(QStringLiteral("lastScanCaption"));
     scheduleValue->setObjectName(QStringLiteral("scheduleValue"));
@@ -352,7 +346,9 @@ void OverviewPage::refresh()
                                  ? QCoreApplication::translate("OverviewPage", "Scanned %1")
                                        .arg(ageInSentence(state->lastScan))
                                  : QCoreApplication::translate("OverviewPage", "Never scanned");
-    setElidedText(scanLabel, scanText);
+    scanLabel->setText(scanText);
+    // The chip may shorten the text; its tooltip tells it whole.
+    scanLabel->setToolTip(plainToolTip(scanText));
     // The chip sizes itself to its label's text.
     scanLabel->parentWidget()->updateGeometry();
 
@@ -364,10 +360,10 @@ void OverviewPage::refresh()
 
     if (state->lastScan.isValid()) {
         lastScanValue->setText(fmt::age(state->lastScan));
-        setElidedText(lastScanCaption, QCoreApplication::translate("OverviewPage", "Last scan"));
+        lastScanCaption->setText(QCoreApplication::translate("OverviewPage", "Last scan"));
     } else {
         lastScanValue->setText(QStringLiteral("—"));
-        setElidedText(lastScanCaption, QCoreApplication::translate("OverviewPage", "Never scanned"));
+        lastScanCaption->setText(QCoreApplication::translate("OverviewPage", "Never scanned"));
     }
     scheduleValue->setText(scheduleText(AppSettings::instance()->schedule()));
 

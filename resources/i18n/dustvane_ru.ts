@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Apps, documents &amp; system</source>
-        <translation>Приложения, документы и система</translation>
+        <translation>Приложения, файлы, система</translation>
     </message>
     <message>
         <source>Reclaimable</source>
