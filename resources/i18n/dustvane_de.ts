@@ -453,6 +453,10 @@
         <source>Finder</source>
         <translation>Finder</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

@@ -452,6 +452,10 @@
         <source>Finder</source>
         <translation>Finder</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

@@ -454,6 +454,10 @@
         <source>Finder</source>
         <translation>Finder</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

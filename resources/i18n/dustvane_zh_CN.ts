@@ -452,6 +452,10 @@
         <source>Finder</source>
         <translation>访达</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

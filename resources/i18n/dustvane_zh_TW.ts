@@ -452,6 +452,10 @@
         <source>Finder</source>
         <translation>Finder</translation>
     </message>
+    <message>
+        <source>Files</source>
+        <translation>檔案</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
