@@ -116,10 +116,17 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     // keeps its index with a placeholder.
 
     // Overview (the "Smart Scan" entry)
-    m_stack->addWidget(new OverviewPage(state, m_stack));
+    auto *overviewPage = new OverviewPage(state, m_stack);
+    m_stack->addWidget(overviewPage);
 
     // Cleanup
-    m_stack->addWidget(new CleanupPage(state, m_stack));
+    auto *cleanupPage = new CleanupPage(state, m_stack);
+    connect(overviewPage, &OverviewPage::openCleanup, this, [this, cleanupPage](const QString &focusCategoryId) {
+        go(Sidebar::Cleanup);
+        cleanupPage->focusCategory(focusCategoryId);
+    });
+    connect(cleanupPage, &CleanupPage::goHome, this, [this] { go(Sidebar::Overview); });
+    m_stack->addWidget(cleanupPage);
 
     // Space Map
     m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Space Map")));
