@@ -156,6 +156,34 @@
         <source>Undo</source>
         <translation>Widerrufen</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>Endgültiges Löschen ist aktiviert. Diese Dateien lassen sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Das Entleeren des %1s kann nicht widerrufen werden. Alles andere kommt in den %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Alles wird in den %1 gelegt, sodass du es später wiederherstellen kannst.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>%1 bereinigen?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Bereinigen und löschen</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Bereinigen</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

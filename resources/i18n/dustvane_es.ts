@@ -156,6 +156,34 @@
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>La eliminación permanente está activada. Estos archivos no se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Vaciar la %1 no se puede deshacer. Todo lo demás va a la %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Todo se moverá a la %1, así que podrás recuperarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>¿Limpiar %1?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Limpiar y eliminar</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Limpiar</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

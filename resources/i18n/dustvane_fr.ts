@@ -156,6 +156,34 @@
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>La suppression définitive est activée. Ces fichiers ne pourront pas être récupérés.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Vider la %1 est irréversible. Tout le reste va dans la %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Tout sera placé dans la %1 : vous pourrez le restaurer plus tard.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>Nettoyer %1 ?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Nettoyer et supprimer</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Nettoyer</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

@@ -155,6 +155,34 @@
         <source>Undo</source>
         <translation>取り消す</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>完全に削除する設定がオンです。これらのファイルは復元できません。</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>%1を空にすると元に戻せません。それ以外はすべて%1に移動します。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>すべて%1に移動するので、あとで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>%1 をクリーンアップしますか？</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>クリーンアップして削除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>クリーンアップ</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

@@ -155,6 +155,34 @@
         <source>Undo</source>
         <translation>실행 취소</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>영구 삭제가 켜져 있습니다. 이 파일들은 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>%1 비우기는 되돌릴 수 없습니다. 나머지는 모두 %1(으)로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>모든 항목이 %1(으)로 이동하므로 나중에 복원할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>%1을(를) 정리할까요?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>정리 및 삭제</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>정리</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

@@ -156,6 +156,34 @@
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>A exclusão permanente está ativada. Estes arquivos não poderão ser recuperados.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Esvaziar a %1 não pode ser desfeito. Todo o resto vai para a %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Tudo será movido para a %1, então você poderá restaurar depois.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>Limpar %1?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Limpar e apagar</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Limpar</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

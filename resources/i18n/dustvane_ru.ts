@@ -157,6 +157,34 @@
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>Включено безвозвратное удаление. Эти файлы нельзя будет восстановить.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Очистку объекта «%1» нельзя отменить. Всё остальное будет перемещено в «%1».</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Всё будет перемещено в «%1», так что потом это можно восстановить.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>Очистить %1?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Очистить и удалить</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Очистить</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

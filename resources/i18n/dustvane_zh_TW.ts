@@ -155,6 +155,34 @@
         <source>Undo</source>
         <translation>還原</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>已開啟永久刪除。這些檔案將無法復原。</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>清空%1後無法還原。其他所有內容都會移到%1。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>所有內容都會移到%1，之後仍可復原。</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>清理 %1？</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>清理並刪除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清理</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
