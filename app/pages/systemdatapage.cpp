@@ -112,12 +112,12 @@ SystemDataPage::SystemDataPage(AppState *state, QWidget *parent)
 {
     QVBoxLayout *page = vbox();
     setLayout(page);
-    m_header = new PageHeader(QCoreApplication::translate("SystemDataPage", "System Data"));
+    auto *header = new PageHeader(QCoreApplication::translate("SystemDataPage", "System Data"));
     auto *rescan =
         new Button(QCoreApplication::translate("SystemDataPage", "Rescan"), nullptr, QStringLiteral("refresh"));
     rescan->setObjectName(QStringLiteral("rescanButton"));
-    m_header->addAction(rescan);
-    page->addWidget(m_header, 0);
+    header->addAction(rescan);
+    page->addWidget(header, 0);
     m_views = new QStackedWidget;
     m_views->addWidget(buildIntro());
     m_views->addWidget(buildScan());

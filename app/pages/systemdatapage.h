@@ -29,7 +29,6 @@ class QVBoxLayout;
 namespace ui {
 
 class IconTile;
-class PageHeader;
 class Radar;
 class ScanStepRow;
 
@@ -76,7 +75,6 @@ private:
     void refreshLook();
 
     AppState *m_state;
-    PageHeader *m_header = nullptr;
     QStackedWidget *m_views = nullptr;
     IconTile *m_introTile = nullptr;
     QScrollArea *m_resultsView = nullptr;
