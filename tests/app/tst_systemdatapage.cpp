@@ -430,15 +430,18 @@ void TestSystemDataPage::actions_data()
         "Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.");
 
     QTest::newRow("review") << "backups" << QStringList{"xdg-open", opener} << QString() << QString() << QString();
-    QTest::newRow("review, opener missing") << "backups" << QStringList() << QString() << QString()
-                                            << "Couldn't open %home/Library/Application "
-                                               "Support/MobileSync/Backup";
+    QTest::newRow("review, opener missing")
+        << "backups" << QStringList() << QString() << QString()
+        << "Couldn't open %home/Library/Application Support/MobileSync/Backup";
     QTest::newRow("open Xcode, not installed")
         << "runtimes" << QStringList() << QString() << QString() << "Xcode isn't installed";
-    QTest::newRow("move to Trash") << "devicesupport" << QStringList() << "Move to Trash?"
-                                   << fmt::bytes(3 * MB) +
-            " will be moved to the Trash. Xcode recreates it when you connect a device again."
-                                   << "Moved 2 items to the Trash";
+    const QString trashText =
+        fmt::bytes(3 * MB) + " will be moved to the Trash. Xcode recreates it when you connect a device again.";
+    QTest::newRow("move to Trash") << "devicesupport" << QStringList{"lsof", "exit 0\n"} << "Move to Trash?"
+                                   << trashText << "Moved 2 items to the Trash";
+    QTest::newRow("move to Trash, open files unknown")
+        << "devicesupport" << QStringList() << "Move to Trash?" << trashText
+        << "Moved 0 items to the Trash, 2 couldn't be moved · Open files could not be checked: lsof is missing";
     QTest::newRow("remove snapshots") << "snapshots"
                                       << QStringList{"tmutil", snapshots, "osascript",
                                                      "rm \"$(dirname \"$0\")/snapshots\"\n"}
@@ -526,7 +529,7 @@ void TestSystemDataPage::actions()
         QCOMPARE(QString::fromUtf8(opened.readAll()).trimmed(),
                  fixture.home + "/Library/Application Support/MobileSync/Backup");
     }
-    if (id == QLatin1String("devicesupport")) {
+    if (id == QLatin1String("devicesupport") && toast.startsWith(QLatin1String("Moved 2"))) {
         // The two version folders went to the sandbox's trash; the support folders themselves stay.
         QVERIFY(QDir(fixture.home + "/Library/Developer/Xcode/iOS DeviceSupport").isEmpty());
         QVERIFY(QDir(fixture.home + "/Library/Developer/Xcode/watchOS DeviceSupport").isEmpty());
