@@ -22,7 +22,8 @@ namespace ui {
 // for good when moving to the Trash is off or a permanent category such as the Trash is selected) and one line per
 // selected category with its size. The confirm button reads "Clean and delete" (danger) when something is deleted
 // for good, else "Clean" (primary).
-class ConfirmCleanDialog : public Overlay {
+class ConfirmCleanDialog : public Overlay
+{
     Q_OBJECT
 
 public:
@@ -35,7 +36,8 @@ signals:
 
 // The generic confirmation: a title, a text and a confirm button with the caller's texts, of the danger kind when
 // `danger`, else primary. The title and text are shown literally, so they may hold names from the disk.
-class ConfirmDialog : public Overlay {
+class ConfirmDialog : public Overlay
+{
     Q_OBJECT
 
 public:

@@ -32,7 +32,8 @@ class IconTile;
 class Radar;
 class ScanStepRow;
 
-class SystemDataPage : public QWidget {
+class SystemDataPage : public QWidget
+{
     Q_OBJECT
 
 public:

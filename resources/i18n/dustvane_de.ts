@@ -174,6 +174,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Eine andere Systemdaten-Aktion läuft noch. Versuche es erneut, wenn sie fertig ist.</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
@@ -816,60 +823,6 @@
     </message>
 </context>
 <context>
-    <name>TitleBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoomen</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Maximieren</translation>
-    </message>
-</context>
-<context>
-    <name>Tray</name>
-    <message>
-        <source>Open Dustvane</source>
-        <translation>Dustvane öffnen</translation>
-    </message>
-    <message>
-        <source>Smart Scan</source>
-        <translation>Smart Scan</translation>
-    </message>
-    <message>
-        <source>Find Large Files</source>
-        <translation>Große Dateien suchen</translation>
-    </message>
-    <message>
-        <source>%1 · %2 free</source>
-        <translation>%1 · %2 frei</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>Quit Dustvane</source>
-        <translation>Dustvane beenden</translation>
-    </message>
-</context>
-<context>
     <name>SystemDataPage</name>
     <message>
         <source>Needs Full Disk Access</source>
@@ -954,6 +907,60 @@
     <message>
         <source>Largest: %1</source>
         <translation>Am größten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Dustvane öffnen</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Smart Scan</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Große Dateien suchen</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 frei</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane beenden</translation>
     </message>
 </context>
 <context>

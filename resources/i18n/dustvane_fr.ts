@@ -174,6 +174,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Une autre action sur les données système est encore en cours. Réessayez quand elle sera terminée.</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
@@ -816,60 +823,6 @@
     </message>
 </context>
 <context>
-    <name>TitleBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Réduire/agrandir</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Agrandir</translation>
-    </message>
-</context>
-<context>
-    <name>Tray</name>
-    <message>
-        <source>Open Dustvane</source>
-        <translation>Ouvrir Dustvane</translation>
-    </message>
-    <message>
-        <source>Smart Scan</source>
-        <translation>Analyse intelligente</translation>
-    </message>
-    <message>
-        <source>Find Large Files</source>
-        <translation>Rechercher les gros fichiers</translation>
-    </message>
-    <message>
-        <source>%1 · %2 free</source>
-        <translation>%1 · %2 libres</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher les mises à jour</translation>
-    </message>
-    <message>
-        <source>Quit Dustvane</source>
-        <translation>Quitter Dustvane</translation>
-    </message>
-</context>
-<context>
     <name>SystemDataPage</name>
     <message>
         <source>Needs Full Disk Access</source>
@@ -954,6 +907,60 @@
     <message>
         <source>Largest: %1</source>
         <translation>Les plus gros : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Réduire/agrandir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Ouvrir Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Analyse intelligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Rechercher les gros fichiers</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 libres</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher les mises à jour</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Quitter Dustvane</translation>
     </message>
 </context>
 <context>

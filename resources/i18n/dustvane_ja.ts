@@ -173,6 +173,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>別のシステムデータ操作がまだ実行中です。完了してからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
@@ -815,60 +822,6 @@
     </message>
 </context>
 <context>
-    <name>TitleBar</name>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>拡大/縮小</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>元に戻す (縮小)</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>最大化</translation>
-    </message>
-</context>
-<context>
-    <name>Tray</name>
-    <message>
-        <source>Open Dustvane</source>
-        <translation>Dustvane を開く</translation>
-    </message>
-    <message>
-        <source>Smart Scan</source>
-        <translation>スマートスキャン</translation>
-    </message>
-    <message>
-        <source>Find Large Files</source>
-        <translation>大きなファイルを探す</translation>
-    </message>
-    <message>
-        <source>%1 · %2 free</source>
-        <translation>%1 · 空き %2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>アップデートを確認</translation>
-    </message>
-    <message>
-        <source>Quit Dustvane</source>
-        <translation>Dustvane を終了</translation>
-    </message>
-</context>
-<context>
     <name>SystemDataPage</name>
     <message>
         <source>Needs Full Disk Access</source>
@@ -953,6 +906,60 @@
     <message>
         <source>Largest: %1</source>
         <translation>最大: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>拡大/縮小</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す (縮小)</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Dustvane を開く</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>スマートスキャン</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>大きなファイルを探す</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · 空き %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane を終了</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Другое действие с системными данными ещё выполняется. Повторите, когда оно завершится.</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
@@ -817,60 +824,6 @@
     </message>
 </context>
 <context>
-    <name>TitleBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Свернуть</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Изменить масштаб</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>Развернуть</translation>
-    </message>
-</context>
-<context>
-    <name>Tray</name>
-    <message>
-        <source>Open Dustvane</source>
-        <translation>Открыть Dustvane</translation>
-    </message>
-    <message>
-        <source>Smart Scan</source>
-        <translation>Умное сканирование</translation>
-    </message>
-    <message>
-        <source>Find Large Files</source>
-        <translation>Найти большие файлы</translation>
-    </message>
-    <message>
-        <source>%1 · %2 free</source>
-        <translation>%1 · свободно %2</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-    <message>
-        <source>Quit Dustvane</source>
-        <translation>Завершить Dustvane</translation>
-    </message>
-</context>
-<context>
     <name>SystemDataPage</name>
     <message>
         <source>Needs Full Disk Access</source>
@@ -955,6 +908,60 @@
     <message>
         <source>Largest: %1</source>
         <translation>Крупнейшие: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Изменить масштаб</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Открыть Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Умное сканирование</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Найти большие файлы</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · свободно %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Завершить Dustvane</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>另一項系統資料操作仍在進行。請在它完成後再試。</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
@@ -815,60 +822,6 @@
     </message>
 </context>
 <context>
-    <name>TitleBar</name>
-    <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>縮放</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>還原</translation>
-    </message>
-    <message>
-        <source>Maximize</source>
-        <translation>最大化</translation>
-    </message>
-</context>
-<context>
-    <name>Tray</name>
-    <message>
-        <source>Open Dustvane</source>
-        <translation>打開 Dustvane</translation>
-    </message>
-    <message>
-        <source>Smart Scan</source>
-        <translation>智慧掃描</translation>
-    </message>
-    <message>
-        <source>Find Large Files</source>
-        <translation>尋找大型檔案</translation>
-    </message>
-    <message>
-        <source>%1 · %2 free</source>
-        <translation>%1 · %2 可用</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>檢查更新</translation>
-    </message>
-    <message>
-        <source>Quit Dustvane</source>
-        <translation>結束 Dustvane</translation>
-    </message>
-</context>
-<context>
     <name>SystemDataPage</name>
     <message>
         <source>Needs Full Disk Access</source>
@@ -953,6 +906,60 @@
     <message>
         <source>Largest: %1</source>
         <translation>最大：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>打開 Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智慧掃描</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>尋找大型檔案</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 可用</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>結束 Dustvane</translation>
     </message>
 </context>
 <context>

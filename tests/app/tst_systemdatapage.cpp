@@ -29,7 +29,8 @@ constexpr qint64 MB = 1000 * 1000;
 constexpr qint64 GB = 1000 * MB;
 
 // A fixture home and a folder of fake tools of the test's own; tools absent from it are missing.
-struct Fixture {
+struct Fixture
+{
     QString home = freshFolder(QStringLiteral("home"));
     QString tools = freshFolder(QStringLiteral("tools"));
     HomeGuard homeGuard{home};
@@ -145,7 +146,8 @@ bool showPage(SystemDataPage &page)
 } // namespace
 
 // Runs twice: in the mac look and with DUSTVANE_LOOK=win.
-class TestSystemDataPage : public QObject {
+class TestSystemDataPage : public QObject
+{
     Q_OBJECT
 
 private slots:

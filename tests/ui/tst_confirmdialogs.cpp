@@ -47,7 +47,8 @@ QRect inCard(const ui::Overlay *dialog, const QWidget *w)
 } // namespace
 
 // Runs twice: in the mac look and with DUSTVANE_LOOK=win.
-class TestConfirmDialogs : public QObject {
+class TestConfirmDialogs : public QObject
+{
     Q_OBJECT
 
     QWidget *host = nullptr;
