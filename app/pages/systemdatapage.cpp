@@ -304,7 +304,8 @@ void SystemDataPage::showScanProgress(int index, qint64 bytes)
     const qint64 s = m_elapsed.isValid() ? m_elapsed.elapsed() / 1000 : 0;
     const double p = n == 0 ? 0.0 : std::clamp((m_currentIndex + 0.5) / n, 0.0, 1.0);
     m_elapsedValue->setText(fmt::clock(s));
-    if (p > 0.15)
+    // No estimate from less than a second of measuring: it would promise the end at once.
+    if (p > 0.15 && (s > 0 || p >= 1.0))
         m_remainingValue->setText(QStringLiteral("~") + fmt::clock(qint64((1.0 - p) * double(s) / p)));
     else
         m_remainingValue->setText(QStringLiteral("—"));

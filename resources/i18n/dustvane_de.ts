@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
-        <translation>macOS entfernt die lokalen Time Machine-Schnappschüsse auf diesem Volume. Deine Time Machine-Backups auf anderen Laufwerken sind nicht betroffen. macOS fragt nach deinem Administratorpasswort.</translation>
+        <translation>macOS entfernt die lokalen Time Machine-Snapshots auf diesem Volume. Deine Time Machine-Backups auf anderen Laufwerken sind nicht betroffen. macOS fragt nach deinem Administratorpasswort.</translation>
     </message>
     <message>
         <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Snapshots, backups, developer files, caches and more.</source>
-        <translation>Schnappschüsse, Backups, Entwicklerdateien, Caches und mehr.</translation>
+        <translation>Snapshots, Backups, Entwicklerdateien, Caches und mehr.</translation>
     </message>
     <message>
         <source>Scan System Data</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
-        <translation>&lt;b&gt;Warum die Speicher-Einstellungen eine größere Zahl zeigen&lt;/b&gt;&lt;br&gt;macOS berechnet die Systemdaten als alles, was nach Apps, Dokumenten, Fotos und den übrigen Kategorien auf dem Volume übrig bleibt. Dieser Rest enthält auch, was keine App messen kann: den Spotlight-Index, APFS-Schnappschüsse, entfernbaren Speicher und Systemdateien, die nur root lesen darf. Ohne Festplattenvollzugriff sieht Dustvane außerdem keine geschützten Ordner, daher ist seine Summe kleiner als die von macOS.</translation>
+        <translation>&lt;b&gt;Warum die Speicher-Einstellungen eine größere Zahl zeigen&lt;/b&gt;&lt;br&gt;macOS berechnet die Systemdaten als alles, was nach Apps, Dokumenten, Fotos und den übrigen Kategorien auf dem Volume übrig bleibt. Dieser Rest enthält auch, was keine App messen kann: den Spotlight-Index, APFS-Snapshots, entfernbaren Speicher und Systemdateien, die nur root lesen darf. Ohne Festplattenvollzugriff sieht Dustvane außerdem keine geschützten Ordner, daher ist seine Summe kleiner als die von macOS.</translation>
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>

@@ -315,11 +315,13 @@ void TestSystemDataPage::noActionLabelIsCut()
 void TestSystemDataPage::measuringShowsEachRow()
 {
     Fixture fixture;
-    // The snapshot count of the first row takes three seconds, so the measurement stands at its first row.
-    QVERIFY(fixture.tool("tmutil", "sleep 3\n"));
+    // The snapshot count of the first row takes four seconds, so the measurement stands at its first row.
+    QVERIFY(fixture.tool("tmutil", "sleep 4\n"));
     AppState state;
+    QSignalSpy progress(&state, &AppState::systemDataProgress);
     SystemDataPage page(&state);
     QVERIFY(showPage(page)); // the first showing starts a measurement
+    QTRY_VERIFY(progress.count() >= 1); // its first news: the first row started, then it waits on the tool
     QVERIFY(state.systemDataScanner->isRunning());
     QCOMPARE(page.currentView(), int(SystemDataPage::ScanView));
 
@@ -355,11 +357,14 @@ void TestSystemDataPage::measuringShowsEachRow()
     QCOMPARE(status(2), QStringLiteral("No access")); // not read, so not shown as empty
     QCOMPARE(bar(3), ui::StepBar::Running);
     QCOMPARE(status(3), QStringLiteral("…"));
-    QCOMPARE(remaining->text().left(1), QStringLiteral("~")); // 3.5 of 18 rows: an estimate is shown
     emit state.systemDataMeasured(18, GB, false); // outside the table: ignored
     QCOMPARE(bar(3), ui::StepBar::Running);
 
-    QTRY_COMPARE_WITH_TIMEOUT(elapsed->text(), fmt::clock(1), 2500); // the clock ticks every second
+    // 3.5 of 18 rows measured: an estimate, but only from a second of measuring on; the clock ticks every second.
+    if (elapsed->text() == fmt::clock(0))
+        QCOMPARE(remaining->text(), QStringLiteral("—"));
+    QTRY_COMPARE_WITH_TIMEOUT(elapsed->text(), fmt::clock(1), 2500);
+    QCOMPARE(remaining->text(), QStringLiteral("~") + fmt::clock(4)); // (1 - 3.5/18) * 1 s / (3.5/18), truncated
 
     QTRY_VERIFY_WITH_TIMEOUT(state.systemDataScanned, 60000);
     QCOMPARE(page.currentView(), int(SystemDataPage::ResultsView));
