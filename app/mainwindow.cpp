@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/pages/cleanuppage.h"
+#include "app/pages/overviewpage.h"
 #include "app/pages/settingspage.h"
 #include "app/pages/systemdatapage.h"
 #include "app/singleinstance.h"
@@ -104,10 +106,10 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     // keeps its index with a placeholder.
 
     // Overview (the "Smart Scan" entry)
-    m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Smart Scan")));
+    m_stack->addWidget(new OverviewPage(state, m_stack));
 
     // Cleanup
-    m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Cleanup")));
+    m_stack->addWidget(new CleanupPage(state, m_stack));
 
     // Space Map
     m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Space Map")));

@@ -198,8 +198,8 @@ QWidget *SystemDataPage::buildScan()
     m_pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     radarColumn->addWidget(m_pathLabel);
     QHBoxLayout *stats = hbox();
-    m_elapsedValue = statColumn(stats, QCoreApplication::translate("CleanupPage", "Elapsed"));
-    m_remainingValue = statColumn(stats, QCoreApplication::translate("CleanupPage", "Remaining"));
+    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Elapsed"), &m_elapsedValue), 1);
+    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Remaining"), &m_remainingValue), 1);
     m_elapsedValue->setObjectName(QStringLiteral("elapsedValue"));
     m_remainingValue->setObjectName(QStringLiteral("remainingValue"));
     radarColumn->addLayout(stats);

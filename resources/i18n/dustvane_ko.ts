@@ -142,6 +142,98 @@
 <context>
     <name>CleanupPage</name>
     <message>
+        <source>%1 is running</source>
+        <translation>%1 실행 중</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>정리할 항목이 없습니다. 언제든지 다시 검사하세요.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>일부 폴더에는 전체 디스크 접근 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>일부 폴더에는 전체 디스크 접근 권한이 필요할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>이 파일에는 관리자 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>일부 폴더에는 관리자 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1이(가) 열려 있습니다. 캐시를 포함하려면 종료하세요.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1이(가) 열려 있습니다. 캐시를 포함하려면 종료하세요.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>가장 큰 항목</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1에서 보기</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>외 %1개 항목</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>%1개 더 보기</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>아직 검사하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>캐시, 임시 파일 및 남은 파일을 찾습니다.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>스마트 검사 시작</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>검사 중</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>진행 중</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>확인한 항목</translation>
+    </message>
+    <message>
         <source>Elapsed</source>
         <translation>경과 시간</translation>
     </message>
@@ -150,8 +242,72 @@
         <translation>남은 시간</translation>
     </message>
     <message>
-        <source>Some folders need Full Disk Access.</source>
-        <translation>일부 폴더에는 전체 디스크 접근 권한이 필요합니다.</translation>
+        <source>Cleaning</source>
+        <translation>정리 중</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>정리 완료</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>발견됨</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>전체 디스크 접근 권한 필요</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>관리자 권한 필요</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>권장 항목 선택</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 정리 가능</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>안전하게 정리 가능</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>정리 전 검토</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>되돌릴 수 없음</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>%1(으)로 이동됨</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>영구적으로 삭제됨</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · 일부는 관리자 권한 필요</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>%1 정리</translation>
     </message>
 </context>
 <context>
@@ -215,6 +371,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>%1 검사함</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>매주</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>매월</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>스마트 검사</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>개요</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>모두 보기</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>디스크 상태</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>시스템 파일 보호됨</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>이번 달 확보한 공간</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>예약 검사</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>여유 공간 / 전체 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>검토</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>검사</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 정리 가능</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>시동 디스크가 거의 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>디스크를 최상의 상태로 유지하세요</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 제거 가능</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>앱, 문서 및 시스템</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>확보 가능</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>사용 가능</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>검사한 적 없음</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>마지막 검사</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>추천 항목</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>스마트 검사 대상</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -223,6 +486,10 @@
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>파일</translation>
     </message>
 </context>
 <context>
