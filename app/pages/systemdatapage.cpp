@@ -69,7 +69,7 @@ int columnWidth(const QList<SystemDataItem> &items)
         if (!listed(item))
             continue;
         sizeW = std::max(sizeW, sizeMetrics.horizontalAdvance(sizeText(item)) + 6);
-        if (item.action != SystemDataItem::None && !item.actionLabel().isEmpty())
+        if (!item.actionLabel().isEmpty())
             actionW = std::max(actionW, actionMetrics.horizontalAdvance(item.actionLabel()) + 40);
     }
     return std::min(std::max(std::min(sizeW, 170), actionW), 240);
@@ -231,11 +231,11 @@ QWidget *SystemDataPage::buildScan()
 QWidget *SystemDataPage::buildResults()
 {
     QVBoxLayout *content = nullptr;
-    m_resultsView = scrollPage(&content);
+    QScrollArea *view = scrollPage(&content);
     m_resultsBox = vbox();
     content->addLayout(m_resultsBox);
     content->addStretch();
-    return m_resultsView;
+    return view;
 }
 
 void SystemDataPage::sync()
@@ -489,7 +489,7 @@ QWidget *SystemDataPage::buildRow(const SystemDataItem &item, int columnWidth, b
     size->setWordWrap(true);
     size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sideColumn->addWidget(size);
-    if (item.action != SystemDataItem::None && !item.actionLabel().isEmpty()) {
+    if (!item.actionLabel().isEmpty()) {
         auto *action = new Button(item.actionLabel());
         action->setObjectName(QStringLiteral("action"));
         action->setFixedWidth(columnWidth);
@@ -506,8 +506,9 @@ void SystemDataPage::runAction(const SystemDataItem &item)
     if (item.action == SystemDataItem::CleanInCleanup) {
         emit openCleanup();
     } else if (item.destructive()) {
-        emit confirmAction(item.actionLabel() + QStringLiteral("?"), confirmationText(item), item.actionLabel(),
-                           item.id);
+        // The question mark goes through the translation: languages set it apart or on both sides.
+        emit confirmAction(QCoreApplication::translate("SystemDataPage", "%1?").arg(item.actionLabel()),
+                           confirmationText(item), item.actionLabel(), item.id);
     } else {
         m_state->runSystemDataAction(item.id);
     }

@@ -78,7 +78,6 @@ private:
     AppState *m_state;
     QStackedWidget *m_views = nullptr;
     IconTile *m_introTile = nullptr;
-    QScrollArea *m_resultsView = nullptr;
     QVBoxLayout *m_resultsBox = nullptr;
 
     Radar *m_radar = nullptr;

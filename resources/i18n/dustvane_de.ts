@@ -1175,6 +1175,10 @@
         <source>Largest: %1</source>
         <translation>Am größten: %1</translation>
     </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

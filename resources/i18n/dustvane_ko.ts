@@ -1174,6 +1174,10 @@
         <source>Largest: %1</source>
         <translation>가장 큰 항목: %1</translation>
     </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -1176,6 +1176,10 @@
         <source>Largest: %1</source>
         <translation>Крупнейшие: %1</translation>
     </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
