@@ -347,6 +347,106 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Jetzt installieren</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>Version %1 ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Ein Update ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>Version %1 ist verfügbar. Installiert ist %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Prüfe deine Internetverbindung und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Update wird geladen …</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>Das Update ist bereit</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>Version %1 wurde geladen und geprüft.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane wird zum Installieren beendet.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Du kannst es installieren, sobald die Bereinigung abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Du kannst es installieren, sobald die Systemdaten-Aktion abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Update wird installiert …</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Ziehe Dustvane im Fenster, das sich öffnet, in den Ordner „Programme“, um diese Version zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>Die neue Version öffnet sich in deinem Paketinstaller. Dustvane wird beendet, damit es ersetzt werden kann.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Suche nach Updates …</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>Version %1 ist installiert.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Neuerungen</translation>
+    </message>
+    <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>Endgültiges Löschen ist aktiviert. Diese Dateien lassen sich nicht wiederherstellen.</translation>
     </message>

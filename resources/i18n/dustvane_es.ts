@@ -347,6 +347,106 @@
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Instalar ahora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane está actualizado</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>La versión %1 es la más reciente.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Hay una actualización disponible</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>La versión %1 está disponible. Tienes la %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>No se pudo buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Comprueba tu conexión a Internet y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Descargando la actualización…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>La actualización está lista</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>La versión %1 se ha descargado y verificado.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane se cerrará para instalarla.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Podrás instalarla cuando termine la limpieza.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Podrás instalarla cuando termine la acción de Datos del sistema.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Instalando la actualización…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Arrastra Dustvane a Aplicaciones en la ventana que se abre para sustituir esta versión.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>La nueva versión se abre en el instalador de paquetes. Dustvane se cierra para que pueda sustituirse.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>Está instalada la versión %1.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>La eliminación permanente está activada. Estos archivos no se podrán recuperar.</translation>
     </message>

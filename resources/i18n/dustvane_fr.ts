@@ -347,6 +347,106 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane est à jour</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>La version %1 est la plus récente.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Une mise à jour est disponible</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>La version %1 est disponible. Vous avez la %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Impossible de rechercher les mises à jour</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Vérifiez votre connexion Internet, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Téléchargement de la mise à jour…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>La mise à jour est prête</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>La version %1 a été téléchargée et vérifiée.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane va se fermer pour l’installer.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Vous pourrez l’installer une fois le nettoyage terminé.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Vous pourrez l’installer une fois l’action sur les données système terminée.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Installation de la mise à jour…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Faites glisser Dustvane vers Applications dans la fenêtre qui s’ouvre pour remplacer cette version.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>La nouvelle version s’ouvre dans votre installateur de paquets. Dustvane se ferme pour pouvoir être remplacé.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>La version %1 est installée.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>La suppression définitive est activée. Ces fichiers ne pourront pas être récupérés.</translation>
     </message>

@@ -346,6 +346,106 @@
         <translation>キャンセル</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>今すぐインストール</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane は最新です</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>バージョン %1 が最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>バージョン %1 が利用できます。現在のバージョンは %2 です。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>アップデートを確認できませんでした</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>アップデートをダウンロード中…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>アップデートの準備ができました</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>バージョン %1 をダウンロードして検証しました。</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>インストールするために Dustvane は終了します。</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>クリーンアップが終わるとインストールできます。</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>「システムデータ」の操作が終わるとインストールできます。</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>アップデートをインストール中…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>開いたウインドウで Dustvane を“アプリケーション”にドラッグして、このバージョンを置き換えてください。</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>新しいバージョンがパッケージインストーラで開きます。置き換えられるように Dustvane は終了します。</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>アップデートを確認中…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>バージョン %1 がインストールされています。</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新機能</translation>
+    </message>
+    <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>完全に削除する設定がオンです。これらのファイルは復元できません。</translation>
     </message>

@@ -346,6 +346,106 @@
         <translation>취소</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>지금 설치</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane이 최신 상태입니다</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>버전 %1이(가) 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>업데이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>버전 %1을(를) 사용할 수 있습니다. 현재 버전은 %2입니다.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>업데이트를 확인할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>인터넷 연결을 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>업데이트 다운로드 중…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>업데이트가 준비되었습니다</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>버전 %1을(를) 다운로드하고 확인했습니다.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>설치하려면 Dustvane이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>정리가 끝나면 설치할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>시스템 데이터 작업이 끝나면 설치할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>업데이트 설치 중…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>열리는 윈도우에서 Dustvane을 응용 프로그램으로 드래그하여 이 버전을 대치하십시오.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>새 버전이 패키지 설치 프로그램에서 열립니다. 교체될 수 있도록 Dustvane이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>버전 %1이(가) 설치되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>새로운 기능</translation>
+    </message>
+    <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>영구 삭제가 켜져 있습니다. 이 파일들은 복구할 수 없습니다.</translation>
     </message>

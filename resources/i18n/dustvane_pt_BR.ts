@@ -347,6 +347,106 @@
         <translation>Cancelar</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Atualizar agora</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Instalar agora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>O Dustvane está atualizado</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>A versão %1 é a mais recente.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Há uma atualização disponível</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>A versão %1 está disponível. Você tem a %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Não foi possível procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Verifique sua conexão com a Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Baixando a atualização…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>A atualização está pronta</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>A versão %1 foi baixada e verificada.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>O Dustvane será encerrado para instalá-la.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Você poderá instalá-la quando a limpeza terminar.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Você poderá instalá-la quando a ação de Dados do Sistema terminar.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Instalando a atualização…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Arraste o Dustvane para Aplicativos na janela que se abrir para substituir esta versão.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>A nova versão é aberta no instalador de pacotes. O Dustvane é encerrado para que possa ser substituído.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Procurando atualizações…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>A versão %1 está instalada.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Novidades</translation>
+    </message>
+    <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>A exclusão permanente está ativada. Estes arquivos não poderão ser recuperados.</translation>
     </message>

@@ -348,6 +348,106 @@
         <translation>Отменить</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane обновлён</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>Версия %1 — последняя.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>Доступна версия %1. У вас установлена %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Не удалось проверить обновления</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Загрузка обновления…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>Обновление готово</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>Версия %1 загружена и проверена.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Для установки Dustvane завершит работу.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Его можно будет установить после завершения очистки.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Его можно будет установить после завершения действия с системными данными.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Установка обновления…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Перетяните Dustvane в папку «Программы» в открывшемся окне, чтобы заменить эту версию.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>Новая версия откроется в установщике пакетов. Dustvane завершит работу, чтобы его можно было заменить.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Проверка обновлений…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>Установлена версия %1.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Что нового</translation>
+    </message>
+    <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>Включено безвозвратное удаление. Эти файлы нельзя будет восстановить.</translation>
     </message>

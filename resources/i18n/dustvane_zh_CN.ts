@@ -346,6 +346,106 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>立即安装</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane 已是最新版本</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>版本 %1 是最新版本。</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>有可用的更新</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>版本 %1 现已推出。你的版本是 %2。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>无法检查更新</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>正在下载更新…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>更新已准备就绪</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>版本 %1 已下载并通过验证。</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane 将退出以进行安装。</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>清理完成后即可安装。</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>“系统数据”操作完成后即可安装。</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>正在安装更新…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>在打开的窗口中将 Dustvane 拖到“应用程序”，以替换此版本。</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>新版本将在软件包安装程序中打开。Dustvane 将退出，以便替换为新版本。</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>已安装版本 %1。</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>已开启永久删除。这些文件将无法恢复。</translation>
     </message>

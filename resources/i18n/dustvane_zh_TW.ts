@@ -346,6 +346,106 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>立即安裝</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane 已是最新版本</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>版本 %1 是最新版本。</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>有可用的更新</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>版本 %1 現已推出。你的版本是 %2。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>無法檢查更新</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>請檢查網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>正在下載更新⋯</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>更新已準備就緒</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>版本 %1 已下載並通過驗證。</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane 將結束以進行安裝。</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>清理完成後即可安裝。</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>「系統資料」操作完成後即可安裝。</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>正在安裝更新⋯</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>在開啟的視窗中將 Dustvane 拖到「應用程式」，以取代此版本。</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>新版本將在套件安裝程式中開啟。Dustvane 將結束，以便替換為新版本。</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在檢查更新⋯</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>已安裝版本 %1。</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>已開啟永久刪除。這些檔案將無法復原。</translation>
     </message>
