@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
-        <translation>&lt;b&gt;Caches des apps ouvertes laissés intacts :&lt;/b&gt; %1. Quittez-les et nettoyez à nouveau pour les inclure.</translation>
+        <translation>&lt;b&gt;Caches des apps ouvertes laissés intacts :&lt;/b&gt; %1. Quittez-les et nettoyez à nouveau pour les inclure.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
-        <translation>&lt;b&gt;%1.&lt;/b&gt; N’importe quel fichier pouvait être utilisé : tous ont été laissés en place.</translation>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; N’importe quel fichier pouvait être utilisé : tous ont été laissés en place.</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>For example: %1</source>
-        <translation>Par exemple : %1</translation>
+        <translation>Par exemple : %1</translation>
     </message>
 </context>
 <context>
