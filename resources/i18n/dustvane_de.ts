@@ -390,6 +390,10 @@
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Eine andere Systemdaten-Aktion läuft noch. Versuche es erneut, wenn sie fertig ist.</translation>
     </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Es läuft bereits eine Bereinigung. Bereinige erneut, sobald ihr Bericht angezeigt wird.</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

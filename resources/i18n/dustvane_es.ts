@@ -390,6 +390,10 @@
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Todavía se está realizando otra acción de Datos del sistema. Vuelve a intentarlo cuando termine.</translation>
     </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Ya hay una limpieza en curso. Vuelve a limpiar cuando se muestre su informe.</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

@@ -390,6 +390,10 @@
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Une autre action sur les données système est encore en cours. Réessayez quand elle sera terminée.</translation>
     </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Un nettoyage est déjà en cours. Nettoyez à nouveau une fois son rapport affiché.</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

@@ -388,6 +388,10 @@
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>別のシステムデータ操作がまだ実行中です。完了してからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>クリーンアップはすでに実行中です。レポートが表示されてからもう一度クリーンアップしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

@@ -388,6 +388,10 @@
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>다른 시스템 데이터 작업이 아직 실행 중입니다. 끝난 후 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>이미 정리가 진행 중입니다. 정리 보고서가 표시된 후 다시 정리하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

@@ -390,6 +390,10 @@
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Outra ação de Dados do Sistema ainda está em andamento. Tente de novo quando ela terminar.</translation>
     </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Já há uma limpeza em andamento. Limpe de novo quando o relatório dela for exibido.</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

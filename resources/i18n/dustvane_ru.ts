@@ -392,6 +392,10 @@
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Другое действие с системными данными ещё выполняется. Повторите, когда оно завершится.</translation>
     </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Очистка уже идёт. Запустите очистку снова, когда появится её отчёт.</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

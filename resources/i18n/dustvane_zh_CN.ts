@@ -388,6 +388,10 @@
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>另一项系统数据操作仍在进行。请在它完成后再试。</translation>
     </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>清理正在进行中。请在显示清理报告后再清理。</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>

@@ -388,6 +388,10 @@
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>另一項系統資料操作仍在進行。請在它完成後再試。</translation>
     </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>清理正在進行中。請在顯示清理報告後再清理。</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
