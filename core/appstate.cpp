@@ -597,7 +597,7 @@ void AppState::onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *
 
 void AppState::startLargeScan()
 {
-    if (largeFinder->isRunning())
+    if (largeFinder->isRunning() || largeTrashBusy)
         return;
     largeChecked = 0;
     const qint64 threshold = qint64(AppSettings::instance()->largeFileMB()) * fmt::unit() * fmt::unit();
@@ -623,11 +623,25 @@ void AppState::onLargeFinished(const QList<LargeFile> &files, bool cancelled)
 
 void AppState::trashLargeFiles(const QList<QString> &paths)
 {
+    if (largeTrashBusy)
+        return;
     lastTrashed.clear();
-    qsizetype skipped = 0;
-    qint64 movedBytes = 0;
+    largeTrashBusy = true;
+    emit largeFilesChanged();
+    auto *watcher = new QFutureWatcher<LargeTrashOutcome>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const LargeTrashOutcome outcome = watcher->result();
+        watcher->deleteLater();
+        onLargeTrashDone(outcome);
+    });
+    watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), [paths] { return moveLargeFilesToTrash(paths); }));
+}
+
+AppState::LargeTrashOutcome AppState::moveLargeFilesToTrash(const QList<QString> &paths)
+{
+    LargeTrashOutcome outcome;
     QSet<QString> handled;
-    QSet<QString> moved;
     for (const QString &path : paths) {
         // A path given twice would find its file gone the second time and count as skipped.
         if (handled.contains(path))
@@ -637,13 +651,22 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
         const qint64 size = fs::stat(path, &entry) ? entry.allocated : 0;
         QString pathInTrash;
         if (appguard::isFileInUse(path) || !platform::moveToTrash(path, &pathInTrash)) {
-            ++skipped;
+            ++outcome.skipped;
             continue;
         }
-        lastTrashed.append({path, pathInTrash});
-        moved.insert(path);
-        movedBytes += size;
+        outcome.moved.append({path, pathInTrash});
+        outcome.movedBytes += size;
     }
+    return outcome;
+}
+
+void AppState::onLargeTrashDone(const LargeTrashOutcome &outcome)
+{
+    largeTrashBusy = false;
+    lastTrashed = outcome.moved;
+    QSet<QString> moved;
+    for (const auto &pair : outcome.moved)
+        moved.insert(pair.first);
     largeFiles.removeIf([&moved](const LargeFile &file) { return moved.contains(file.path); });
     refreshVolume();
     emit largeFilesChanged();
@@ -652,14 +675,16 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
     const QString files = count == 1 ? QCoreApplication::translate("AppState", "1 file")
                                      : QCoreApplication::translate("AppState", "%1 files").arg(count);
     QString text = QCoreApplication::translate("AppState", "%1 (%2) moved to the %3")
-                       .arg(files, fmt::bytes(movedBytes), platform::trashName());
-    if (skipped > 0)
-        text += QCoreApplication::translate("AppState", " · %1 in use, skipped").arg(skipped);
+                       .arg(files, fmt::bytes(outcome.movedBytes), platform::trashName());
+    if (outcome.skipped > 0)
+        text += QCoreApplication::translate("AppState", " · %1 in use, skipped").arg(outcome.skipped);
     emit toast(text, count >= 1);
 }
 
 void AppState::undoLastTrash()
 {
+    if (largeTrashBusy)
+        return;
     int restored = 0;
     for (const auto &[before, inTrash] : std::as_const(lastTrashed)) {
         if (!inTrash.isEmpty() && platform::restoreFromTrash(inTrash, before))
