@@ -2,7 +2,7 @@
 
 DV_PACKAGES=(build-essential cmake ninja-build ccache pkg-config
              qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-             libgl-dev lsof xvfb xauth fonts-dejavu-core openssl)
+             libgl-dev python3 lsof xvfb xauth fonts-dejavu-core openssl)
 
 dv_install_packages() {
     local missing=()

@@ -621,7 +621,7 @@ bool StackBar::event(QEvent *event)
     const QList<QRectF> rects = layoutSegments();
     for (qsizetype i = 0; i < rects.size(); ++i) {
         if (!segments_[i].tip.isEmpty() && rects[i].contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), segments_[i].tip, this, QRect());
+            QToolTip::showText(help->globalPos(), plainToolTip(segments_[i].tip), this, QRect());
             return true;
         }
     }

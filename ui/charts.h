@@ -218,7 +218,7 @@ public:
         qint64 bytes = 0; // a segment of 0 bytes or fewer takes no width and no gap
         QColor color;
         bool hatched = false;
-        QString tip; // empty: no tooltip
+        QString tip; // empty: no tooltip; shown literally (it may hold names from the disk)
     };
 
     StackBar(int height, QWidget *parent = nullptr);

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEasingCurve>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -74,6 +75,8 @@ void Overlay::open()
 {
     if (QWidget *p = parentWidget())
         setGeometry(0, 0, p->width(), p->height());
+    if (QWidget *p = parentWidget())
+        m_returnFocus = p->window()->focusWidget();
     panel->adjustSize();
     place();
     show();
@@ -112,7 +115,33 @@ void Overlay::place()
 
 void Overlay::close()
 {
+    // Handing the focus over before hiding keeps Qt from passing it to whatever comes next in the window's chain.
+    QWidget *back = m_returnFocus;
+    if (back && back->isVisible() && back->isEnabled() && !isAncestorOf(back))
+        back->setFocus(Qt::OtherFocusReason);
     QWidget::close();
+}
+
+bool Overlay::focusNextPrevChild(bool next)
+{
+    // Qt also asks a hiding widget that holds the focus to pass it on: then the window's order applies.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    QList<QWidget *> stops;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy()
+            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            stops << w;
+    }
+    if (stops.isEmpty()) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    const qsizetype count = stops.size();
+    const qsizetype at = stops.indexOf(window()->focusWidget());
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool Overlay::eventFilter(QObject *watched, QEvent *event)
@@ -189,10 +218,9 @@ void Toast::applyColours()
 
 void Toast::show(const QString &text, bool undoable)
 {
-    label->setText(text);
+    m_text = text;
     applyColours();
     undoButton->setVisible(undoable);
-    adjustSize();
     place();
     QWidget::show();
     raise();
@@ -201,8 +229,21 @@ void Toast::show(const QString &text, bool undoable)
 
 void Toast::place()
 {
-    if (QWidget *p = parentWidget())
-        move((p->width() - width()) / 2, p->height() - height() - 24);
+    constexpr int sideMargin = 24;
+    label->setText(m_text);
+    adjustSize();
+    QWidget *p = parentWidget();
+    if (!p)
+        return;
+    const int excess = width() - (p->width() - 2 * sideMargin);
+    if (excess > 0) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const int room = std::max(0, metrics.horizontalAdvance(m_text) - excess);
+        label->setText(metrics.elidedText(m_text, Qt::ElideMiddle, room));
+        adjustSize();
+    }
+    // Only a window narrower than the toast's icon and button leaves it wider than its parent: keep "Undo" in view.
+    move(std::min((p->width() - width()) / 2, p->width() - width()), p->height() - height() - 24);
 }
 
 bool Toast::eventFilter(QObject *watched, QEvent *event)

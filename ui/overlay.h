@@ -6,10 +6,13 @@
 // `panel`, into which a subclass puts its layout and content. It follows the parent's resizes, closes on Escape
 // (also from a focused child) and on a press on the scrim (not on the card), and deletes itself when closed. In the
 // mac look the card hangs from the top edge and slides down from above; in the win look it sits in the centre and
-// rises a little into place.
+// rises a little into place. While it is open, Tab and Backtab go round the card's focusable widgets and never reach
+// the widgets behind the scrim; closing it gives the focus back to the widget that had it when it opened.
 //
 // Toast is the window's notice at the bottom centre: a check mark, the message (shown literally) and, for undoable
-// notices, an "Undo" button. It hides itself 4500 ms after the last show(). GUI thread only.
+// notices, an "Undo" button. It is never wider than its parent less 24 px on each side: a longer message is cut in
+// the middle (file names keep their ends), so "Undo" stays in the window. It hides itself 4500 ms after the last
+// show(). GUI thread only.
 
 #include <QPointer>
 #include <QWidget>
@@ -29,12 +32,14 @@ public:
     explicit Overlay(QWidget *parent = nullptr);
 
     // Covers the parent, sizes and places the card, shows, raises and focuses the overlay and animates the card
-    // into place. Called once by whoever created the dialog, after construction.
+    // into place; remembers the window's focus widget for close(). Called once by whoever created the dialog, after
+    // construction.
     void open();
     // Sizes the card (the larger of its size hint and minimum size) and positions it: centred horizontally, at the
     // top (mac) or centred vertically (win). While the opening animation runs, it ends at the new place.
     void place();
-    // Closes the overlay, which then deletes itself.
+    // Gives the focus back to the widget that had it at open() (when it still exists and can take it), then closes
+    // the overlay, which deletes itself.
     void close();
 
     QWidget *panel = nullptr;
@@ -44,9 +49,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Moves the focus to the next (previous) focusable widget of the card, from the last (first) round to the first
+    // (last) again; the focus never leaves an open overlay this way.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QPointer<QPropertyAnimation> m_slide;
+    QPointer<QWidget> m_returnFocus;
 };
 
 class Toast : public QWidget
@@ -59,7 +68,7 @@ public:
     // Shows `text` (replacing a visible notice and restarting its time), with the "Undo" button only when
     // `undoable`, at the bottom centre of the parent.
     void show(const QString &text, bool undoable);
-    // Moves the toast to the bottom centre of its parent, 24 px above the bottom edge.
+    // Fits the toast to its parent's width (see above) and moves it to the bottom centre, 24 px above the bottom edge.
     void place();
 
     QLabel *label = nullptr;
@@ -76,6 +85,8 @@ protected:
 
 private:
     void applyColours();
+
+    QString m_text;
 };
 
 } // namespace ui

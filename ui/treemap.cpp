@@ -1,6 +1,7 @@
 #include "ui/treemap.h"
 
 #include "ui/theme.h"
+#include "ui/widgets.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -183,7 +184,8 @@ void Treemap::mouseMoveEvent(QMouseEvent *event)
     if (hit == hover_)
         return;
     hover_ = hit;
-    setToolTip(hit < 0 ? QString() : items_[hit].label + QStringLiteral(" · ") + items_[hit].detail);
+    // Labels are file names: shown literally, never as markup.
+    setToolTip(hit < 0 ? QString() : plainToolTip(items_[hit].label + QStringLiteral(" · ") + items_[hit].detail));
     update();
 }
 

@@ -32,15 +32,15 @@ int controlHeight()
     return Theme::get()->macLook ? 30 : 34;
 }
 
-// A tooltip shows rich text when it looks like markup; keep names that merely look so literal.
-QString literalToolTip(const QString &text)
+} // namespace
+
+QString plainToolTip(const QString &text)
 {
+    // A tooltip is read as rich text when it looks like markup: such a text is escaped and kept on its lines.
     if (!Qt::mightBeRichText(text))
         return text;
     return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
-
-} // namespace
 
 QLabel *label(const QString &text, const char *role, QWidget *parent)
 {
@@ -110,7 +110,7 @@ ElidedLabel::ElidedLabel(const QString &text, const char *role, QWidget *parent)
     setTextFormat(Qt::PlainText);
     if (role)
         setProperty("role", QString::fromLatin1(role));
-    setToolTip(literalToolTip(text));
+    setToolTip(plainToolTip(text));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

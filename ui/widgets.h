@@ -7,7 +7,8 @@
 //
 // Rich text: QLabel reads a text that looks like markup as rich text (Qt::AutoText). Text that comes from the disk or
 // the network (file, folder, volume and app names, feed texts) must not reach such a label as it is: build it with
-// plainLabel, or escape it (toHtmlEscaped) for a label that is always rich text (Note).
+// plainLabel, or escape it (toHtmlEscaped) for a label that is always rich text (Note). Tooltips are read the same way:
+// a tooltip that holds such a text is set through plainToolTip.
 
 #include "core/categories.h"
 #include "ui/theme.h"
@@ -37,6 +38,10 @@ QLabel *label(const QString &text, const char *role = nullptr, QWidget *parent =
 
 // The same label showing `text` literally (Qt::PlainText), for names and texts that come from the disk or network.
 QLabel *plainLabel(const QString &text, const char *role = nullptr, QWidget *parent = nullptr);
+
+// `text` as a tooltip that shows it literally: unchanged when Qt would read it as plain text, else escaped rich text
+// that keeps its line breaks and spaces. For every tooltip holding a name or text from the disk or the network.
+QString plainToolTip(const QString &text);
 
 // The small upper-case monospaced caption above sections: role "micro", font Theme::eyebrow(11).
 QLabel *eyebrow(const QString &text, QWidget *parent = nullptr);

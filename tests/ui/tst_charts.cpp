@@ -6,10 +6,12 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSet>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -340,6 +342,29 @@ private slots:
         QCOMPARE(rects.size(), expected.size());
         for (qsizetype i = 0; i < rects.size(); ++i)
             QVERIFY2(near(rects[i], expected[i]), qPrintable(QStringLiteral("segment %1").arg(i)));
+    }
+
+    // Segment tips may hold names from the disk: one that looks like markup is shown literally; no tip hides it.
+    void stackTooltips()
+    {
+        StackBar bar(10);
+        bar.resize(200, 10);
+        const QString name = QStringLiteral("<i>Caches</i> of <b>Mail</b>");
+        QList<StackBar::Segment> segments{seg(50), seg(50)};
+        segments[0].tip = name;
+        bar.setSegments(segments, 100);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const auto help = [&bar](int x) {
+            QHelpEvent event(QEvent::ToolTip, QPoint(x, 5), bar.mapToGlobal(QPoint(x, 5)));
+            QVERIFY(QCoreApplication::sendEvent(&bar, &event));
+        };
+        help(20);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), ui::plainToolTip(name));
+        QVERIFY(!QToolTip::text().contains(QLatin1String("<b>")));
+        help(180);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void stackRadius_data()

@@ -4,6 +4,7 @@
 #include "ui/overlay.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -171,6 +172,56 @@ private slots:
         QTRY_VERIFY(overlay.isNull());
     }
 
+    // Tab and Backtab walk the card's buttons in a circle and never reach the widgets behind the scrim; on close the
+    // focus goes back to the widget that had it.
+    void focusCyclesInsideAndReturns_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+        QTest::newRow("backtab") << int(Qt::Key_Backtab);
+    }
+
+    void focusCyclesInsideAndReturns()
+    {
+        QFETCH(int, key);
+        QPushButton rescan(QStringLiteral("Rescan"), host);
+        QPushButton details(QStringLiteral("Details"), host);
+        rescan.show();
+        details.show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        // The second button has the focus: the window's own order would hand it to the first on close.
+        details.setFocus();
+        QSignalSpy rescanClicks(&rescan, &QPushButton::clicked);
+        QSignalSpy detailsClicks(&details, &QPushButton::clicked);
+
+        QPushButton *cancel = nullptr;
+        QPointer<ui::Overlay> overlay = makeDialog(&cancel);
+        auto *confirm = new QPushButton(QStringLiteral("Confirm"));
+        overlay->panel->layout()->addWidget(confirm);
+        QSignalSpy confirmClicks(confirm, &QPushButton::clicked);
+        overlay->open();
+
+        QList<QWidget *> walk;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            walk << QApplication::focusWidget();
+        }
+        const QList<QWidget *> forward{cancel, confirm, cancel, confirm, cancel};
+        const QList<QWidget *> backward{confirm, cancel, confirm, cancel, confirm};
+        QCOMPARE(walk, key == Qt::Key_Tab ? forward : backward);
+
+        // Space presses the focused card button, nothing behind.
+        confirm->setFocus();
+        QTest::keyClick(confirm, Qt::Key_Space);
+        QCOMPARE(confirmClicks.count(), 1);
+        QCOMPARE(rescanClicks.count() + detailsClicks.count(), 0);
+
+        QTest::keyClick(confirm, Qt::Key_Escape);
+        QTRY_VERIFY(overlay.isNull());
+        QCOMPARE(QApplication::focusWidget(), &details);
+    }
+
     void toastUndoButtonOnlyWhenUndoable()
     {
         ui::Toast toast(host);
@@ -222,6 +273,33 @@ private slots:
         toast.hide();
         host->resize(700, 450);
         QCOMPARE(toast.pos(), QPoint((800 - toast.width()) / 2, 500 - toast.height() - 24));
+    }
+
+    // A notice naming a very long file keeps inside the window, 24 px from its sides, with the middle of the text cut
+    // and "Undo" in reach; it fits again when the window narrows or widens while it is shown.
+    void toastLongNameStaysInside()
+    {
+        host->resize(960, 600);
+        const QString name = QStringLiteral("Quarterly-report-") + QString(140, QLatin1Char('x'))
+            + QStringLiteral("-final-v2.pdf");
+        QCOMPARE(name.size(), 170);
+        const QString text = QStringLiteral("Moved “%1” to the Trash.").arg(name);
+        ui::Toast toast(host);
+        toast.show(text, true);
+        for (int width : {960, 640, 2400, 960}) {
+            host->resize(width, 600);
+            const QRect inside = host->rect().adjusted(24, 0, -24, 0);
+            QVERIFY2(inside.contains(toast.geometry()), qPrintable(QStringLiteral("window %1").arg(width)));
+            QCOMPARE(toast.x(), (width - toast.width()) / 2);
+            const QRect undo(toast.undoButton->mapTo(host, QPoint()), toast.undoButton->size());
+            QVERIFY(toast.undoButton->isVisible());
+            QVERIFY(inside.contains(undo));
+            const QString shown = toast.label->text();
+            QVERIFY(shown.startsWith(QStringLiteral("Moved “Quarterly-report-")));
+            QVERIFY(shown.endsWith(QStringLiteral("-final-v2.pdf” to the Trash.")));
+            QCOMPARE(shown == text, width == 2400);
+            QVERIFY(toast.label->fontMetrics().horizontalAdvance(shown) <= toast.label->width());
+        }
     }
 
     // Messages carry names from the disk: they are shown literally, in the inverse colours of the palette.

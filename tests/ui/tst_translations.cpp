@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -153,6 +156,12 @@ QSet<QString> literalTexts(const QStringList &files)
     return found;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QStringList &codes()
 {
     static const QStringList all = [] {
@@ -213,6 +222,83 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("lupdate misses these texts (write the call more simply, "
                                                            "e.g. compute counts before it):\n") +
                                             lost.join(QLatin1Char('\n'))));
+    }
+
+    // tr() inside a namespace makes the context "ui::Sidebar", which no translation file holds.
+    void noContextIsQualified()
+    {
+        QStringList qualified;
+        for (const Message &m : m_extracted) {
+            if (m.context.contains(QLatin1String("::")) && !qualified.contains(m.context))
+                qualified.append(m.context);
+        }
+        QVERIFY2(qualified.isEmpty(), qPrintable(QStringLiteral("contexts with a namespace (use "
+                                                                "QCoreApplication::translate with the class name):\n") +
+                                                 qualified.join(QLatin1Char('\n'))));
+    }
+
+    // Filling two new texts rewrites just their translations, in lupdate's own layout, so parallel branches that add
+    // texts merge without conflicts and the next lupdate run changes nothing.
+    void fillChangesOnlyItsEntries_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("changedLines");
+        QTest::addColumn<QStringList>("pluralForms");
+        QTest::newRow("de") << "de" << 4 << QStringList{"%n Ding", "%n Dinge"};
+        QTest::newRow("ru") << "ru" << 5 << QStringList{"%n вещь", "%n вещи", "%n вещей"};
+    }
+
+    void fillChangesOnlyItsEntries()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, changedLines);
+        QFETCH(QStringList, pluralForms);
+        const QString dir = testenv::freshFolder(QStringLiteral("fill"));
+        const QString ts = dir + QStringLiteral("/dustvane_%1.ts").arg(code);
+        QVERIFY(QFile::copy(tsPath(code), ts));
+        QVERIFY(testenv::writeFile(dir + QStringLiteral("/extra.cpp"),
+                                   "#include <QCoreApplication>\n"
+                                   "void f(int n) {\n"
+                                   "    QCoreApplication::translate(\"ZzFill\", \"It's a \\\"new\\\" <text> & more\");\n"
+                                   "    QCoreApplication::translate(\"AppState\", \"%n thing(s)\", nullptr, n);\n"
+                                   "}\n"));
+        QFile list(QStringLiteral(DV_I18N_SOURCE_LIST));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QVERIFY(testenv::writeFile(dir + QStringLiteral("/sources.lst"),
+                                   list.readAll() + (dir + QStringLiteral("/extra.cpp\n")).toUtf8()));
+        const QStringList lupdateArgs = {QStringLiteral("@") + dir + QStringLiteral("/sources.lst"),
+                                         QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                                         QStringLiteral("none"), QStringLiteral("-source-language"),
+                                         QStringLiteral("en"), QStringLiteral("-ts"), ts};
+        QVERIFY(testenv::run(QStringLiteral(DV_LUPDATE), lupdateArgs));
+        const QByteArray before = readAll(ts);
+        const QJsonObject texts{
+            {QStringLiteral("ZzFill"),
+             QJsonObject{{QStringLiteral("It's a \"new\" <text> & more"),
+                          QJsonObject{{code, QStringLiteral("«neu» <x> & y")}}}}},
+            {QStringLiteral("AppState"),
+             QJsonObject{{QStringLiteral("%n thing(s)"),
+                          QJsonObject{{code, QJsonArray::fromStringList(pluralForms)}}}}}};
+        QVERIFY(testenv::writeFile(dir + QStringLiteral("/texts.json"), QJsonDocument(texts).toJson()));
+        QVERIFY(testenv::run(QStringLiteral("python3"), {QStringLiteral(DV_I18N_SCRIPT), QStringLiteral("--dir"), dir,
+                                                         QStringLiteral("fill"), dir + QStringLiteral("/texts.json")}));
+        const QByteArray after = readAll(ts);
+        const QList<QByteArray> oldLines = before.split('\n');
+        const QList<QByteArray> newLines = after.split('\n');
+        QCOMPARE(newLines.size(), oldLines.size());
+        int changed = 0;
+        for (qsizetype i = 0; i < oldLines.size(); ++i) {
+            if (oldLines.at(i) == newLines.at(i))
+                continue;
+            ++changed;
+            QVERIFY2(newLines.at(i).contains("<translation>") || newLines.at(i).contains("<numerusform>"),
+                     newLines.at(i).constData());
+        }
+        QCOMPARE(changed, changedLines);
+        QVERIFY(after.contains("<translation>«neu» &lt;x&gt; &amp; y</translation>"));
+
+        QVERIFY(testenv::run(QStringLiteral(DV_LUPDATE), lupdateArgs));
+        QCOMPARE(readAll(ts), after);
     }
 
     void everyTextIsTranslated_data()

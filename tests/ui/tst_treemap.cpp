@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -28,6 +29,16 @@ void send(QWidget *w, QEvent::Type type, const QPointF &pos, Qt::MouseButton but
     QMouseEvent event(type, pos, w->mapToGlobal(pos), button, button == Qt::NoButton ? Qt::NoButton : button,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(w, &event);
+}
+
+// The text a tooltip puts on screen: Qt reads a tooltip that looks like markup as rich text.
+QString shownText(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument doc;
+    doc.setHtml(tip);
+    return doc.toPlainText();
 }
 
 bool sound(const QRectF &r)
@@ -210,6 +221,22 @@ private slots:
         send(&map, QEvent::MouseMove, QPointF(10, 10));
         QCOMPARE(map.hoverIndex(), 0);
         QCOMPARE(map.toolTip(), QStringLiteral("file0 · 50 B"));
+    }
+
+    // File names come from the disk: one that looks like markup shows literally, tags and all.
+    void tooltipShowsNamesLiterally()
+    {
+        Treemap map;
+        map.resize(300, 200);
+        QList<Treemap::Item> items = itemsOf({300, 100});
+        items[0].label = QStringLiteral("<u>Q3</u> <b>final</b>.pdf");
+        map.setItems(items);
+        send(&map, QEvent::MouseMove, QPointF(10, 10));
+        QCOMPARE(map.hoverIndex(), 0);
+        QCOMPARE(shownText(map.toolTip()), QStringLiteral("<u>Q3</u> <b>final</b>.pdf · 300 B"));
+        send(&map, QEvent::MouseMove, QPointF(290, 190));
+        QCOMPARE(map.hoverIndex(), 1);
+        QCOMPARE(map.toolTip(), QStringLiteral("file1 · 100 B"));
     }
 
     void resizeRelaysAndNarrowWidgetHasNoTiles()

@@ -8,6 +8,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTextDocument>
 
 namespace {
 
@@ -161,6 +162,30 @@ private slots:
         }
         QVERIFY(darkest > 200);
         QCOMPARE(seen.rgb() & 0xffffff, colour.rgb() & 0xffffff);
+    }
+
+    // What a tooltip from plainToolTip puts on screen is the text itself, whether or not it looks like markup.
+    void plainToolTip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("Movie.mov");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("tags") << QStringLiteral("<u>Q3</u> <b>final</b>.pdf");
+        QTest::newRow("entity and lines") << QStringLiteral("<i>a</i> &amp;  b\nsecond line");
+        QTest::newRow("comparison") << QStringLiteral("a < b > c");
+    }
+
+    void plainToolTip()
+    {
+        QFETCH(QString, text);
+        const QString tip = ui::plainToolTip(text);
+        if (!Qt::mightBeRichText(tip)) {
+            QCOMPARE(tip, text);
+            return;
+        }
+        QTextDocument doc;
+        doc.setHtml(tip);
+        QCOMPARE(doc.toPlainText(), text);
     }
 
     void elidedLabel()
