@@ -1,23 +1,16 @@
 #include "app/pages/largefilesmodel.h"
 
+#include "ui/widgets.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
-#include <QTextDocument>
 
 #include <algorithm>
 
 namespace ui {
 
 namespace {
-
-// A tooltip shows rich text when it looks like markup; a path that merely looks so must stay literal.
-QString plainToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
-}
 
 const char *const kHeaders[] = {
     nullptr,
