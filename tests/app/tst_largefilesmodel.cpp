@@ -5,6 +5,7 @@
 #include "app/pages/largefilesmodel.h"
 #include "ui/theme.h"
 
+#include "largefilerecord.h"
 #include "support/testenv.h"
 
 #include <QCursor>
@@ -22,14 +23,7 @@ const QDateTime kNow = QDateTime::currentDateTime();
 
 LargeFile file(const QString &name, qint64 size, int daysAgo = 0, const QString &folder = QStringLiteral("/home/u"))
 {
-    LargeFile f;
-    f.name = name;
-    f.folder = folder;
-    f.path = folder + QLatin1Char('/') + name;
-    f.kind = LargeFileFinder::kindFor(name);
-    f.size = size;
-    f.lastOpened = kNow.addDays(-daysAgo);
-    return f;
+    return testenv::largeFile(folder, name, size, kNow.addDays(-daysAgo));
 }
 
 QStringList names(const LargeFilesModel &model)

@@ -15,6 +15,7 @@
 #include "ui/treemap.h"
 #include "ui/widgets.h"
 
+#include "largefilerecord.h"
 #include "support/testenv.h"
 #include "support/toolguard.h"
 
@@ -29,9 +30,8 @@ namespace {
 
 using testenv::freshFolder;
 using testenv::HomeGuard;
+using testenv::largeFile;
 using ui::LargeFilesPage;
-
-const QDateTime kNow = QDateTime::currentDateTime();
 
 qint64 allocated(const QString &path)
 {
@@ -43,18 +43,6 @@ qint64 allocated(const QString &path)
 QByteArray content(const QString &name, int extra = 0)
 {
     return name.toUtf8() + QByteArray(1100 * 1000 + extra * 64 * 1024, 'x');
-}
-
-LargeFile record(const QString &folder, const QString &name, qint64 size, const QDateTime &lastOpened = kNow)
-{
-    LargeFile f;
-    f.folder = folder;
-    f.name = name;
-    f.path = folder + QLatin1Char('/') + name;
-    f.kind = LargeFileFinder::kindFor(name);
-    f.size = size;
-    f.lastOpened = lastOpened;
-    return f;
 }
 
 // A page over a model in a fixture home; the page is shown at a usual window size.
@@ -184,8 +172,8 @@ private slots:
     void largestSoFarRowsChangeOnlyWithTheirPaths()
     {
         Fixture f;
-        const QList<LargeFile> two{record(f.home, QStringLiteral("a.iso"), 9000),
-                                   record(f.home, QStringLiteral("b.mov"), 8000)};
+        const QList<LargeFile> two{largeFile(f.home, QStringLiteral("a.iso"), 9000),
+                                   largeFile(f.home, QStringLiteral("b.mov"), 8000)};
         emit f.state.largeProgress(10, f.home, 2, 17000, two);
         const QList<ui::IconTile *> tiles = f.page.findChildren<ui::IconTile *>();
         QLabel *looking = f.label("lookingLabel");
@@ -238,13 +226,13 @@ private slots:
         const auto monthsAgo = [&today](int months, int plusDays = 0) {
             return QDateTime(today.addMonths(-months).addDays(plusDays), QTime(12, 0));
         };
-        f.deliver({record(h + "/Videos", "movie.mp4", 9000, monthsAgo(2)),
-                   record(h + "/Downloads", "setup.pkg", 8000, monthsAgo(13)),
-                   record(h + "/downloads/old/deeper", "deep.zip", 7000),
-                   record(h + "/Downloads-old", "sibling.iso", 6000),
-                   record(h + "/Projects/Report", "notes.db", 5000, monthsAgo(6)),
-                   record(h + "/Projects", "almost.bak", 4000, monthsAgo(6, 1)),
-                   record("/srv/Downloads", "outside.iso", 3000)});
+        f.deliver({largeFile(h + "/Videos", "movie.mp4", 9000, monthsAgo(2)),
+                   largeFile(h + "/Downloads", "setup.pkg", 8000, monthsAgo(13)),
+                   largeFile(h + "/downloads/old/deeper", "deep.zip", 7000),
+                   largeFile(h + "/Downloads-old", "sibling.iso", 6000),
+                   largeFile(h + "/Projects/Report", "notes.db", 5000, monthsAgo(6)),
+                   largeFile(h + "/Projects", "almost.bak", 4000, monthsAgo(6, 1)),
+                   largeFile("/srv/Downloads", "outside.iso", 3000)});
         f.page.show();
         QCOMPARE(f.page.currentView(), int(LargeFilesPage::ResultsView));
         AppSettings::instance()->setOldMonths(oldMonths);
@@ -265,8 +253,9 @@ private slots:
     void tilesOfOneKindDifferInHueAndValue()
     {
         Fixture f;
-        f.deliver({record(f.home, "one.iso", 9000), record(f.home, "clip.mov", 8500), record(f.home, "two.iso", 8000),
-                   record(f.home, "three.dmg", 7000), record(f.home, "four.img", 6000)});
+        f.deliver({largeFile(f.home, "one.iso", 9000), largeFile(f.home, "clip.mov", 8500),
+                   largeFile(f.home, "two.iso", 8000), largeFile(f.home, "three.dmg", 7000),
+                   largeFile(f.home, "four.img", 6000)});
         QHash<QString, QColor> colours;
         for (const ui::Treemap::Item &item : f.treemap()->items())
             colours.insert(item.label, item.color);
@@ -285,7 +274,7 @@ private slots:
     void theFooterCountsTheVisibleTickedFiles()
     {
         Fixture f;
-        f.deliver({record(f.home + "/Downloads", "a.iso", 9000), record(f.home, "b.mov", 5000)});
+        f.deliver({largeFile(f.home + "/Downloads", "a.iso", 9000), largeFile(f.home, "b.mov", 5000)});
         f.page.show();
         QCOMPARE(f.footer(), footerText(0, 14000, 2));
         QVERIFY(!f.trashButton()->isEnabled());
@@ -332,8 +321,8 @@ private slots:
         QVERIFY(testenv::writeScript(tools + QStringLiteral("/xdg-open"),
                                      QStringLiteral("printf '%s\\n' \"$1\" >> '%1'\n").arg(record_).toUtf8()));
         testenv::ToolGuard guard(tools);
-        f.deliver({record(f.home + "/Elsewhere", "hidden.iso", 9000), record(f.home + "/Keep/B", "second.mov", 5000),
-                   record(f.home + "/Keep/A", "first.zip", 7000)});
+        f.deliver({largeFile(f.home + "/Elsewhere", "hidden.iso", 9000), largeFile(f.home + "/Keep/B", "second.mov", 5000),
+                   largeFile(f.home + "/Keep/A", "first.zip", 7000)});
         f.page.show();
         QVERIFY(f.clickRow(f.home + "/Elsewhere/hidden.iso"));
         QVERIFY(f.clickRow(f.home + "/Keep/B/second.mov"));
