@@ -321,7 +321,8 @@ private slots:
         QVERIFY(testenv::writeScript(tools + QStringLiteral("/xdg-open"),
                                      QStringLiteral("printf '%s\\n' \"$1\" >> '%1'\n").arg(record_).toUtf8()));
         testenv::ToolGuard guard(tools);
-        f.deliver({largeFile(f.home + "/Elsewhere", "hidden.iso", 9000), largeFile(f.home + "/Keep/B", "second.mov", 5000),
+        f.deliver({largeFile(f.home + "/Elsewhere", "hidden.iso", 9000),
+                   largeFile(f.home + "/Keep/B", "second.mov", 5000),
                    largeFile(f.home + "/Keep/A", "first.zip", 7000)});
         f.page.show();
         QVERIFY(f.clickRow(f.home + "/Elsewhere/hidden.iso"));
@@ -386,9 +387,9 @@ private slots:
 
         f.state.undoLastTrash();
         QVERIFY(QFileInfo::exists(visible));
-        QCOMPARE(f.page.currentView(), int(LargeFilesPage::ScanView));
-        QTRY_COMPARE_WITH_TIMEOUT(f.page.currentView(), int(LargeFilesPage::ResultsView), 60000);
-        QCOMPARE(f.rows().size(), 3);
+        // The undo starts a new walk, which lists the file again.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state.largeFinder->isRunning() && f.rows().size() == 3, 60000);
+        QCOMPARE(f.page.currentView(), int(LargeFilesPage::ResultsView));
         QVERIFY(f.model()->checked.contains(hidden));
         QCOMPARE(f.footer(), footerText(h, v + h + o, 3));
     }

@@ -250,11 +250,10 @@ private slots:
         QCOMPARE(state.lastTrashed.first().first, a);
         QCOMPARE(pathsOf(state.largeFiles), QStringList());
 
-        // Once it has ended, everything is accepted again.
+        // Once it has ended, everything is accepted again: the undo, and the walk it starts.
         state.undoLastTrash();
         QVERIFY(QFileInfo::exists(a));
-        QVERIFY(state.largeFinder->isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!state.largeFinder->isRunning(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state.largeFinder->isRunning() && pathsOf(state.largeFiles).contains(a), 60000);
     }
 
     void toastTexts_data()
