@@ -2,7 +2,8 @@
 
 // The ten interface languages, the choice of the one in force, and installing its translation. The language is
 // decided once per process ("DUSTVANE_LANG", then the stored setting, then the system's preferred languages, then
-// English); a language chosen in the settings applies at the next start. GUI thread, at start-up.
+// English; a source that is not exactly a table code is passed over, so an override of "FR" leaves the stored
+// language in force); a language chosen in the settings applies at the next start. GUI thread, at start-up.
 
 #include <QList>
 #include <QPair>

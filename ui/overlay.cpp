@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,6 +58,82 @@ protected:
     }
 };
 
+// The card's scrolling area: it asks for the height its content needs at its width (a plain scroll area asks for a
+// capped guess and knows nothing of wrapped text), and can shrink to a few lines when the window is short. While it
+// scrolls, a hairline can mark the edge where the texts are cut off above the buttons.
+class ScrollingContent : public QScrollArea
+{
+public:
+    explicit ScrollingContent(QWidget *content)
+        : m_edge(new Divider(this))
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setWidget(content);
+        // The area starts at the card's rounded top edge: keep the bar's handle clear of the corner.
+        verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { margin: 12px 2px 2px 2px; }"));
+        m_edge->hide();
+    }
+
+    // Shows the bar while `scrolling`, and then, with `edge`, the hairline and a gap under it that part the cut-off
+    // texts from what follows in the card. The card decides, not the area: once shown, a bar narrows the text,
+    // which then seems not to fit even where it does, and the bar would stay.
+    void setScrolling(bool scrolling, bool edge)
+    {
+        setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        const bool line = scrolling && edge;
+        setViewportMargins(0, 0, 0, line ? kEdgeGap : 0);
+        m_edge->setVisible(line);
+        m_edge->raise();
+        placeEdge();
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int w) const override
+    {
+        const QWidget *content = widget();
+        const int h = content->hasHeightForWidth() ? content->heightForWidth(w) : -1;
+        return h >= 0 ? h : content->sizeHint().height();
+    }
+
+    QSize sizeHint() const override
+    {
+        const int w = widget()->sizeHint().width();
+        return QSize(w, heightForWidth(w));
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return QSize(widget()->minimumSizeHint().width(),
+                     std::min(sizeHint().height(), 4 * fontMetrics().lineSpacing()));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        placeEdge();
+    }
+
+private:
+    static constexpr int kEdgeGap = 12;
+
+    void placeEdge() { m_edge->setGeometry(0, height() - kEdgeGap - 1, width(), 1); }
+
+    Divider *m_edge;
+};
+
+// True when the widget laid out right after `w` in `box` is a divider, which already marks the edge.
+bool dividerFollows(const QBoxLayout *box, QWidget *w)
+{
+    const int at = box ? box->indexOf(w) : -1;
+    QLayoutItem *next = at >= 0 ? box->itemAt(at + 1) : nullptr;
+    return next && qobject_cast<Divider *>(next->widget());
+}
+
 } // namespace
 
 // Overlay
@@ -95,11 +173,35 @@ void Overlay::open()
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+QScrollArea *Overlay::addScrollingContent(QWidget *content)
+{
+    auto *box = qobject_cast<QBoxLayout *>(panel->layout());
+    if (!box)
+        box = new QVBoxLayout(panel);
+    auto *area = new ScrollingContent(content);
+    box->addWidget(area);
+    m_scroll = area;
+    return area;
+}
+
 void Overlay::place()
 {
+    // Margin the card keeps from the window's bottom edge (and the top edge, where it is centred) when it must shrink.
+    constexpr int windowGap = 24;
     const QSize hint = panel->sizeHint();
     const QSize minimum = panel->minimumSize();
-    panel->resize(std::max(hint.width(), minimum.width()), std::max(hint.height(), minimum.height()));
+    // A fixed width caps the hint: the height must be measured at the width the card really gets.
+    const int w = std::min(std::max(hint.width(), minimum.width()), panel->maximumWidth());
+    // Wrapped texts need more height at the card's width than the size hint, measured at another width, says.
+    const int needed = panel->hasHeightForWidth() ? panel->heightForWidth(w) : hint.height();
+    int h = std::max(needed, minimum.height());
+    if (m_scroll) {
+        const int room = height() - (isMacLook() ? windowGap : 2 * windowGap);
+        h = std::max(std::min(h, room), panel->minimumSizeHint().height());
+        auto *area = static_cast<ScrollingContent *>(m_scroll.data());
+        area->setScrolling(h < needed, !dividerFollows(qobject_cast<QBoxLayout *>(panel->layout()), area));
+    }
+    panel->resize(w, h);
     const int x = (width() - panel->width()) / 2;
     const int y = isMacLook() ? 0 : (height() - panel->height()) / 2;
     const QPoint target(x, y);

@@ -9,6 +9,20 @@
 // rises a little into place. While it is open, Tab and Backtab go round the card's focusable widgets and never reach
 // the widgets behind the scrim; closing it gives the focus back to the widget that had it when it opened.
 //
+// Building a card: give `panel` a vertical box (spacing 0, margins 0), put the title and texts into a content widget
+// with a layout of its own (margins included), and the buttons after it. The card takes its size hint's width (or a
+// fixed width set on it) and the height its layout needs for that width, so wrapped texts are shown whole. A dialog
+// whose texts can outgrow the window hands the content widget to addScrollingContent() instead of adding it itself:
+//
+//     auto *card = new QVBoxLayout(panel);            // spacing 0, margins 0
+//     addScrollingContent(content);                   // title and texts, scrolling when the window is too short
+//     card->addWidget(new Divider);                   // whatever follows stays visible under the texts
+//     card->addLayout(buttonRow);
+//
+// The card is then never taller than the window allows (24 px from the bottom edge, and from the top in the win
+// look): the texts scroll, and the widgets after them stay in view. While they scroll, a hairline and a 12 px gap
+// part them from the buttons, unless a Divider already follows the area.
+//
 // Toast is the window's notice at the bottom centre: a check mark, the message (shown literally) and, for undoable
 // notices, an "Undo" button. It is never wider than its parent less 24 px on each side: a longer message is cut in
 // the middle (file names keep their ends), so "Undo" stays in the window. It hides itself 4500 ms after the last
@@ -20,6 +34,7 @@
 class QLabel;
 class QPropertyAnimation;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace ui {
@@ -35,9 +50,16 @@ public:
     // into place; remembers the window's focus widget for close(). Called once by whoever created the dialog, after
     // construction.
     void open();
-    // Sizes the card (the larger of its size hint and minimum size) and positions it: centred horizontally, at the
-    // top (mac) or centred vertically (win). While the opening animation runs, it ends at the new place.
+    // Sizes the card and positions it: the width is the larger of its size hint's and its minimum width, within its
+    // maximum width (a fixed width wins), the height the one its layout needs for that width (at least its minimum
+    // height), kept inside the window when the card has a scrolling area; centred horizontally, at the top (mac) or
+    // centred vertically (win). While the opening animation runs, it ends at the new place.
     void place();
+    // Adds `content` to the card's layout inside a frameless scrolling area (vertical scroll bar only, as needed),
+    // which shows it whole when the window is tall enough and shrinks and scrolls when it is not. The card gets a
+    // vertical box first when it has no layout. Returns the area, owned by the card. Call it once, for the part of
+    // the card that may scroll; everything added to the card's layout after it keeps its size.
+    QScrollArea *addScrollingContent(QWidget *content);
     // Gives the focus back to the widget that had it at open() (when it still exists and can take it), then closes
     // the overlay, which deletes itself.
     void close();
@@ -56,6 +78,7 @@ protected:
 private:
     QPointer<QPropertyAnimation> m_slide;
     QPointer<QWidget> m_returnFocus;
+    QPointer<QScrollArea> m_scroll;
 };
 
 class Toast : public QWidget

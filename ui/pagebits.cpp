@@ -100,7 +100,11 @@ PageHeader::PageHeader(const QString &title, const QString &subtitle, QWidget *p
     m_row->addLayout(m_actions, 0);
     m_row->setAlignment(m_actions, Qt::AlignBottom);
 
-    connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    // The compact title carries the caption's colour in its markup: it is built again for the new palette.
+    connect(Theme::get(), &Theme::changed, this, [this] {
+        refreshTitle();
+        update();
+    });
 }
 
 QMargins PageHeader::normalMargins() const

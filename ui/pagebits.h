@@ -35,8 +35,9 @@ bool zoomWindowFrom(QWidget *w, QMouseEvent *e);
 QScrollArea *scrollPage(QVBoxLayout **out);
 
 // A page's header: an eyebrow caption (hidden while empty), the title ("h1"), a subtitle (hidden while empty) and a
-// row of actions at the right. In toolbar mode it is one compact line with the eyebrow joined to the title. A
-// left-button press moves the window, a left double click zooms it.
+// row of actions at the right. In toolbar mode it is one compact line with the eyebrow joined to the title, in the
+// caption colour of the current palette (rebuilt on Theme::changed). A left-button press moves the window, a left
+// double click zooms it.
 class PageHeader : public QWidget
 {
     Q_OBJECT

@@ -94,7 +94,8 @@ void paintGlow(QPainter *p, const QColor &colour, qreal cx, qreal cy, qreal rx, 
 }
 
 // The application style sheet; every "@" token is replaced by styleSheet(). Tokens that are prefixes of others are
-// replaced after them ("@text" after "@text2"), so the template may use both.
+// replaced after them ("@text" after "@text2"), so the template may use both. The disabled rules follow the button
+// kinds' rules: they weigh the same, and of equal rules the later one wins.
 const char *const sheetTemplate = R"css(
 * { color: @text; }
 QToolTip { background: transparent; color: @text; border: none; margin: @tipShadowpx; padding: 5px 10px; }
@@ -117,14 +118,16 @@ QPushButton { background: @card2; border: 1px solid @lineStrong; border-radius: 
   min-height: @hpx; max-height: @hpx; font-weight: 600; }
 QPushButton:hover { background: @cardHover; }
 QPushButton:pressed { background: @press; }
-QPushButton:disabled { color: @text3; background: transparent; border-color: @line; }
 QPushButton[kind="ghost"] { background: transparent; border: 1px solid transparent; color: @text2; }
 QPushButton[kind="ghost"]:hover { background: @hover; color: @text; }
 QPushButton[kind="link"] { background: transparent; border: none; color: @accent; padding: 0; min-height: 0;
   font-weight: 500; }
 QPushButton[kind="link"]:hover { color: @accentHover; }
+QPushButton:disabled { color: @text3; background: transparent; border-color: @line; }
+QPushButton[kind="ghost"]:disabled { border-color: transparent; }
 QPushButton[buttonSize="lg"] { min-height: @lgpx; max-height: @lgpx; padding: 0 22px; font-size: 14px; border-radius: 12px; }
 QCheckBox { spacing: 10px; background: transparent; }
+QCheckBox:disabled { color: @text3; }
 QCheckBox::indicator { width: 16px; height: 16px; border-radius: 5px; border: none; background: transparent; }
 QCheckBox::indicator:unchecked { image: url(:/ui/@box.svg); }
 QCheckBox::indicator:unchecked:hover { image: url(:/ui/@box-hover.svg); }
@@ -167,6 +170,16 @@ QMenu::item:selected { background: @accentSoft; }
 QString cssColour(const QColor &c)
 {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+// `c` laid over the opaque `backdrop`, as one opaque colour. The sheet draws a rounded border as separate edge and
+// corner strokes that overlap where they meet; a translucent colour would come out darker there (dots at a device
+// pixel ratio of 2), an opaque one stays even.
+QColor blendedOver(const QColor &c, const QColor &backdrop)
+{
+    const qreal a = c.alphaF();
+    const auto mix = [a](int top, int bottom) { return qRound(a * top + (1 - a) * bottom); };
+    return QColor(mix(c.red(), backdrop.red()), mix(c.green(), backdrop.green()), mix(c.blue(), backdrop.blue()));
 }
 
 // Qt applies min-height and max-height to the contents box, inside the 1 px border the controls draw; the value is
@@ -360,8 +373,8 @@ QString Theme::styleSheet() const
         {QLatin1String("@cardHover"), cssColour(cardHover)},
         {QLatin1String("@card2"), cssColour(card2)},
         {QLatin1String("@card"), cssColour(card)},
-        {QLatin1String("@lineStrong"), cssColour(lineStrong)},
-        {QLatin1String("@line"), cssColour(line)},
+        {QLatin1String("@lineStrong"), cssColour(blendedOver(lineStrong, bg))},
+        {QLatin1String("@line"), cssColour(blendedOver(line, bg))},
         {QLatin1String("@press"), cssColour(press)},
         {QLatin1String("@hover"), cssColour(hover)},
         {QLatin1String("@text2"), cssColour(text2)},

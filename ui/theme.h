@@ -63,7 +63,8 @@ public:
     // push buttons (unset, "ghost", "link"; "primary" and "danger" paint themselves and take only the height limits)
     // and "buttonSize" on push buttons ("lg" for the large size). The size property can't be called "size": QWidget
     // already has a property of that name (its geometry), so setProperty("size", "lg") does nothing. A property set
-    // after the widget was polished takes effect once the style re-polishes it.
+    // after the widget was polished takes effect once the style re-polishes it. The sheet's lines (line, lineStrong)
+    // are those colours laid over `bg` as opaque colours, so rounded borders stay even at any pixel ratio.
     QString styleSheet() const;
 
     QApplication *app = nullptr;

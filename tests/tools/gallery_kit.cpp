@@ -8,6 +8,7 @@
 #include "ui/widgets.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QTimer>
 
 namespace {
@@ -69,7 +70,27 @@ QWidget *buttons()
                                    new ui::Button(QStringLiteral("Large"), nullptr, QString(), "lg"),
                                    new ui::Button(QStringLiteral("Ghost"), "ghost", QStringLiteral("refresh")),
                                    new ui::Button(QStringLiteral("Open log"), "link", QStringLiteral("external"))});
-    return column({filled, sheet}, 4);
+    // The same kinds switched off, and check boxes on and off.
+    QList<QWidget *> off{new ui::Button(QStringLiteral("Secondary")),
+                         new ui::Button(QStringLiteral("Ghost"), "ghost", QStringLiteral("refresh")),
+                         new ui::Button(QStringLiteral("Open log"), "link", QStringLiteral("external"))};
+    for (QWidget *button : off)
+        button->setEnabled(false);
+    auto *disabledRow = new QWidget;
+    QHBoxLayout *row = ui::hbox(12);
+    disabledRow->setLayout(row);
+    for (QWidget *w : off)
+        row->addWidget(w);
+    for (bool checked : {false, true}) {
+        for (bool enabled : {true, false}) {
+            auto *box = new QCheckBox(enabled ? QStringLiteral("Hidden files") : QStringLiteral("Off"));
+            box->setChecked(checked);
+            box->setEnabled(enabled);
+            row->addWidget(box);
+        }
+    }
+    row->addStretch();
+    return column({filled, sheet, disabledRow}, 4);
 }
 
 QWidget *panels()
@@ -218,25 +239,53 @@ QWidget *stage()
     return stage;
 }
 
-QWidget *overlays()
+// A dialog built as the program's are: a fixed-width card, the texts (scrolling where the window is short) and a row
+// of buttons under them.
+ui::Overlay *dialog(QWidget *stage, const QString &text, int width)
 {
-    QWidget *dialogStage = stage();
-    auto *overlay = new ui::Overlay(dialogStage);
-    QVBoxLayout *layout = ui::vbox(10, QMargins(22, 20, 22, 18));
-    overlay->panel->setLayout(layout);
-    layout->addWidget(ui::label(QStringLiteral("Move 3 files to the Trash?"), "h3"));
-    layout->addWidget(ui::label(QStringLiteral("You can put them back from the Trash."), "sub"));
-    QHBoxLayout *buttons = ui::hbox(8);
+    auto *overlay = new ui::Overlay(stage);
+    overlay->panel->setFixedWidth(width);
+    QVBoxLayout *card = ui::vbox();
+    overlay->panel->setLayout(card);
+    auto *content = new QWidget;
+    QVBoxLayout *texts = ui::vbox(6, QMargins(22, 20, 22, 14));
+    content->setLayout(texts);
+    texts->addWidget(ui::label(QStringLiteral("Move 3 files to the Trash?"), "h3"));
+    QLabel *body = ui::label(text, "sub");
+    body->setWordWrap(true);
+    texts->addWidget(body);
+    overlay->addScrollingContent(content);
+    QHBoxLayout *buttons = ui::hbox(8, QMargins(22, 0, 22, 18));
     buttons->addStretch();
     buttons->addWidget(new ui::Button(QStringLiteral("Cancel")));
     buttons->addWidget(new ui::Button(QStringLiteral("Move to Trash"), "primary"));
-    layout->addLayout(buttons);
+    card->addLayout(buttons);
     QTimer::singleShot(0, overlay, [overlay] { overlay->open(); });
+    return overlay;
+}
+
+QWidget *overlays()
+{
+    QWidget *dialogStage = stage();
+    dialog(dialogStage, QStringLiteral("You can put them back from the Trash."), 340);
+    QWidget *scrollingStage = stage();
+    QString longText;
+    for (int i = 0; i < 6; ++i)
+        longText += QStringLiteral("Local snapshots hold earlier copies of files that changed since the last backup. ");
+    dialog(scrollingStage, longText, 340);
 
     QWidget *toastStage = stage();
     auto *toast = new ui::Toast(toastStage);
     QTimer::singleShot(0, toast, [toast] { toast->show(QStringLiteral("Moved “Movie.mov” to the Trash."), true); });
-    return gallery::row({dialogStage, toastStage}, 16);
+    QWidget *longToastStage = stage();
+    auto *longToast = new ui::Toast(longToastStage);
+    QTimer::singleShot(0, longToast, [longToast] {
+        longToast->show(QStringLiteral("Moved “Quarterly report for the board, final version 7 (reviewed).pdf” to the "
+                                       "Trash."),
+                        true);
+    });
+    return column({gallery::row({dialogStage, toastStage}, 16), gallery::row({scrollingStage, longToastStage}, 16)},
+                  16);
 }
 
 } // namespace

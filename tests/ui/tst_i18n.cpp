@@ -75,6 +75,8 @@ private slots:
         QCOMPARE(i18n::matchLanguage(tags), code);
     }
 
+    // The order is the override, then the stored setting, then the system: a source that names no table code exactly
+    // (empty, unknown, other case, with a region) gives way to the next one.
     void precedence_data()
     {
         QTest::addColumn<QString>("environment");
@@ -84,9 +86,11 @@ private slots:
         QTest::newRow("environment over setting") << "fr" << "de" << QStringList{"ja-JP"} << "fr";
         QTest::newRow("environment over system") << "pt_BR" << "" << QStringList{"ru-RU"} << "pt_BR";
         QTest::newRow("environment en") << "en" << "de" << QStringList{"ja"} << "en";
-        QTest::newRow("environment in capitals ignored") << "FR" << "de" << QStringList{"ja"} << "de";
+        QTest::newRow("environment in capitals: setting") << "FR" << "de" << QStringList{"ja"} << "de";
+        QTest::newRow("environment in capitals, no setting: system") << "FR" << "" << QStringList{"ja"} << "ja";
         QTest::newRow("environment with region: setting") << "fr_FR" << "ko" << QStringList{"ja"} << "ko";
-        QTest::newRow("environment with region: system") << "fr_FR" << "" << QStringList{"ja-JP"} << "ja";
+        QTest::newRow("environment with region, no setting: system") << "fr_FR" << "" << QStringList{"ja-JP"} << "ja";
+        QTest::newRow("environment and setting unknown: system") << "xx" << "yy" << QStringList{"ko"} << "ko";
         QTest::newRow("setting over system") << "" << "ja" << QStringList{"de-DE"} << "ja";
         QTest::newRow("setting zh_TW") << "" << "zh_TW" << QStringList{"en-US"} << "zh_TW";
         QTest::newRow("unknown setting: system") << "" << "xx" << QStringList{"es-ES"} << "es";
@@ -105,13 +109,15 @@ private slots:
     }
 
     // The language is decided once, at install; later changes to the environment or the setting apply at the next
-    // start only. The test runs twice: with "DUSTVANE_LANG" unset (it sets "de") and with it set to "ja".
+    // start only. The test runs twice: with "DUSTVANE_LANG" unset (it sets "FR", which is no table code, so the
+    // stored "de" applies) and with it set to "ja" (which wins over the stored "de").
     void installDecidesOnce()
     {
         if (qEnvironmentVariableIsEmpty("DUSTVANE_LANG"))
-            qputenv("DUSTVANE_LANG", "de");
-        const QString lang = qEnvironmentVariable("DUSTVANE_LANG");
-        AppSettings::instance()->setLanguage(QStringLiteral("ko"));
+            qputenv("DUSTVANE_LANG", "FR");
+        const QString lang = qEnvironmentVariable("DUSTVANE_LANG") == QLatin1String("ja") ? QStringLiteral("ja")
+                                                                                           : QStringLiteral("de");
+        AppSettings::instance()->setLanguage(QStringLiteral("de"));
         i18n::install(qApp);
         QCOMPARE(i18n::effectiveLanguage(), lang);
         QCOMPARE(QLocale().language(), QLocale(lang).language());

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -53,6 +55,44 @@ class TestOverlay : public QObject
         if (button)
             *button = cancel;
         return overlay;
+    }
+
+    // A dialog laid out as the program's text dialogs are: a 420 px card, a title and a wrapped text (straight in the
+    // card or in the card's scrolling area), then a row with one button.
+    ui::Overlay *makeTextDialog(const QString &body, bool scrolling, QLabel **text, QPushButton **button)
+    {
+        auto *overlay = new ui::Overlay(host);
+        overlay->panel->setFixedWidth(420);
+        auto *cardLayout = new QVBoxLayout(overlay->panel);
+        cardLayout->setSpacing(0);
+        cardLayout->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setSpacing(6);
+        column->setContentsMargins(24, 24, 24, 16);
+        column->addWidget(new QLabel(QStringLiteral("Delete local snapshots?")));
+        *text = new QLabel(body);
+        (*text)->setWordWrap(true);
+        column->addWidget(*text);
+        if (scrolling)
+            overlay->addScrollingContent(content);
+        else
+            cardLayout->addWidget(content);
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(24, 0, 24, 20);
+        row->addStretch(1);
+        *button = new QPushButton(QStringLiteral("Cancel"));
+        row->addWidget(*button);
+        cardLayout->addLayout(row);
+        return overlay;
+    }
+
+    static QString longText(int length)
+    {
+        QString text;
+        while (text.size() < length)
+            text += QStringLiteral("Snapshots hold copies of files that changed. ");
+        return text.left(length);
     }
 
 private slots:
@@ -220,6 +260,60 @@ private slots:
         QTest::keyClick(confirm, Qt::Key_Escape);
         QTRY_VERIFY(overlay.isNull());
         QCOMPARE(QApplication::focusWidget(), &details);
+    }
+
+    // A card of fixed width grows to the height its wrapped texts need: a 400-character text is shown whole.
+    void longTextFullyVisible_data()
+    {
+        QTest::addColumn<bool>("scrolling");
+        QTest::newRow("texts in the card") << false;
+        QTest::newRow("texts in the scrolling area") << true;
+    }
+
+    void longTextFullyVisible()
+    {
+        QFETCH(bool, scrolling);
+        host->resize(960, 700);
+        QLabel *text = nullptr;
+        QPushButton *button = nullptr;
+        ui::Overlay *overlay = makeTextDialog(longText(400), scrolling, &text, &button);
+        overlay->open();
+        QWidget *card = overlay->panel;
+        QCOMPARE(card->width(), 420);
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        QVERIFY(card->rect().contains(QRect(text->mapTo(card, QPoint()), text->size())));
+        QVERIFY(card->rect().contains(QRect(button->mapTo(card, QPoint()), button->size())));
+        if (auto *area = overlay->findChild<QScrollArea *>())
+            QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+    }
+
+    // Texts taller than the window scroll inside the card, above buttons that stay in view; given room again, the
+    // card shows everything at once.
+    void tallTextScrollsAboveButtons()
+    {
+        host->resize(960, 260);
+        QLabel *text = nullptr;
+        QPushButton *button = nullptr;
+        ui::Overlay *overlay = makeTextDialog(longText(1600), true, &text, &button);
+        overlay->open();
+        QWidget *card = overlay->panel;
+        QTRY_COMPARE(card->pos(), cardPlace(overlay, card));
+        QVERIFY(card->height() <= 260 - (macLook() ? 24 : 48));
+        QVERIFY(overlay->rect().contains(card->geometry()));
+        QVERIFY(card->rect().contains(QRect(button->mapTo(card, QPoint()), button->size())));
+        auto *area = overlay->findChild<QScrollArea *>();
+        QVERIFY(area);
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        // The whole text can be scrolled into view.
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QPoint textEnd = text->mapTo(area->viewport(), QPoint(0, text->height()));
+        QVERIFY(textEnd.y() <= area->viewport()->height());
+
+        host->resize(960, 1400);
+        QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        QVERIFY(card->rect().contains(QRect(text->mapTo(card, QPoint()), text->size())));
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
     }
 
     void toastUndoButtonOnlyWhenUndoable()

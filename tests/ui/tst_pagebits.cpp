@@ -78,6 +78,25 @@ private slots:
         QCOMPARE(header->layout()->contentsMargins().left(), Theme::get()->macLook ? 28 : 32);
     }
 
+    // The caption joined to a compact title takes the new palette's colour at a theme switch.
+    void toolbarCaptionFollowsTheme()
+    {
+        QWidget window;
+        auto *header = new ui::PageHeader(QStringLiteral("Cleanup"), QString(), &window);
+        header->setEyebrow(QStringLiteral("18 kinds"));
+        header->setToolbar(true, 84);
+        window.show();
+        const auto caption = [] { return QStringLiteral("color:%1;").arg(Theme::get()->text3.name()); };
+        const QString light = caption();
+        QVERIFY(header->titleLabel()->text().contains(light));
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Dark);
+        QVERIFY(Theme::get()->dark);
+        QVERIFY(caption() != light);
+        QVERIFY(header->titleLabel()->text().contains(caption()));
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
+        QVERIFY(header->titleLabel()->text().contains(light));
+    }
+
     // The offscreen platform starts no system move: the drag must say so.
     void dragReportsOnlyARealMove()
     {

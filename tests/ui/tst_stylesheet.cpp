@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -37,6 +39,22 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
 void setPalette(bool dark)
 {
     AppSettings::instance()->setThemeMode(dark ? AppSettings::ThemeMode::Dark : AppSettings::ThemeMode::Light);
+}
+
+// How many opaque pixels of the widget, as painted, have about the colour `c`. The callers draw text without
+// antialiasing, so its pixels have exactly the text colour; translucent lines of the same hue do not count.
+int pixelsOf(QWidget *w, const QColor &c)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            n += p.alpha() == 255 && std::abs(p.red() - c.red()) <= 6 && std::abs(p.green() - c.green()) <= 6
+                && std::abs(p.blue() - c.blue()) <= 6;
+        }
+    }
+    return n;
 }
 
 QLabel *tipLabel()
@@ -152,6 +170,97 @@ private slots:
         }
         qInstallMessageHandler(previous);
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    }
+
+    // Disabled buttons of every sheet-drawn kind, and disabled check boxes, write in the faint text colour; enabled
+    // ones keep their kind's colour.
+    void disabledTextColours_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("kind");
+        for (bool dark : {false, true}) {
+            for (const char *kind : {"", "ghost", "link", "checkbox"}) {
+                QTest::addRow("%s %s", dark ? "dark" : "light", *kind ? kind : "secondary")
+                    << dark << QString::fromLatin1(kind);
+            }
+        }
+    }
+
+    void disabledTextColours()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, kind);
+        setPalette(dark);
+        const Theme *t = Theme::get();
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QWidget *control = nullptr;
+        QColor enabledInk = t->text;
+        if (kind == QLatin1String("checkbox")) {
+            control = new QCheckBox(QStringLiteral("Hidden files"));
+        } else {
+            control = new QPushButton(QStringLiteral("Hidden files"));
+            control->setProperty("kind", kind);
+            if (kind == QLatin1String("ghost"))
+                enabledInk = t->text2;
+            else if (kind == QLatin1String("link"))
+                enabledInk = t->accent;
+        }
+        QFont crisp = control->font();
+        crisp.setStyleStrategy(QFont::NoAntialias);
+        control->setFont(crisp);
+        layout->addWidget(control);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(pixelsOf(control, enabledInk) > 30);
+        QCOMPARE(pixelsOf(control, t->text3), 0);
+        control->setEnabled(false);
+        QVERIFY(pixelsOf(control, t->text3) > 30);
+        QCOMPARE(pixelsOf(control, enabledInk), 0);
+    }
+
+    // At a device pixel ratio of 2 a rounded border is one even line: no darker dots where the corner arcs meet the
+    // straight edges (translucent segments that overlap there would add up).
+    void evenBordersAtRatio2_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("enabled");
+        for (bool dark : {false, true}) {
+            QTest::addRow("%s enabled", dark ? "dark" : "light") << dark << true;
+            QTest::addRow("%s disabled", dark ? "dark" : "light") << dark << false;
+        }
+    }
+
+    void evenBordersAtRatio2()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, enabled);
+        setPalette(dark);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *button = new QPushButton(QStringLiteral("Secondary"));
+        button->setEnabled(enabled);
+        layout->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPixmap pixmap(button->size() * 2);
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Theme::get()->bg);
+        button->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage image = pixmap.toImage();
+        // How far a pixel is from the backdrop: the border's ink.
+        const QColor bg = Theme::get()->bg;
+        const auto ink = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return std::abs(c.red() - bg.red()) + std::abs(c.green() - bg.green()) + std::abs(c.blue() - bg.blue());
+        };
+        const int mid = image.width() / 2;
+        for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
+            const int edge = ink(mid, y);
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(ink(x, y) <= edge + 3, qPrintable(QStringLiteral("(%1, %2): %3 against %4 mid-edge")
+                                                               .arg(x).arg(y).arg(ink(x, y)).arg(edge)));
+        }
     }
 
     void lookSizes()
