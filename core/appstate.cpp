@@ -38,6 +38,11 @@ AppState::AppState(QObject *parent) : QObject(parent)
     connect(largeFinder, &LargeFileFinder::finished, this, &AppState::onLargeFinished);
 }
 
+AppState::~AppState()
+{
+    largeTrashTask.waitForFinished();
+}
+
 void AppState::startScan()
 {
     if (scanner->isRunning() || cleaner->isRunning())
@@ -634,8 +639,8 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
         watcher->deleteLater();
         onLargeTrashDone(outcome);
     });
-    watcher->setFuture(
-        QtConcurrent::run(QThreadPool::globalInstance(), [paths] { return moveLargeFilesToTrash(paths); }));
+    largeTrashTask = QtConcurrent::run(QThreadPool::globalInstance(), [paths] { return moveLargeFilesToTrash(paths); });
+    watcher->setFuture(largeTrashTask);
 }
 
 AppState::LargeTrashOutcome AppState::moveLargeFilesToTrash(const QList<QString> &paths)

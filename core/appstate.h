@@ -42,6 +42,8 @@ public:
 
     // Creates the workers and reads the home volume and the time of the last scan. Starts nothing.
     explicit AppState(QObject *parent = nullptr);
+    // Waits for a running move to the Trash; the workers wait for their own tasks.
+    ~AppState() override;
 
     // Smart Scan. startScan does nothing while a scan or a cleanup runs; cancelScan only asks the scan to stop.
     void startScan();
@@ -184,6 +186,7 @@ private:
     // The work of trashLargeFiles, on a pool thread: touches nothing of the model.
     static LargeTrashOutcome moveLargeFilesToTrash(const QList<QString> &paths);
     void onLargeTrashDone(const LargeTrashOutcome &outcome);
+    QFuture<LargeTrashOutcome> largeTrashTask; // the running or last move to the Trash
     void onSystemDataFinished(const QList<SystemDataItem> &items, bool cancelled);
     void onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *watcher);
 

@@ -256,6 +256,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!state.largeFinder->isRunning() && pathsOf(state.largeFiles).contains(a), 60000);
     }
 
+    void destroyingTheModelWaitsForTheMove()
+    {
+        Fixture fixture({QStringLiteral("a")});
+        const QString a = fixture.path(QStringLiteral("a"));
+        {
+            AppState state;
+            state.trashLargeFiles({a});
+        }
+        QVERIFY(!QFileInfo::exists(a));
+    }
+
     void toastTexts_data()
     {
         QTest::addColumn<QStringList>("passed");   // names handed to trashLargeFiles; only "a" and "b" exist
