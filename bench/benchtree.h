@@ -4,7 +4,7 @@
 // spread) in about 20,000 folders, 20 top folders of 20 middle folders of 49 leaves of 10 files, every 97th file with
 // a second hard link in the next leaf. Optionally every n-th file is written larger, for walks that look for large
 // files. Also the small helpers every benchmark shares: a fresh tree folder, its removal, a timed run of a reference
-// tool, the median.
+// tool, the median, and the comparison with gdu (Debian's parallel disk-usage tool) when it is installed.
 // A failure to build the tree ends the process with a message.
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,8 +189,9 @@ inline double seconds(std::chrono::steady_clock::duration d)
 }
 
 // Runs `arguments` (the program first, found on the search path), collects its standard output into *output and
-// returns its wall time in seconds. A tool that can't start or exits with a failure ends the process.
-inline double timeTool(std::vector<std::string> arguments, std::string *output)
+// returns its wall time in seconds; *peakKb, when given, receives the tool's peak memory in KiB. A tool that can't
+// start or exits with a failure ends the process.
+inline double timeTool(std::vector<std::string> arguments, std::string *output, long *peakKb = nullptr)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -215,8 +217,11 @@ inline double timeTool(std::vector<std::string> arguments, std::string *output)
     while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
         output->append(buffer, size_t(n));
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    struct rusage usage = {};
+    ::wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
+    if (peakKb)
+        *peakKb = usage.ru_maxrss;
 
     ::close(pipeFds[0]);
     posix_spawn_file_actions_destroy(&actions);
@@ -231,5 +236,81 @@ inline double median(std::vector<double> values)
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+// The peak memory of this process so far, in KiB.
+inline long ownPeakKb()
+{
+    struct rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// True when `program` is an executable file in a folder of the search path.
+inline bool onSearchPath(const std::string &program)
+{
+    const char *path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    size_t start = 0;
+    while (start <= folders.size()) {
+        size_t end = folders.find(':', start);
+        if (end == std::string::npos)
+            end = folders.size();
+        const std::string folder = end > start ? folders.substr(start, end - start) : ".";
+        if (::access((folder + "/" + program).c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// The comparison with "gdu -n -p" (no interface, no progress) that every tree benchmark makes in the same run as its
+// own reference tool. Without gdu on the search path it says so once and times nothing; the benchmarks install
+// nothing.
+class Gdu
+{
+public:
+    Gdu() : m_present(onSearchPath("gdu"))
+    {
+        if (!m_present)
+            std::printf("gdu is not installed: its comparison is left out (Debian's package gdu provides it)\n");
+    }
+
+    bool present() const { return m_present; }
+
+    // Times one run over `root`, a run that warms the cache when `record` is false.
+    void time(const std::string &root, bool record = true)
+    {
+        if (!m_present)
+            return;
+        std::string output;
+        long peakKb = 0;
+        const double seconds = timeTool({"gdu", "-n", "-p", root}, &output, &peakKb);
+        if (!record)
+            return;
+        m_times.push_back(seconds);
+        m_peakKb = std::max(m_peakKb, peakKb);
+    }
+
+    double lastTime() const { return m_times.empty() ? 0 : m_times.back(); }
+
+    // Prints gdu's median and peak memory next to ours, then the ratio of the medians (ours / gdu).
+    void report(const char *ours, double oursMedian, long oursPeakKb) const
+    {
+        std::printf("peak memory: %s %.1f MB (the whole benchmark process)", ours, double(oursPeakKb) / 1024);
+        if (!m_present || m_times.empty()) {
+            std::printf("\n");
+            return;
+        }
+        const double gduMedian = median(m_times);
+        std::printf(", gdu %.1f MB (ratio %.2f)\n", double(m_peakKb) / 1024, double(oursPeakKb) / double(m_peakKb));
+        std::printf("median gdu %.3f s, median %s %.3f s\n", gduMedian, ours, oursMedian);
+        std::printf("ratio %s/gdu %.2f\n", ours, oursMedian / gduMedian);
+    }
+
+private:
+    bool m_present;
+    std::vector<double> m_times;
+    long m_peakKb = 0;
+};
 
 } // namespace benchtree

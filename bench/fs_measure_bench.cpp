@@ -1,6 +1,7 @@
-// Times fs::measure against "du -s -B1" on a generated tree of about 200,000 small files in about 20,000 folders
-// (a few blocks each, some hard links), warm cache, several runs each, and prints the ratio of the medians
-// (fs::measure / du) as its last line.
+// Times fs::measure against "du -s -B1" and "gdu -n -p" (when installed) on a generated tree of about 200,000 small
+// files in about 20,000 folders (a few blocks each, some hard links), warm cache, several runs each, and prints the
+// ratios of the medians (fs::measure / du, fs::measure / gdu) as its last lines, with the peak memory of this process
+// and of gdu. fs::measure on its calling thread alone is timed too, to show what the layer's threads give.
 //
 //   fs_measure_bench [folder] [--runs N] [--keep]
 //
@@ -71,25 +72,37 @@ int main(int argc, char *argv[])
     const QString rootText = QFile::decodeName(QByteArray::fromStdString(root));
     qint64 duBytes = 0;
     fs::Totals totals;
-    // Warm the cache for both.
+    fs::Totals oneThreadTotals;
+    benchtree::Gdu gdu;
+    // Warm the cache for every side.
     timeDu(root, &duBytes);
+    gdu.time(root, false);
     timeMeasure(rootText, &totals);
 
-    std::vector<double> duTimes, measureTimes;
+    std::vector<double> duTimes, measureTimes, oneThreadTimes;
     for (int run = 0; run < runs; ++run) {
         duTimes.push_back(timeDu(root, &duBytes));
+        gdu.time(root);
         measureTimes.push_back(timeMeasure(rootText, &totals));
-        std::printf("run %d: du %.3f s, fs::measure %.3f s\n", run + 1, duTimes.back(), measureTimes.back());
+        fs::setWalkThreads(0);
+        oneThreadTimes.push_back(timeMeasure(rootText, &oneThreadTotals));
+        fs::setWalkThreads(-1);
+        std::printf("run %d: du %.3f s, gdu %.3f s, fs::measure %.3f s (one thread %.3f s)\n", run + 1,
+                    duTimes.back(), gdu.lastTime(), measureTimes.back(), oneThreadTimes.back());
     }
 
+    const bool same = totals.files == g.files && oneThreadTotals.bytes == totals.bytes &&
+                      oneThreadTotals.files == totals.files && oneThreadTotals.newestMs == totals.newestMs;
     std::printf("du: %lld bytes (folders included); fs::measure: %lld bytes in %lld files (%s)\n",
                 (long long)duBytes, (long long)totals.bytes, (long long)totals.files,
-                totals.files == g.files ? "every file once" : "FILE COUNT DIFFERS");
+                same ? "every file once, the same on one thread" : "TOTALS DIFFER");
     if (!keep)
         benchtree::removeTree(root);
     const double duMedian = median(duTimes);
     const double measureMedian = median(measureTimes);
-    std::printf("median du %.3f s, median fs::measure %.3f s\n", duMedian, measureMedian);
-    std::printf("ratio %.2f\n", measureMedian / duMedian);
-    return totals.files == g.files ? 0 : 1;
+    std::printf("median du %.3f s, median fs::measure %.3f s (one thread %.3f s)\n", duMedian, measureMedian,
+                median(oneThreadTimes));
+    gdu.report("fs::measure", measureMedian, benchtree::ownPeakKb());
+    std::printf("ratio fs::measure/du %.2f\n", measureMedian / duMedian);
+    return same ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Times a whole Smart Scan of a generated fixture home of about 200,000 files against "du -s -B1" over the same
-// category roots, warm cache, several runs each, and prints the ratio of the medians (Smart Scan / du) as its last
-// line.
+// category roots and "gdu -n -p" (when installed) over the fixture home, which holds nothing but those roots, warm
+// cache, several runs each, and prints the ratios of the medians (Smart Scan / du, Smart Scan / gdu) as its last
+// lines, with the peak memory of this process and of gdu.
 //
 //   smartscan_bench [folder] [--runs N] [--keep]
 //
@@ -166,18 +167,24 @@ int main(int argc, char *argv[])
     const QStringList roots = categoryRoots();
     std::printf("%lld files, %lld category roots\n", generated, qint64(roots.size()));
 
+    const std::string homeNative = QFile::encodeName(home).toStdString();
+    benchtree::Gdu gdu;
     qint64 scanBytes = 0, scanFiles = 0, duBytes = 0;
     timeScan(&scanBytes, &scanFiles); // warm the cache
     timeDu(roots, &duBytes);
+    gdu.time(homeNative, false);
     std::vector<double> scanTimes, duTimes;
     for (int i = 0; i < args.runs; ++i) {
         scanTimes.push_back(timeScan(&scanBytes, &scanFiles));
         duTimes.push_back(timeDu(roots, &duBytes));
+        gdu.time(homeNative);
     }
-    std::printf("smart scan: median %.1f ms, %lld bytes, %lld files\n", benchtree::median(scanTimes), scanBytes, scanFiles);
+    const double scanMedian = benchtree::median(scanTimes) / 1000;
+    std::printf("smart scan: median %.1f ms, %lld bytes, %lld files\n", scanMedian * 1000, scanBytes, scanFiles);
     std::printf("du -s -B1:  median %.1f ms, %lld bytes (folders included)\n", benchtree::median(duTimes), duBytes);
     if (!args.keep)
         benchtree::removeTree(QFile::encodeName(fixture).toStdString());
-    std::printf("ratio smartscan/du: %.3f\n", benchtree::median(scanTimes) / benchtree::median(duTimes));
+    gdu.report("smartscan", scanMedian, benchtree::ownPeakKb());
+    std::printf("ratio smartscan/du %.3f\n", benchtree::median(scanTimes) / benchtree::median(duTimes));
     return 0;
 }

@@ -1,7 +1,8 @@
 // Times a Space Map walk (LargeFileFinder over the home folder) against "find HOME -type f -size +32k" on a
 // generated home of about 200,000 files in about 20,000 folders, of which every 200th is 64 KiB and the others at
-// most 24 KiB, so both report the same large files. Warm cache, several runs each; prints the ratio of the medians
-// (Space Map / find) as its last line.
+// most 24 KiB, so both report the same large files, and against "gdu -n -p" (when installed) on the same home. Warm
+// cache, several runs each; prints the ratios of the medians (Space Map / gdu, Space Map / find) as its last lines,
+// with the peak memory of this process and of gdu.
 //
 //   spacemap_bench [folder] [--runs N] [--keep]
 //
@@ -78,17 +79,21 @@ int main(int argc, char *argv[])
         benchtree::die("setenv HOME");
 
     QCoreApplication app(argc, argv);
+    benchtree::Gdu gdu;
     long long findCount = 0;
     QList<LargeFile> files;
-    // Warm the cache for both.
+    // Warm the cache for every side.
     timeFind(root, &findCount);
+    gdu.time(root, false);
     timeFinder(&files);
 
     std::vector<double> findTimes, finderTimes;
     for (int run = 0; run < runs; ++run) {
         findTimes.push_back(timeFind(root, &findCount));
+        gdu.time(root);
         finderTimes.push_back(timeFinder(&files));
-        std::printf("run %d: find %.3f s, Space Map %.3f s\n", run + 1, findTimes.back(), finderTimes.back());
+        std::printf("run %d: find %.3f s, gdu %.3f s, Space Map %.3f s\n", run + 1, findTimes.back(), gdu.lastTime(),
+                    finderTimes.back());
     }
 
     const bool allLarge = std::all_of(files.begin(), files.end(),
@@ -101,6 +106,7 @@ int main(int argc, char *argv[])
     const double findMedian = benchtree::median(findTimes);
     const double finderMedian = benchtree::median(finderTimes);
     std::printf("median find %.3f s, median Space Map %.3f s\n", findMedian, finderMedian);
-    std::printf("ratio %.2f\n", finderMedian / findMedian);
+    gdu.report("spacemap", finderMedian, benchtree::ownPeakKb());
+    std::printf("ratio spacemap/find %.2f\n", finderMedian / findMedian);
     return sameFiles ? 0 : 1;
 }

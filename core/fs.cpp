@@ -5,12 +5,21 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,12 +181,43 @@ int openLongPath(const QByteArray &path, int lastFlags)
     return fd;
 }
 
-// An open folder that closes itself. `followLink` decides whether a link given as the path is opened as the folder
-// it points to; folders met inside a walk are opened with it off, so a folder swapped for a link is not followed.
-class OpenFolder
+// The names one turn of reading a folder gave, each followed by a NUL, in reading order.
+class Names
 {
 public:
-    OpenFolder(const QByteArray &path, bool followLink)
+    void clear() { m_text.clear(); }
+    void append(const char *name, size_t length)
+    {
+        m_text.append(name, length);
+        m_text.push_back('\0');
+    }
+    template<typename Visit>
+    void forEach(Visit &&visit) const
+    {
+        const char *name = m_text.data();
+        const char *const end = name + m_text.size();
+        while (name < end) {
+            const size_t length = std::strlen(name);
+            visit(name, length);
+            name += length + 1;
+        }
+    }
+
+private:
+    std::string m_text;
+};
+
+// The most names read from a folder in one turn: a larger folder is read in several turns, which may fall to
+// different threads, so its memory stays bounded and its entries are statted in parallel.
+constexpr int kNamesPerTurn = 1024;
+
+// An open folder, read in turns (one thread at a time) and closed with its last user. `followLink` decides whether
+// a link given as the path is opened as the folder it points to; folders met inside a walk are opened with it off,
+// so a folder swapped for a link is not followed.
+class FolderReader
+{
+public:
+    FolderReader(const QByteArray &path, bool followLink)
     {
         const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
         int fd = ::open(path.constData(), flags);
@@ -185,40 +225,56 @@ public:
             fd = openLongPath(path, flags);
         if (fd >= 0 && !(m_dir = ::fdopendir(fd)))
             closeKeepingErrno(fd);
+        else
+            m_fd = fd;
     }
-    ~OpenFolder()
+    ~FolderReader()
     {
         if (m_dir)
             ::closedir(m_dir);
     }
-    OpenFolder(const OpenFolder &) = delete;
-    OpenFolder &operator=(const OpenFolder &) = delete;
+    FolderReader(const FolderReader &) = delete;
+    FolderReader &operator=(const FolderReader &) = delete;
 
     bool isOpen() const { return m_dir != nullptr; }
 
-    // Calls visit(name, length, stat) for every entry but "." and "..", in reading order. The metadata is read
-    // relative to the open folder from the bytes just listed, without following links; an entry whose metadata
-    // can't be read, or whose name is not valid UTF-8, is left out.
-    template<typename Visit>
-    void forEachEntry(Visit &&visit)
+    // Replaces *names with up to kNamesPerTurn further names, "." and ".." and names that are not valid UTF-8 left
+    // out. True when the folder may hold more.
+    bool read(Names *names)
     {
-        const int fd = ::dirfd(m_dir);
-        while (const dirent *d = ::readdir(m_dir)) {
+        names->clear();
+        for (int count = 0; count < kNamesPerTurn;) {
+            const dirent *d = ::readdir(m_dir);
+            if (!d)
+                return false;
             const char *name = d->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
             const size_t length = std::strlen(name);
             if (!isValidUtf8(name, length))
                 continue;
-            struct stat st;
-            if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            visit(name, length, st);
+            names->append(name, length);
+            ++count;
         }
+        return true;
+    }
+
+    // Calls visit(name, length, stat) for each of `names`, read from this folder, with its metadata read relative
+    // to the open folder without following links; a name whose metadata can't be read is left out. May run while
+    // another thread reads the folder's next names.
+    template<typename Visit>
+    void statEach(const Names &names, Visit &&visit) const
+    {
+        names.forEach([&](const char *name, size_t length) {
+            struct stat st;
+            if (::fstatat(m_fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                visit(name, length, st);
+        });
     }
 
 private:
     DIR *m_dir = nullptr;
+    int m_fd = -1; // the folder's descriptor, owned by m_dir
 };
 
 struct InodeKey
@@ -260,6 +316,507 @@ private:
     QSet<QString> m_lastNames;
 };
 
+// A folder waiting to be listed, or the rest of one that is read in turns.
+struct Folder
+{
+    QByteArray native;                    // the path as handed to the system
+    QString path;                         // its text form, where the walk needs one
+    bool followLink = false;              // the root only: a link given as the root is walked
+    std::shared_ptr<FolderReader> reader; // set once the first turn has opened the folder
+};
+
+// Listed entries waiting for the calling thread, beyond which the threads stop listing for that call until it
+// catches up.
+constexpr qsizetype kMaxWaitingEntries = 8 * kNamesPerTurn;
+
+// How many pool threads a walk started now may use; a negative number stands for all of them.
+std::atomic<int> g_walkThreads{-1};
+
+// The cores this process may run on.
+int usableCores()
+{
+#if defined(Q_OS_LINUX)
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return CPU_COUNT(&set);
+#endif
+    return int(std::thread::hardware_concurrency());
+}
+
+// The pool's threads: one core is left to the calling thread, which lists too.
+int poolSize()
+{
+    static const int size = std::clamp(usableCores() - 1, 0, 8);
+    return size;
+}
+
+// Waking a sleeping thread costs more than listing a small folder, and walks often follow each other closely (a
+// Smart Scan measures hundreds of small folders), so a thread out of work first watches `counter` for a short while.
+// True when it moved on from `seen` meanwhile.
+bool watch(const std::atomic<unsigned> &counter, unsigned seen)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+    while (counter.load(std::memory_order_relaxed) == seen) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        // Gives way to a thread that has work when the cores are all taken.
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+class Pool;
+
+// One call's walk as the pool sees it: the folders still to list and the lists waiting for the calling thread. The
+// calling thread runs the walk and lists folders itself whenever it has nothing else to do, so a walk finishes even
+// when every pool thread is busy elsewhere or gone. Every member is guarded by the pool's lock.
+class Walk
+{
+public:
+    explicit Walk(const std::atomic<bool> &cancel) : m_cancel(cancel) {}
+    virtual ~Walk() = default;
+    Walk(const Walk &) = delete;
+    Walk &operator=(const Walk &) = delete;
+
+    // True when a pool thread may take a folder of this walk now.
+    bool wantsHelpLocked() const
+    {
+        return !m_tasks.empty() && !m_stopped && m_helpers < m_maxHelpers && m_waitingEntries < kMaxWaitingEntries;
+    }
+    // Takes the folder last put on the stack, lists it with the lock released and hands the result on. `lock` holds
+    // the pool's lock on entry and on return.
+    virtual void listOneLocked(std::unique_lock<std::mutex> &lock, bool helper) = 0;
+
+protected:
+    friend class Pool;
+    const std::atomic<bool> &m_cancel;
+    std::vector<Folder> m_tasks;      // a stack: the walk goes depth first, which keeps it short
+    int m_inFlight = 0;               // folders being listed now, by any thread
+    int m_helpers = 0;                // pool threads among them
+    int m_maxHelpers = 0;
+    qsizetype m_waitingEntries = 0;   // entries listed and not yet taken by the calling thread
+    bool m_stopped = false;           // cancelled: nothing more is listed or handed on
+    bool m_cut = false;               // a folder was left unlisted because of a cancel
+    bool m_callerWaits = false;
+    std::condition_variable m_wakeCaller;
+};
+
+// The layer's own threads, shared by every walk of the process. They are started with the first walk that may use
+// them and stopped when the process exits; a walk that is still running then finishes on its calling thread.
+class Pool
+{
+public:
+    static Pool &get()
+    {
+        // Never destroyed, so a walk still running at exit keeps a valid lock; only the threads are stopped.
+        static Pool *const pool = new Pool;
+        static const struct StopAtExit
+        {
+            ~StopAtExit() { pool->stop(); }
+        } stopAtExit;
+        return *pool;
+    }
+
+    std::mutex &mutex() { return m_mutex; }
+
+    void attachLocked(Walk *walk)
+    {
+        if (walk->m_maxHelpers > 0 && m_threads.empty() && !m_stopping) {
+            for (int i = 0; i < poolSize(); ++i)
+                m_threads.emplace_back([this] { work(); });
+        }
+        // No thread is woken for the root: the calling thread lists it first.
+        m_walks.push_back(walk);
+    }
+
+    void detachLocked(Walk *walk) { m_walks.erase(std::find(m_walks.begin(), m_walks.end(), walk)); }
+
+    // Up to `tasks` folders became available to the threads.
+    void wakeLocked(qsizetype tasks)
+    {
+        m_pushes.fetch_add(1, std::memory_order_relaxed);
+        if (m_idle == 0)
+            return;
+        if (tasks >= m_idle)
+            m_wake.notify_all();
+        else
+            for (qsizetype i = 0; i < tasks; ++i)
+                m_wake.notify_one();
+    }
+
+private:
+    Pool() = default;
+
+    void stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            m_wake.notify_all();
+        }
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+    Walk *pickLocked()
+    {
+        for (size_t i = 0; i < m_walks.size(); ++i) {
+            Walk *walk = m_walks[(m_next + i) % m_walks.size()];
+            if (walk->wantsHelpLocked()) {
+                m_next = (m_next + i + 1) % m_walks.size();
+                return walk;
+            }
+        }
+        return nullptr;
+    }
+
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        bool watched = false;
+        while (!m_stopping) {
+            if (Walk *walk = pickLocked()) {
+                walk->listOneLocked(lock, true);
+                watched = false;
+                continue;
+            }
+            if (!watched) {
+                const unsigned seen = m_pushes.load(std::memory_order_relaxed);
+                lock.unlock();
+                watch(m_pushes, seen);
+                lock.lock();
+                watched = true;
+                continue;
+            }
+            watched = false;
+            ++m_idle;
+            m_wake.wait(lock);
+            --m_idle;
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<std::thread> m_threads;
+    std::vector<Walk *> m_walks;
+    size_t m_next = 0;                 // where the next search for work starts, so that walks take turns
+    qsizetype m_idle = 0;              // threads asleep
+    std::atomic<unsigned> m_pushes{0}; // counts the times folders became available, for the threads that watch
+    bool m_stopping = false;
+};
+
+// A walk whose listed folders reach the calling thread as batches of type Batch. Derived walks say how one turn of
+// a folder is listed (on any thread) and what the calling thread does with a batch.
+template<typename Batch>
+class WalkOf : public Walk
+{
+public:
+    using Walk::Walk;
+
+    void listOneLocked(std::unique_lock<std::mutex> &lock, bool helper) override
+    {
+        Folder folder = std::move(m_tasks.back());
+        m_tasks.pop_back();
+        ++m_inFlight;
+        if (helper)
+            ++m_helpers;
+        lock.unlock();
+        Batch batch;
+        std::vector<Folder> enter;
+        const qsizetype entries = m_cancel.load() ? -1 : listTurn(std::move(folder), &batch, &enter);
+        lock.lock();
+        if (helper)
+            --m_helpers;
+        --m_inFlight;
+        if (entries < 0) {
+            m_cut = true;
+        } else if (!m_stopped) {
+            if (entries > 0) {
+                m_results.push_back(std::move(batch));
+                m_waitingEntries += entries;
+            }
+            // This thread takes the next folder itself.
+            const qsizetype others = qsizetype(enter.size()) - 1;
+            pushLocked(std::move(enter), others);
+        }
+        tellCallerLocked();
+    }
+
+protected:
+    // Lists one turn of `folder` (see readTurn) into *batch and returns the number of entries it holds; folders to
+    // enter without asking the calling thread go to *enter. Runs on any thread, without the lock.
+    virtual qsizetype listTurn(Folder &&folder, Batch *batch, std::vector<Folder> *enter) = 0;
+
+    // Opens `folder` on its first turn and reads its next names into *names. A folder with more to read is put back
+    // on the stack at once, so another thread reads on while these names are statted. Null when the folder can't be
+    // opened; the folder is closed when the last turn's reader is let go.
+    std::shared_ptr<FolderReader> readTurn(Folder &folder, Names *names)
+    {
+        std::shared_ptr<FolderReader> reader = std::move(folder.reader);
+        if (!reader)
+            reader = std::make_shared<FolderReader>(folder.native, folder.followLink);
+        if (!reader->isOpen())
+            return nullptr;
+        if (reader->read(names)) {
+            std::vector<Folder> rest;
+            rest.push_back(Folder{folder.native, folder.path, false, reader});
+            push(std::move(rest));
+        }
+        return reader;
+    }
+
+    // Puts folders to enter on the stack (any thread).
+    void push(std::vector<Folder> &&folders)
+    {
+        if (folders.empty())
+            return;
+        const std::lock_guard<std::mutex> lock(Pool::get().mutex());
+        const qsizetype count = qsizetype(folders.size());
+        if (!m_stopped)
+            pushLocked(std::move(folders), count);
+        tellCallerLocked();
+    }
+
+    // Runs the walk from `root` on the calling thread, which hands every listed batch to take(batch) and reads
+    // `cancel` before each. True when the walk ended by itself, false when it stopped because of `cancel`.
+    template<typename Take>
+    bool run(Folder &&root, Take &&take)
+    {
+        Pool &pool = Pool::get();
+        std::unique_lock<std::mutex> lock(pool.mutex());
+        const int threads = g_walkThreads.load();
+        m_maxHelpers = threads < 0 ? poolSize() : std::min(threads, poolSize());
+        m_tasks.push_back(std::move(root));
+        pool.attachLocked(this);
+        bool cancelled = false;
+        while (!cancelled) {
+            if (!m_results.empty()) {
+                std::vector<Batch> taken;
+                taken.swap(m_results);
+                if (m_waitingEntries >= kMaxWaitingEntries)
+                    pool.wakeLocked(qsizetype(m_tasks.size()));
+                m_waitingEntries = 0;
+                lock.unlock();
+                for (Batch &batch : taken) {
+                    if ((cancelled = m_cancel.load()))
+                        break;
+                    take(batch);
+                }
+                taken.clear();
+                lock.lock();
+            } else if (!m_tasks.empty()) {
+                listOneLocked(lock, false);
+            } else if (m_inFlight == 0) {
+                break;
+            } else {
+                waitLocked(lock);
+            }
+        }
+        if (cancelled) {
+            m_stopped = true;
+            std::vector<Folder> dropped;
+            dropped.swap(m_tasks);
+            while (m_inFlight > 0)
+                waitLocked(lock);
+        }
+        pool.detachLocked(this);
+        return !cancelled && !m_cut;
+    }
+
+private:
+    // Puts `folders` on the stack and wakes threads for `wake` of them.
+    void pushLocked(std::vector<Folder> &&folders, qsizetype wake)
+    {
+        for (Folder &folder : folders)
+            m_tasks.push_back(std::move(folder));
+        if (wake > 0)
+            Pool::get().wakeLocked(wake);
+    }
+
+    // Something the calling thread may wait for happened: a batch was listed, a folder was put on the stack or one
+    // in hand is done.
+    void tellCallerLocked()
+    {
+        m_changes.fetch_add(1, std::memory_order_relaxed);
+        if (m_callerWaits)
+            m_wakeCaller.notify_one();
+    }
+
+    // Waits for tellCallerLocked, watching a little before sleeping as the pool's threads do.
+    void waitLocked(std::unique_lock<std::mutex> &lock)
+    {
+        const unsigned seen = m_changes.load(std::memory_order_relaxed);
+        lock.unlock();
+        const bool changed = watch(m_changes, seen);
+        lock.lock();
+        if (changed || m_changes.load(std::memory_order_relaxed) != seen)
+            return;
+        m_callerWaits = true;
+        m_wakeCaller.wait(lock);
+        m_callerWaits = false;
+    }
+
+    std::vector<Batch> m_results;
+    std::atomic<unsigned> m_changes{0}; // counts tellCallerLocked, for the calling thread that watches
+};
+
+// One counted entry of a measured folder.
+struct Counted
+{
+    qint64 bytes = 0;
+    qint64 mtimeMs = 0;
+    InodeKey key{0, 0}; // the inode, for an entry with several hard links; {0, 0} for every other one
+};
+
+struct MeasureBatch
+{
+    QByteArray folder; // the folder listed, as handed to the system
+    std::vector<Counted> entries;
+};
+
+// measure's walk: the threads list and stat and enter the folders the skip rules let in; the calling thread counts
+// each hard-linked file once and reports progress.
+class MeasureWalk : public WalkOf<MeasureBatch>
+{
+public:
+    MeasureWalk(const std::atomic<bool> &cancel, qint64 rootDev, const QList<QString> &skip)
+        : WalkOf(cancel), m_rootDev(rootDev), m_skip(skip)
+    {
+    }
+
+    Totals run(const QString &root, const Progress &progress)
+    {
+        Totals totals;
+        QSet<InodeKey> counted;
+        int sinceProgress = 0;
+        WalkOf::run(Folder{QFile::encodeName(root), {}, true, {}}, [&](const MeasureBatch &batch) {
+            QString folderText;
+            for (const Counted &entry : batch.entries) {
+                if (entry.key.inode != 0) {
+                    if (counted.contains(entry.key))
+                        continue;
+                    counted.insert(entry.key);
+                }
+                totals.bytes += entry.bytes;
+                ++totals.files;
+                totals.newestMs = qMax(totals.newestMs, entry.mtimeMs);
+                if (!progress)
+                    continue;
+                if (sinceProgress < 399) {
+                    ++sinceProgress;
+                    continue;
+                }
+                if (folderText.isNull())
+                    folderText = decodePath(batch.folder);
+                progress(folderText, totals.bytes, totals.files);
+                sinceProgress = 0;
+            }
+        });
+        return totals;
+    }
+
+private:
+    qsizetype listTurn(Folder &&folder, MeasureBatch *batch, std::vector<Folder> *enter) override
+    {
+        Names names;
+        const std::shared_ptr<FolderReader> reader = readTurn(folder, &names);
+        if (!reader)
+            return 0;
+        // The folder's text form is needed only for the skip test, which most folders don't reach.
+        QString folderText;
+        reader->statEach(names, [&](const char *name, size_t length, const struct stat &st) {
+            if (isDataless(st))
+                return;
+            if (!S_ISDIR(st.st_mode)) {
+                Counted entry;
+                entry.bytes = S_ISREG(st.st_mode) ? qint64(st.st_blocks) * 512 : 0;
+                entry.mtimeMs = millis(modifiedAt(st));
+                if (st.st_nlink >= 2 && st.st_ino != 0)
+                    entry.key = InodeKey{deviceOf(st), quint64(st.st_ino)};
+                batch->entries.push_back(entry);
+                return;
+            }
+            const qint64 dev = deviceOf(st);
+            if (m_rootDev != 0 && dev != 0 && dev != m_rootDev)
+                return;
+            if (!m_skip.isEmpty()) {
+                if (folderText.isNull())
+                    folderText = decodePath(folder.native);
+                if (m_skip.contains(folderText, name, length))
+                    return;
+            }
+            enter->push_back(Folder{joinNative(folder.native, name, length), {}, false, {}});
+        });
+        batch->folder = folder.native;
+        return qsizetype(batch->entries.size());
+    }
+
+    const qint64 m_rootDev;
+    const SkipSet m_skip;
+};
+
+struct VisitBatch
+{
+    Folder folder;              // the folder listed
+    Names names;                // the names of the entries below, in the same order
+    std::vector<Entry> entries; // subfolders to ask about and files to report, their names not yet filled in
+};
+
+// visitFiles' walk: the threads list and stat; the calling thread builds the names and paths, asks skipDir about
+// every subfolder, hands the ones to enter back to the threads and reports the files. The strings are made where
+// they are freed, which keeps the threads' memory from going back and forth.
+class VisitWalk : public WalkOf<VisitBatch>
+{
+public:
+    VisitWalk(const std::atomic<bool> &cancel, qint64 rootDev) : WalkOf(cancel), m_rootDev(rootDev) {}
+
+    bool run(const QString &root, const SkipDir &skipDir, const OnFile &onFile)
+    {
+        return WalkOf::run(Folder{QFile::encodeName(root), root, true, {}}, [&](VisitBatch &batch) {
+            const Folder &folder = batch.folder;
+            std::vector<Folder> enter;
+            auto entry = batch.entries.begin();
+            batch.names.forEach([&](const char *name, size_t length) {
+                Entry &e = *entry++;
+                e.name = decodeName(name, length);
+                if (!e.isDir)
+                    return;
+                if (!skipDir || !skipDir(folder.path, e.name))
+                    enter.push_back({joinNative(folder.native, name, length), join(folder.path, e.name), false, {}});
+            });
+            push(std::move(enter));
+            for (const Entry &e : batch.entries) {
+                if (!e.isDir)
+                    onFile(join(folder.path, e.name), e);
+            }
+        });
+    }
+
+private:
+    qsizetype listTurn(Folder &&folder, VisitBatch *batch, std::vector<Folder> *) override
+    {
+        Names names;
+        const std::shared_ptr<FolderReader> reader = readTurn(folder, &names);
+        if (!reader)
+            return 0;
+        reader->statEach(names, [&](const char *name, size_t length, const struct stat &st) {
+            if (S_ISLNK(st.st_mode) || isDataless(st))
+                return;
+            if (S_ISDIR(st.st_mode)) {
+                const qint64 dev = deviceOf(st);
+                if (m_rootDev != 0 && dev != 0 && dev != m_rootDev)
+                    return;
+            }
+            batch->names.append(name, length);
+            batch->entries.push_back(entryFrom(st));
+        });
+        batch->folder = std::move(folder);
+        return qsizetype(batch->entries.size());
+    }
+
+    const qint64 m_rootDev;
+};
+
 } // namespace
 
 QString join(const QString &dir, const QString &name)
@@ -277,14 +834,19 @@ QString join(const QString &dir, const QString &name)
 QList<Entry> list(const QString &dir)
 {
     QList<Entry> entries;
-    OpenFolder folder(QFile::encodeName(dir), true);
+    FolderReader folder(QFile::encodeName(dir), true);
     if (!folder.isOpen())
         return entries;
-    folder.forEachEntry([&](const char *name, size_t length, const struct stat &st) {
-        Entry e = entryFrom(st);
-        e.name = decodeName(name, length);
-        entries.append(std::move(e));
-    });
+    Names names;
+    bool more = true;
+    while (more) {
+        more = folder.read(&names);
+        folder.statEach(names, [&](const char *name, size_t length, const struct stat &st) {
+            Entry e = entryFrom(st);
+            e.name = decodeName(name, length);
+            entries.append(std::move(e));
+        });
+    }
     return entries;
 }
 
@@ -317,109 +879,22 @@ Totals measure(const QString &root, const std::atomic<bool> &cancel, const Progr
         return {};
     if (!top.isDir)
         return {top.allocated, 1, top.mtimeMs};
-
-    const SkipSet skipSet(skip);
-    Totals totals;
-    QSet<InodeKey> counted;
-    int sinceProgress = 0;
-    std::vector<QByteArray> stack{QFile::encodeName(root)};
-    bool atRoot = true;
-    while (!stack.empty()) {
-        if (cancel.load())
-            break;
-        const QByteArray folderPath = std::move(stack.back());
-        stack.pop_back();
-        OpenFolder folder(folderPath, atRoot);
-        atRoot = false;
-        if (!folder.isOpen())
-            continue;
-        // The folder's text form is needed only for progress and for the skip test; most folders need neither.
-        QString folderText;
-        const auto text = [&]() -> const QString & {
-            if (folderText.isNull())
-                folderText = decodePath(folderPath);
-            return folderText;
-        };
-        folder.forEachEntry([&](const char *name, size_t length, const struct stat &st) {
-            if (isDataless(st))
-                return;
-            if (!S_ISDIR(st.st_mode)) {
-                if (st.st_nlink >= 2 && st.st_ino != 0) {
-                    const InodeKey key{deviceOf(st), quint64(st.st_ino)};
-                    if (counted.contains(key))
-                        return;
-                    counted.insert(key);
-                }
-                if (S_ISREG(st.st_mode))
-                    totals.bytes += qint64(st.st_blocks) * 512;
-                ++totals.files;
-                totals.newestMs = qMax(totals.newestMs, millis(modifiedAt(st)));
-                if (progress) {
-                    if (sinceProgress < 399) {
-                        ++sinceProgress;
-                    } else {
-                        progress(text(), totals.bytes, totals.files);
-                        sinceProgress = 0;
-                    }
-                }
-                return;
-            }
-            const qint64 dev = deviceOf(st);
-            if (top.dev != 0 && dev != 0 && dev != top.dev)
-                return;
-            if (!skipSet.isEmpty() && skipSet.contains(text(), name, length))
-                return;
-            stack.push_back(joinNative(folderPath, name, length));
-        });
-    }
-    return totals;
+    return MeasureWalk(cancel, top.dev, skip).run(root, progress);
 }
 
 bool visitFiles(const QString &root, const std::atomic<bool> &cancel, const SkipDir &skipDir, const OnFile &onFile)
 {
-    struct Pending
-    {
-        QByteArray native;
-        QString path;
-    };
-
     // Links followed: a root that is a link to a folder on another volume is walked on that volume.
     qint64 rootDev = 0;
     struct stat st;
-    const QByteArray rootNative = QFile::encodeName(root);
-    if (::stat(rootNative.constData(), &st) == 0)
+    if (::stat(QFile::encodeName(root).constData(), &st) == 0)
         rootDev = deviceOf(st);
+    return VisitWalk(cancel, rootDev).run(root, skipDir, onFile);
+}
 
-    std::vector<Pending> stack{{rootNative, root}};
-    bool atRoot = true;
-    while (!stack.empty()) {
-        if (cancel.load())
-            return false;
-        const Pending current = std::move(stack.back());
-        stack.pop_back();
-        OpenFolder folder(current.native, atRoot);
-        atRoot = false;
-        if (!folder.isOpen())
-            continue;
-        folder.forEachEntry([&](const char *name, size_t length, const struct stat &entryStat) {
-            if (S_ISLNK(entryStat.st_mode) || isDataless(entryStat))
-                return;
-            if (S_ISDIR(entryStat.st_mode)) {
-                const qint64 dev = deviceOf(entryStat);
-                if (rootDev != 0 && dev != 0 && dev != rootDev)
-                    return;
-                const QString text = decodeName(name, length);
-                if (skipDir && skipDir(current.path, text))
-                    return;
-                stack.push_back({joinNative(current.native, name, length), join(current.path, text)});
-                return;
-            }
-            Entry e = entryFrom(entryStat);
-            e.name = decodeName(name, length);
-            onFile(join(current.path, e.name), e);
-        });
-    }
-    return true;
+void setWalkThreads(int count)
+{
+    g_walkThreads = count;
 }
 
 } // namespace fs

@@ -12,8 +12,11 @@
 //   then brought to form C), so fs and Qt's own file calls always reach the same file. A name that is not valid
 //   UTF-8 can't be rebuilt into a path that reaches the entry, so it is left out everywhere.
 // - No function reports an error: an unreadable folder counts as empty, an unreadable entry is left out.
-// - Nothing is shared between calls; every function may run on any thread at the same time as the others. Callbacks
-//   run on the calling thread, inside the walk.
+// - Every function may run on any thread at the same time as the others. measure and visitFiles list and stat
+//   folders on a small pool of the layer's own threads (at most eight, fewer than the machine's cores) besides the
+//   calling thread, which lists too whenever it has nothing else to do; calls share only that pool. Their callbacks
+//   run on the calling thread only, inside the walk, so they need no lock. The order in which folders and files are
+//   met is not defined.
 
 #include <QList>
 #include <QString>
@@ -74,21 +77,27 @@ bool stat(const QString &path, Entry *out);
 bool isReadable(const QString &path);
 
 // The space a file or folder tree occupies. A root that can't be read or is dataless measures {0, 0, 0}; a root that
-// is not a folder (a link included) measures as one file of its own allocated bytes. A folder is walked depth-first
-// without recursion: dataless entries are ignored, every other non-folder entry is counted, a file with several hard
-// links once per call. Folders that are links, lie on another device than the root, or whose cleaned path is in
-// `skip` (compared after QDir::cleanPath) are not entered; the root is always entered. `cancel` is read once per
-// folder, before it is listed: when it is set, the totals reached so far are returned. `progress`, when set, is
-// called at every 400th counted entry.
+// is not a folder (a link included) measures as one file of its own allocated bytes. A folder tree is walked without
+// recursion: dataless entries are ignored, every other non-folder entry is counted, a file with several hard links
+// once per call. Folders that are links, lie on another device than the root, or whose cleaned path is in `skip`
+// (compared after QDir::cleanPath) are not entered; the root is always entered. `cancel` is read before each folder
+// is listed (a large folder: before each part of it) and before the calling thread takes the entries of each listed
+// folder: when it is set, the threads stop and the totals reached so far are returned. `progress`, when set, is
+// called at every 400th counted entry with the folder that entry was listed in.
 Totals measure(const QString &root, const std::atomic<bool> &cancel, const Progress &progress = {},
                const QList<QString> &skip = {});
 
-// Walks the tree under `root` depth-first and calls `onFile` (must be set) for every entry that is neither a folder,
-// a link nor dataless; each hard link is reported. The root is opened with links followed and its device is read
-// with links followed, so a root that is a link to a folder on another volume is walked; folders on another device
-// than the root's, and folders for which `skipDir` (may be empty) returns true, are not entered. A root that is a
-// file gives no call. True when the walk ended by itself, false when it stopped because `cancel` was set (read once
-// per folder, before it is listed).
+// Walks the tree under `root` and calls `onFile` (must be set) for every entry that is neither a folder, a link nor
+// dataless; each hard link is reported. The root is opened with links followed and its device is read with links
+// followed, so a root that is a link to a folder on another volume is walked; folders on another device than the
+// root's, and folders for which `skipDir` (may be empty) returns true, are not entered. A root that is a file gives
+// no call. True when the walk ended by itself, false when it stopped because `cancel` was set (read as by measure:
+// the files of a listed folder, or part of a large one, already in the calling thread's hands are reported first).
 bool visitFiles(const QString &root, const std::atomic<bool> &cancel, const SkipDir &skipDir, const OnFile &onFile);
+
+// How many pool threads a measure or walk started from now on may use besides the calling thread, at most the pool's
+// size. 0 gives the walk on the calling thread alone (for tests and benchmarks); a negative count, the default, lets
+// it use all of them.
+void setWalkThreads(int count);
 
 } // namespace fs

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QSet>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -123,6 +127,148 @@ void removeDeepTree(int parent, const QByteArray &name, int depth)
     ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
 }
 
+
+// Builds the fixture tree `kind` inside the empty folder `root`. The tree is read again, not changed, by the walks.
+void buildTree(const QString &kind, const QString &root)
+{
+    const auto ok = [](bool done) {
+        if (!done)
+            qFatal("cannot build a fixture tree");
+    };
+    if (kind == QLatin1String("one folder")) {
+        makeFiles(root, 30, QByteArray(5000, 'o'));
+    } else if (kind == QLatin1String("hard links")) {
+        makeFiles(root + QStringLiteral("/a"), 5, QByteArray(9000, 'h'));
+        makeFiles(root + QStringLiteral("/b"), 1);
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray from = QFile::encodeName(root + QStringLiteral("/a/f%1").arg(i));
+            ok(::link(from.constData(), QFile::encodeName(root + QStringLiteral("/b/l%1").arg(i)).constData()) == 0);
+            ok(::link(from.constData(), QFile::encodeName(root + QStringLiteral("/a/l%1").arg(i)).constData()) == 0);
+        }
+    } else if (kind == QLatin1String("symbolic links")) {
+        makeFiles(root + QStringLiteral("/real"), 4, QByteArray(20000, 'r'));
+        ok(symlink(root + QStringLiteral("/real"), root + QStringLiteral("/to-folder")));
+        ok(symlink(root + QStringLiteral("/real/f0"), root + QStringLiteral("/to-file")));
+        ok(symlink(root + QStringLiteral("/missing"), root + QStringLiteral("/dangling")));
+    } else if (kind == QLatin1String("sparse file")) {
+        QFile file(root + QStringLiteral("/deep/er/sparse"));
+        ok(QDir().mkpath(root + QStringLiteral("/deep/er")) && file.open(QIODevice::WriteOnly));
+        ok(file.seek(32 * 1024 * 1024) && file.write("end") == 3);
+        makeFiles(root + QStringLiteral("/deep"), 3);
+    } else if (kind == QLatin1String("unreadable folder")) {
+        makeFiles(root, 2);
+        makeFiles(root + QStringLiteral("/closed/inner"), 3);
+        makeFiles(root + QStringLiteral("/open"), 3);
+        ok(::chmod(QFile::encodeName(root + QStringLiteral("/closed")).constData(), 0) == 0);
+    } else if (kind == QLatin1String("unicode names")) {
+        for (const QString &name : {QStringLiteral("caf\u00e9"), QStringLiteral("cafe\u0301")}) {
+            makeFiles(fs::join(root, name), 2);
+            ok(testenv::writeFile(fs::join(root, name + QStringLiteral(".txt")), "u"));
+        }
+    } else if (kind == QLatin1String("large folder")) {
+        makeFiles(root, 2600); // several turns of reading one folder
+        makeFiles(root + QStringLiteral("/sub"), 10);
+    } else if (kind == QLatin1String("many subfolders")) {
+        for (int i = 0; i < 1500; ++i)
+            ok(testenv::writeFile(root + QStringLiteral("/d%1/file").arg(i), QByteArray(i % 7000 + 1, 'm')));
+    } else if (kind == QLatin1String("wide and deep")) {
+        QString deep = root;
+        for (int level = 0; level < 40; ++level) {
+            deep += QStringLiteral("/level%1").arg(level);
+            makeFiles(deep, 3);
+            makeFiles(root + QStringLiteral("/wide%1").arg(level), 20);
+        }
+    } else {
+        qFatal("no fixture tree %s", qPrintable(kind));
+    }
+}
+
+// Everything a caller can see of a measure and a walk of one tree, order left out.
+struct Seen
+{
+    fs::Totals totals;
+    QList<qint64> progressFiles;
+    QStringList files; // each visited file with the entry's figures
+    QStringList asked; // each folder skipDir was asked about
+    bool finished = false;
+
+    bool operator==(const Seen &other) const
+    {
+        return totals.bytes == other.totals.bytes && totals.files == other.totals.files &&
+               totals.newestMs == other.totals.newestMs && progressFiles == other.progressFiles &&
+               files == other.files && asked == other.asked && finished == other.finished;
+    }
+};
+
+// Measures and walks `root` with `threads` pool threads besides the calling one (-1: all of them).
+Seen seeWith(const QString &root, int threads)
+{
+    fs::setWalkThreads(threads);
+    const std::atomic<bool> cancel{false};
+    Seen seen;
+    seen.totals = fs::measure(root, cancel, [&](const QString &, qint64, qint64 files) {
+        seen.progressFiles.append(files);
+    });
+    seen.finished = fs::visitFiles(
+        root, cancel,
+        [&](const QString &folder, const QString &name) {
+            seen.asked.append(fs::join(folder, name));
+            return false;
+        },
+        [&](const QString &path, const fs::Entry &e) {
+            seen.files.append(QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                                  .arg(path, e.name)
+                                  .arg(e.allocated)
+                                  .arg(e.size)
+                                  .arg(e.inode)
+                                  .arg(e.nlink)
+                                  .arg(e.mtimeMs));
+        });
+    fs::setWalkThreads(-1);
+    seen.files.sort();
+    seen.asked.sort();
+    return seen;
+}
+
+// Another thread that raises `cancel` when asked to.
+class Canceller
+{
+public:
+    explicit Canceller(std::atomic<bool> &cancel) : m_cancel(cancel), m_thread([this] { raiseWhenAsked(); }) {}
+    ~Canceller()
+    {
+        m_asked = true;
+        m_thread.join();
+    }
+
+    // Asks the other thread and waits until it has raised the flag.
+    void cancelAndWait()
+    {
+        m_asked = true;
+        while (!m_cancel.load())
+            std::this_thread::yield();
+    }
+
+private:
+    void raiseWhenAsked()
+    {
+        while (!m_asked.load())
+            std::this_thread::yield();
+        m_cancel = true;
+    }
+
+    std::atomic<bool> &m_cancel;
+    std::atomic<bool> m_asked{false};
+    std::thread m_thread;
+};
+
+// A tree of `folders` folders of `filesEach` files of one size, below `root`.
+qint64 makeWideTree(const QString &root, int folders, int filesEach)
+{
+    for (int i = 0; i < folders; ++i)
+        makeFiles(root + QStringLiteral("/g%1/h%2").arg(i % 10).arg(i), filesEach);
+    return qint64(folders) * filesEach;
+}
 } // namespace
 
 class TestFs : public QObject
@@ -548,6 +694,142 @@ private slots:
         QCOMPARE(paths.size(), 1);
         QVERIFY(paths.first().endsWith(QLatin1String("/bottom")));
         QVERIFY(paths.first().size() > 7000);
+    }
+
+    void theThreadedWalksSeeWhatTheSingleThreadOnesSee_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"one folder", "hard links", "symbolic links", "sparse file", "unreadable folder",
+                                 "unicode names", "large folder", "many subfolders", "wide and deep"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void theThreadedWalksSeeWhatTheSingleThreadOnesSee()
+    {
+        QFETCH(QString, kind);
+        const QString root = fixture(QStringLiteral("both/") + kind);
+        buildTree(kind, root);
+        const Seen alone = seeWith(root, 0);
+        const Seen threaded = seeWith(root, -1);
+        ::chmod(QFile::encodeName(root + QStringLiteral("/closed")).constData(), 0755);
+
+        QVERIFY(alone.finished);
+        QVERIFY(alone.totals.files > 0);
+        QCOMPARE(alone.totals.files >= 400, !alone.progressFiles.isEmpty());
+        QCOMPARE(threaded.totals.files, alone.totals.files);
+        QCOMPARE(threaded.totals.bytes, alone.totals.bytes);
+        QCOMPARE(threaded.totals.newestMs, alone.totals.newestMs);
+        QCOMPARE(threaded.progressFiles, alone.progressFiles);
+        QCOMPARE(threaded.files, alone.files);
+        QCOMPARE(threaded.asked, alone.asked);
+        QVERIFY(threaded == alone);
+    }
+
+    void aCancelFromAnotherThreadStopsTheWalkSoon()
+    {
+        const QString tree = fixture(QStringLiteral("cancel-threads"));
+        const qint64 total = makeWideTree(tree, 200, 20);
+        const qint64 each = allocatedOf(tree + QStringLiteral("/g0/h0/f0"));
+
+        // The walk is held in its callback until the other thread has raised the flag: it then stops at the next
+        // folder it takes, with the totals reached so far.
+        for (int run = 0; run < 3; ++run) {
+            std::atomic<bool> cancel{false};
+            Canceller canceller(cancel);
+            const fs::Totals t = fs::measure(tree, cancel, [&](const QString &, qint64, qint64 files) {
+                if (files == 400)
+                    canceller.cancelAndWait();
+            });
+            QVERIFY2(t.files >= 400 && t.files < total, qPrintable(QString::number(t.files)));
+            QCOMPARE(t.bytes, t.files * each);
+        }
+        {
+            std::atomic<bool> cancel{false};
+            Canceller canceller(cancel);
+            qint64 calls = 0;
+            const bool finished = fs::visitFiles(tree, cancel, {}, [&](const QString &, const fs::Entry &) {
+                if (++calls == 1)
+                    canceller.cancelAndWait();
+            });
+            QVERIFY(!finished);
+            QVERIFY2(calls < total, qPrintable(QString::number(calls)));
+        }
+        // A cancel that comes while the calling thread waits for the pool, at any moment.
+        for (int delayUs : {0, 200, 1000, 5000}) {
+            std::atomic<bool> cancel{false};
+            std::thread canceller([&] {
+                std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+                cancel = true;
+            });
+            const fs::Totals t = fs::measure(tree, cancel);
+            canceller.join();
+            QVERIFY(t.files <= total);
+            QCOMPARE(t.bytes, t.files * each);
+        }
+        // The pool is left fit for the next walk.
+        const std::atomic<bool> never{false};
+        QCOMPARE(fs::measure(tree, never).files, total);
+    }
+
+    void callbacksRunOnTheCallingThreadOnly()
+    {
+        const QString tree = fixture(QStringLiteral("callback-threads"));
+        const qint64 total = makeWideTree(tree, 120, 25);
+        const std::atomic<bool> cancel{false};
+        const std::thread::id caller = std::this_thread::get_id();
+        QSet<std::thread::id> progressThreads, skipThreads, fileThreads;
+        qint64 progressCalls = 0, files = 0, nestedFiles = 0;
+
+        QCOMPARE(fs::measure(tree, cancel,
+                             [&](const QString &, qint64, qint64) {
+                                 progressThreads.insert(std::this_thread::get_id());
+                                 ++progressCalls;
+                             })
+                     .files,
+                 total);
+        QVERIFY(fs::visitFiles(
+            tree, cancel,
+            [&](const QString &folder, const QString &name) {
+                skipThreads.insert(std::this_thread::get_id());
+                // A walk started inside a callback runs to its end too.
+                if (name.startsWith(QLatin1Char('h')))
+                    nestedFiles += fs::measure(fs::join(folder, name), cancel).files;
+                return false;
+            },
+            [&](const QString &, const fs::Entry &) {
+                fileThreads.insert(std::this_thread::get_id());
+                ++files;
+            }));
+
+        QCOMPARE(progressCalls, total / 400);
+        QCOMPARE(files, total);
+        QCOMPARE(nestedFiles, total);
+        const QSet<std::thread::id> only{caller};
+        QCOMPARE(progressThreads, only);
+        QCOMPARE(skipThreads, only);
+        QCOMPARE(fileThreads, only);
+    }
+
+    void walksOnSeveralThreadsAtOnceShareThePool()
+    {
+        const QString tree = fixture(QStringLiteral("shared-pool"));
+        const qint64 total = makeWideTree(tree, 60, 30);
+        const std::atomic<bool> cancel{false};
+        std::vector<qint64> measured(6, -1), visited(6, -1);
+        std::vector<std::thread> callers;
+        for (size_t i = 0; i < measured.size(); ++i) {
+            callers.emplace_back([&, i] {
+                measured[i] = fs::measure(tree, cancel).files;
+                qint64 count = 0;
+                fs::visitFiles(tree, cancel, {}, [&](const QString &, const fs::Entry &) { ++count; });
+                visited[i] = count;
+            });
+        }
+        for (std::thread &thread : callers)
+            thread.join();
+        for (size_t i = 0; i < measured.size(); ++i) {
+            QCOMPARE(measured[i], total);
+            QCOMPARE(visited[i], total);
+        }
     }
 };
 
