@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QUrl>
@@ -79,6 +80,25 @@ bool entryExists(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// `program` as one quoted argument of a desktop entry's Exec key, UTF-8; empty when it holds a control character
+// (a line break would end the key). Inside the quotes '"', '`', '$' and '\\' are escaped with a backslash; the key's
+// string escaping then doubles every backslash, and '%' is doubled so it is no field code.
+QByteArray desktopEntryArgument(const QString &program)
+{
+    QString quoted;
+    for (const QChar c : program) {
+        if (c.category() == QChar::Other_Control)
+            return QByteArray();
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return '"' + quoted.toUtf8() + '"';
+}
+#endif
+
 } // namespace
 
 VolumeInfo systemVolume()
@@ -145,6 +165,42 @@ void openFullDiskAccessSettings()
     QDesktopServices::openUrl(QUrl(
         QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"),
         QUrl::TolerantMode));
+#endif
+}
+
+QString loginItemPath()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/dustvane.desktop");
+#else
+    return QString();
+#endif
+}
+
+bool setOpenAtLogin(bool on, const QString &program)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString path = loginItemPath();
+    if (!on)
+        return !entryExists(path) || QFile::remove(path);
+    const QByteArray exec = desktopEntryArgument(program);
+    if (!QDir::isAbsolutePath(program) || exec.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=Dustvane\n"
+               "Exec=" + exec + " --background\n"
+               "Terminal=false\n"
+               "X-GNOME-Autostart-enabled=true\n");
+    return file.commit();
+#else
+    Q_UNUSED(on);
+    Q_UNUSED(program);
+    return true;
 #endif
 }
 

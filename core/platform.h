@@ -2,9 +2,10 @@
 
 // What depends on the operating system: the figures of the volume that holds the home folder, the names of the
 // trash and the file manager in texts, the system's open command (reveal an item, open a folder or a package, start
-// an application), the Full Disk Access settings pane, the one place where external tool paths are resolved, and the
-// one safe way to move a path to the Trash and back. Free functions without state of their own (the tool folder of
-// tests aside); callable from any thread unless noted. Texts are translated in context "Platform".
+// an application), the Full Disk Access settings pane, the login item, the one place where external tool paths are
+// resolved, and the one safe way to move a path to the Trash and back. Free functions without state of their own
+// (the tool folder of tests aside); callable from any thread unless noted. Texts are translated in context
+// "Platform".
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -43,6 +44,17 @@ bool openApplication(const QString &bundleId);
 // Opens the Full Disk Access pane of the system settings (macOS only; elsewhere there is no such pane and nothing
 // happens). The result is not reported. GUI thread only.
 void openFullDiskAccessSettings();
+
+// The per-user entry that starts the program when the user logs in: the freedesktop autostart entry
+// "autostart/dustvane.desktop" in the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config). Empty where
+// this build registers no login item (macOS, Windows).
+QString loginItemPath();
+// Registers `program` (an absolute path) to start with "--background" when the user logs in (on), or removes that
+// registration (off). True when the registration is now as asked; removing one that isn't there succeeds. False
+// when the entry can't be written or removed, or when `program` holds a control character no entry can carry; a
+// failed write leaves no partial entry behind. Where loginItemPath() is empty only the caller's setting is kept and
+// the result is true. GUI thread only.
+bool setOpenAtLogin(bool on, const QString &program);
 
 // A system-wide recycle bin and process elevation exist only on other platforms: these report false and do nothing;
 // queryRecycleBin leaves both outputs as the caller set them.

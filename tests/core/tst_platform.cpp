@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 Q_DECLARE_METATYPE(platform::Tool)
@@ -257,6 +258,71 @@ private slots:
         QVERIFY(!platform::moveToTrash(testenv::home() + QStringLiteral("/not-there"), &inTrash));
         QCOMPARE(inTrash, QStringLiteral("untouched"));
         QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/files")));
+    }
+
+    void openAtLoginWritesAndRemovesTheAutostartEntry_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QByteArray>("exec");
+        QTest::newRow("plain") << QStringLiteral("/usr/bin/dustvane") << QByteArray(R"("/usr/bin/dustvane")");
+        QTest::newRow("space and quote") << QStringLiteral(R"(/opt/My "App"/dustvane)")
+                                         << QByteArray(R"("/opt/My \\"App\\"/dustvane")");
+        QTest::newRow("shell characters") << QStringLiteral("/opt/$HOME/`id`;x/dustvane")
+                                          << QByteArray(R"("/opt/\\$HOME/\\`id\\`;x/dustvane")");
+        QTest::newRow("backslash and percent") << QStringLiteral(R"(/opt/a\b%f/dustvane)")
+                                               << QByteArray(R"("/opt/a\\\\b%%f/dustvane")");
+        QTest::newRow("not ASCII") << QStringLiteral("/opt/Déjà vu/dustvane")
+                                   << QStringLiteral(R"("/opt/Déjà vu/dustvane")").toUtf8();
+    }
+
+    void openAtLoginWritesAndRemovesTheAutostartEntry()
+    {
+        QFETCH(QString, program);
+        QFETCH(QByteArray, exec);
+        const QString entry = platform::loginItemPath();
+        QCOMPARE(entry, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                            + QStringLiteral("/autostart/dustvane.desktop"));
+        QVERIFY(entry.startsWith(testenv::root() + QLatin1Char('/')));
+
+        QVERIFY(platform::setOpenAtLogin(true, program));
+        const QList<QByteArray> lines = readAll(entry).split('\n');
+        QCOMPARE(lines.value(0), QByteArray("[Desktop Entry]"));
+        QVERIFY(lines.contains("Type=Application"));
+        QVERIFY(lines.contains("Name=Dustvane"));
+        QVERIFY2(lines.contains("Exec=" + exec + " --background"), readAll(entry).constData());
+        // Turning it on again rewrites the same entry.
+        QVERIFY(platform::setOpenAtLogin(true, program));
+        QCOMPARE(readAll(entry).split('\n'), lines);
+
+        QVERIFY(platform::setOpenAtLogin(false, program));
+        QVERIFY(!QFileInfo::exists(entry));
+        QVERIFY(platform::setOpenAtLogin(false, program));
+    }
+
+    void openAtLoginReportsWhatItCannotDo()
+    {
+        const QString entry = platform::loginItemPath();
+        const QString folder = QFileInfo(entry).absolutePath();
+        const auto restore = qScopeGuard([&] {
+            QDir(entry).removeRecursively();
+            QFile::remove(folder);
+            QDir(folder).removeRecursively();
+        });
+        // Nothing an entry can't carry, nor a relative program, is ever written.
+        QVERIFY(!platform::setOpenAtLogin(true, QStringLiteral("/opt/two\nlines/dustvane")));
+        QVERIFY(!platform::setOpenAtLogin(true, QStringLiteral("bin/dustvane")));
+        QVERIFY(!QFileInfo::exists(entry));
+
+        // The autostart folder is a file: nothing can be written (whoever runs the test, root included).
+        QDir(folder).removeRecursively();
+        QVERIFY(testenv::writeFile(folder, "not a folder"));
+        QVERIFY(!platform::setOpenAtLogin(true, QStringLiteral("/usr/bin/dustvane")));
+        QVERIFY(QFile::remove(folder));
+
+        // The entry is a folder with contents: it can't be removed, and that is reported.
+        QVERIFY(testenv::writeFile(entry + QStringLiteral("/inside"), "x"));
+        QVERIFY(!platform::setOpenAtLogin(false, QStringLiteral("/usr/bin/dustvane")));
+        QVERIFY(QFileInfo(entry).isDir());
     }
 
     void restoreNeverReplacesAnything()
