@@ -145,6 +145,7 @@ void AppState::onScanFinished(const QList<CategoryResult> &list, bool cancelled)
         return;
     }
     results = list;
+    demoResults = false;
     lastScan = QDateTime::currentDateTime();
     AppSettings::instance()->setLastScan(lastScan);
     selectRecommended();
@@ -300,7 +301,7 @@ bool AppState::selectionNeedsFullDiskAccess() const
 void AppState::clean()
 {
     const QList<CategoryResult> list = selectedResults();
-    if (list.isEmpty() || cleaner->isRunning())
+    if (list.isEmpty() || cleaner->isRunning() || demoResults)
         return;
     freeBefore = volume.availableBytes;
     setPhase(Cleaning);
@@ -493,6 +494,7 @@ void AppState::loadDemo()
 
     categories = ::categories::forThisPlatform();
     results.clear();
+    demoResults = true;
     qint64 files = 0;
     for (const CategoryDef &def : std::as_const(categories)) {
         CategoryResult r;
@@ -567,7 +569,7 @@ void AppState::runSystemDataAction(const QString &id)
     // These two only start another application: nothing to wait for.
     if (item.action == SystemDataItem::ReviewInFinder || item.action == SystemDataItem::OpenXcode) {
         bool ok = false;
-        const QString message = systemdata::perform(item, &ok);
+        const QString message = systemdata::perform(item, &ok, {});
         if (!ok)
             emit toast(message, false);
         return;
@@ -577,9 +579,10 @@ void AppState::runSystemDataAction(const QString &id)
     emit systemDataChanged();
     auto *watcher = new QFutureWatcher<std::pair<bool, QString>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { onSystemDataActionDone(watcher); });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [item] {
+    const QList<QString> exclusions = AppSettings::instance()->exclusions();
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [item, exclusions] {
         bool ok = false;
-        const QString message = systemdata::perform(item, &ok);
+        const QString message = systemdata::perform(item, &ok, exclusions);
         return std::pair<bool, QString>(ok, message);
     }));
 }
@@ -647,6 +650,7 @@ AppState::LargeTrashOutcome AppState::moveLargeFilesToTrash(const QList<QString>
 {
     LargeTrashOutcome outcome;
     QSet<QString> handled;
+    platform::Trash trash;
     for (const QString &path : paths) {
         // A path given twice would find its file gone the second time and count as skipped.
         if (handled.contains(path))
@@ -655,7 +659,8 @@ AppState::LargeTrashOutcome AppState::moveLargeFilesToTrash(const QList<QString>
         fs::Entry entry;
         const qint64 size = fs::stat(path, &entry) ? entry.allocated : 0;
         QString pathInTrash;
-        if (appguard::isFileInUse(path) || !platform::moveToTrash(path, &pathInTrash)) {
+        if (appguard::isFileInUse(path, &outcome.checkFailure)
+            || trash.move(path, &pathInTrash) != platform::Trash::Outcome::Moved) {
             ++outcome.skipped;
             continue;
         }
@@ -683,6 +688,8 @@ void AppState::onLargeTrashDone(const LargeTrashOutcome &outcome)
                        .arg(files, fmt::bytes(outcome.movedBytes), platform::trashName());
     if (outcome.skipped > 0)
         text += QCoreApplication::translate("AppState", " · %1 in use, skipped").arg(outcome.skipped);
+    if (!outcome.checkFailure.isEmpty())
+        text += QStringLiteral(" · ") + outcome.checkFailure;
     emit toast(text, count >= 1);
 }
 

@@ -87,18 +87,20 @@ public:
     bool selectionNeedsFullDiskAccess() const;
 
     // Starts a cleanup of selectedResults() with the settings' Trash choice and exclusions, unless there is nothing
-    // to clean or a cleanup runs already. The report arrives in `report` and the phase becomes Done.
+    // to clean, a cleanup runs already or the results are sample data (demoResults). The report arrives in `report`
+    // and the phase becomes Done.
     void clean();
 
     // Space Map. startLargeScan starts a walk of the home folder with the threshold of the setting
     // "large/thresholdMB" (megabytes of 1000 x 1000 bytes) and the exclusions, unless one runs (largeFilesChanged when
     // it starts one); the result arrives in `largeFiles`. trashLargeFiles moves the given files to the Trash, each
-    // path once, leaving a file that is open in some process where it is. Since that asks lsof per path (up to ten
-    // seconds each), the move runs on the thread pool with `largeTrashBusy` set, and largeFilesChanged comes both when
-    // it starts and when it ends; at the end the moved files leave `largeFiles` and become the undo batch
-    // `lastTrashed`. undoLastTrash puts that batch back where it came from, never over a file that took its place,
-    // and starts a new walk when something came back. Each of the two ends with one toast and re-reads the volume.
-    // While a move runs, a second move, an undo and a new walk are refused (nothing happens, nothing is emitted).
+    // path once, leaving a file that is open in some process where it is; a file whose use lsof can't tell stays too,
+    // and the toast says why. Since that asks lsof per path (up to ten seconds each), the move runs on the thread pool
+    // with `largeTrashBusy` set, and largeFilesChanged comes both when it starts and when it ends; at the end the
+    // moved files leave `largeFiles` and become the undo batch `lastTrashed`. undoLastTrash puts that batch back where
+    // it came from, never over a file that took its place, and starts a new walk when something came back. Each of
+    // the two ends with one toast and re-reads the volume. While a move runs, a second move, an undo and a new walk
+    // are refused (nothing happens, nothing is emitted).
     void startLargeScan();
     void trashLargeFiles(const QList<QString> &paths);
     void undoLastTrash();
@@ -115,7 +117,8 @@ public:
     void setPhase(Phase p);
     // Shows a report of `bytes` freed, as if a cleanup had just ended.
     void previewDone(qint64 bytes);
-    // Fills the model with fixed sample data and enters Results.
+    // Fills the model with fixed sample data and enters Results. The sample results name real places in the home
+    // folder, so they are marked (demoResults) until a completed scan replaces them, and never cleaned.
     void loadDemo();
 
     // The model's state, read directly by the interface.
@@ -132,6 +135,7 @@ public:
     QElapsedTimer scanTimer;                // started by startScan
     QDateTime lastScan;                     // the last completed scan; invalid: never
     QList<CategoryResult> results;          // the last completed scan, in category order
+    bool demoResults = false;               // `results` hold loadDemo's sample data, which clean() refuses
 
     QSet<QString> selected;                 // ids of the selected categories
     QSet<QString> unticked;                 // paths of items left out of selected categories
@@ -182,6 +186,7 @@ private:
         QList<std::pair<QString, QString>> moved; // (path before, path in the Trash), in the order given
         qint64 movedBytes = 0;                    // allocated bytes of the moved files
         qsizetype skipped = 0;                    // paths left where they were: in use, or the move failed
+        QString checkFailure;                     // why the use of a file could not be told (it then counts as in use)
     };
     // The work of trashLargeFiles, on a pool thread: touches nothing of the model.
     static LargeTrashOutcome moveLargeFilesToTrash(const QList<QString> &paths);

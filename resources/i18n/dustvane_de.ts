@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Passwort-Manager, Eingabemethoden, Sicherheits- und Geräteverwaltungsagenten, VPNs</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Geöffnete Dateien konnten nicht geprüft werden: lsof fehlt</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Geöffnete Dateien konnten nicht geprüft werden: lsof wurde nicht rechtzeitig fertig</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Geöffnete Dateien konnten nicht geprüft werden: lsof ist mit dem Exit-Code %1 fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -796,6 +808,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 Geräte</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 führt zu einem geschützten Ort und wurde nicht angetastet</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 führt zu einem anderen Ordner und wurde nicht angetastet</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Objekte, die deinen Ausschlüssen entsprechen, wurden nicht angetastet</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>In einer App geöffnete Objekte wurden nicht angetastet</translation>
     </message>
 </context>
 <context>

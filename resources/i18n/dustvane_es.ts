@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Gestores de contraseñas, métodos de entrada, agentes de seguridad y de gestión de dispositivos, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>No se pudieron comprobar los archivos abiertos: falta lsof</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>No se pudieron comprobar los archivos abiertos: lsof no terminó a tiempo</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>No se pudieron comprobar los archivos abiertos: lsof falló con el código de salida %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -796,6 +808,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 lleva a una ubicación protegida y no se ha tocado</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 lleva a otra carpeta y no se ha tocado</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Los elementos que coinciden con tus exclusiones no se han tocado</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Los elementos abiertos en una app no se han tocado</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Gestionnaires de mots de passe, méthodes de saisie, agents de sécurité et de gestion des appareils, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Impossible de vérifier les fichiers ouverts : lsof est introuvable</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Impossible de vérifier les fichiers ouverts : lsof ne s’est pas terminé à temps</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Impossible de vérifier les fichiers ouverts : lsof a échoué avec le code de sortie %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -796,6 +808,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 appareils</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 mène à un emplacement protégé et n’a pas été touché</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 mène à un autre dossier et n’a pas été touché</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Les éléments correspondant à vos exclusions n’ont pas été touchés</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Les éléments ouverts dans une app n’ont pas été touchés</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>パスワードマネージャ、入力メソッド、セキュリティおよびデバイス管理エージェント、VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>開いているファイルを確認できませんでした：lsof がありません</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>開いているファイルを確認できませんでした：lsof が時間内に終了しませんでした</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>開いているファイルを確認できませんでした：lsof が終了コード %1 で失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -794,6 +806,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台のデバイス</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 は保護された場所を指しているため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 は別のフォルダを指しているため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>除外ルールに一致する項目はそのままにしました</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>App で開かれている項目はそのままにしました</translation>
     </message>
 </context>
 <context>

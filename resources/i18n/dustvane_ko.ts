@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>암호 관리자, 입력기, 보안 및 기기 관리 에이전트, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>열려 있는 파일을 확인할 수 없습니다: lsof가 없습니다</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>열려 있는 파일을 확인할 수 없습니다: lsof가 제시간에 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>열려 있는 파일을 확인할 수 없습니다: lsof가 종료 코드 %1(으)로 실패했습니다</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -794,6 +806,22 @@
     <message>
         <source>%1 devices</source>
         <translation>기기 %1개</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1은(는) 보호된 위치를 가리키므로 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1은(는) 다른 폴더를 가리키므로 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>제외 규칙과 일치하는 항목은 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>앱에서 열려 있는 항목은 그대로 두었습니다</translation>
     </message>
 </context>
 <context>

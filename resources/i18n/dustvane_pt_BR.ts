@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Gerenciadores de senhas, métodos de entrada, agentes de segurança e de gerenciamento de dispositivos, VPNs</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Não foi possível verificar os arquivos abertos: o lsof não está instalado</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Não foi possível verificar os arquivos abertos: o lsof não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Não foi possível verificar os arquivos abertos: o lsof falhou com o código de saída %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -796,6 +808,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 leva a um local protegido e não foi alterado</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 leva a outra pasta e não foi alterado</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Os itens que correspondem às suas exclusões não foram alterados</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Os itens abertos em um app não foram alterados</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Менеджеры паролей, методы ввода, агенты безопасности и управления устройствами, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Не удалось проверить открытые файлы: lsof не найден</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Не удалось проверить открытые файлы: lsof не завершился вовремя</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Не удалось проверить открытые файлы: lsof завершился с ошибкой, код выхода %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -798,6 +810,22 @@
     <message>
         <source>%1 devices</source>
         <translation>Устройств: %1</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 ведёт в защищённое место и оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 ведёт в другую папку и оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Объекты, подпадающие под ваши исключения, оставлены без изменений</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Объекты, открытые в приложениях, оставлены без изменений</translation>
     </message>
 </context>
 <context>

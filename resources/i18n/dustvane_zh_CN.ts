@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>密码管理器、输入法、安全与设备管理代理、VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>无法检查打开的文件：缺少 lsof</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>无法检查打开的文件：lsof 未能及时完成</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>无法检查打开的文件：lsof 失败，退出代码 %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -794,6 +806,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台设备</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 指向受保护的位置，已保持不动</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 指向另一个文件夹，已保持不动</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>与你的排除规则匹配的项目已保持不动</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>在应用中打开的项目已保持不动</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>密碼管理器、輸入法、安全與裝置管理代理程式、VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>無法檢查開啟中的檔案：缺少 lsof</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>無法檢查開啟中的檔案：lsof 未能及時完成</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>無法檢查開啟中的檔案：lsof 失敗，結束代碼 %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -794,6 +806,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台裝置</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 指向受保護的位置，已保持不動</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 指向另一個資料夾，已保持不動</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>符合你排除規則的項目已保持不動</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>在 App 中開啟的項目已保持不動</translation>
     </message>
 </context>
 <context>
