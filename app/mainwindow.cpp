@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/pages/largefilespage.h"
 #include "app/pages/settingspage.h"
 #include "app/singleinstance.h"
 
@@ -108,7 +109,7 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Cleanup")));
 
     // Space Map
-    m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Space Map")));
+    m_stack->addWidget(new LargeFilesPage(state, m_stack));
 
     // Settings
     auto *settingsPage = new SettingsPage(state, m_stack);
