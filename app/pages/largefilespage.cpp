@@ -18,6 +18,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
@@ -38,6 +39,12 @@ namespace {
 int sideMargin()
 {
     return Theme::get()->macLook ? 28 : 32;
+}
+
+// The size from which the finder takes a file, as the setting gives it.
+qint64 thresholdBytes()
+{
+    return qint64(AppSettings::instance()->largeFileMB()) * fmt::unit() * fmt::unit();
 }
 
 // The colour of the n-th tile (from 0) of one kind in the treemap: neighbours of a kind differ a little in hue and
@@ -244,6 +251,12 @@ QWidget *LargeFilesPage::buildResults()
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setFixedHeight(32);
     tableBox->addWidget(m_table);
+    m_emptyLabel = plainLabel(QString(), "sub", m_table->viewport());
+    m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setWordWrap(true);
+    m_emptyLabel->hide();
+    m_table->viewport()->installEventFilter(this);
     column->addWidget(tableCard, 1);
 
     auto *footer = new FooterBar;
@@ -275,6 +288,13 @@ void LargeFilesPage::refreshLook()
     refreshFooter();
 }
 
+bool LargeFilesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        m_emptyLabel->setGeometry(m_table->viewport()->rect().adjusted(24, 24, -24, -24));
+    return QWidget::eventFilter(watched, event);
+}
+
 void LargeFilesPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -284,10 +304,9 @@ void LargeFilesPage::showEvent(QShowEvent *event)
 
 void LargeFilesPage::syncState()
 {
-    const qint64 threshold = qint64(AppSettings::instance()->largeFileMB()) * fmt::unit() * fmt::unit();
     m_header->setSubtitle(QString());
     m_header->setEyebrow(
-        QCoreApplication::translate("LargeFilesPage", "Home folder · over %1").arg(fmt::bytes(threshold)));
+        QCoreApplication::translate("LargeFilesPage", "Home folder · over %1").arg(fmt::bytes(thresholdBytes())));
     // A walk can't start while files are being moved.
     const bool busy = m_state->largeTrashBusy;
     m_rescanButton->setEnabled(!busy);
@@ -395,6 +414,14 @@ void LargeFilesPage::applyFilter()
     }
     m_treemap->setItems(tiles);
     m_treemapCard->setVisible(!kept.isEmpty());
+    if (kept.isEmpty()) {
+        m_emptyLabel->setText(
+            m_state->largeFiles.isEmpty()
+                ? QCoreApplication::translate("LargeFilesPage", "No files over %1 in your home folder.")
+                      .arg(fmt::bytes(thresholdBytes()))
+                : QCoreApplication::translate("LargeFilesPage", "No files match."));
+    }
+    m_emptyLabel->setVisible(kept.isEmpty());
     refreshFooter();
 }
 

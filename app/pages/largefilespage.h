@@ -53,6 +53,7 @@ public:
     int currentView() const;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -100,6 +101,7 @@ private:
     Treemap *m_treemap = nullptr;
     Card *m_treemapCard = nullptr;
     QTableView *m_table = nullptr;
+    QLabel *m_emptyLabel = nullptr; // over the table while it has no rows
     LargeFilesModel *m_model = nullptr;
     Spinner *m_busySpinner = nullptr;
     QLabel *m_footerText = nullptr;

@@ -254,6 +254,14 @@
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Dateien</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Keine Dateien über %1 in deinem Benutzerordner.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Keine passenden Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

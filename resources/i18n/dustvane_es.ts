@@ -254,6 +254,14 @@
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>No hay archivos de más de %1 en tu carpeta de inicio.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Ningún archivo coincide.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -254,6 +254,14 @@
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichiers</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Aucun fichier de plus de %1 dans votre dossier de départ.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Aucun fichier ne correspond.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -252,6 +252,14 @@
             <numerusform>%3 中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択 · %n 個のファイル</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>ホームフォルダに %1 を超えるファイルはありません。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>一致するファイルはありません。</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

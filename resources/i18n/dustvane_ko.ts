@@ -252,6 +252,14 @@
             <numerusform>%3 중 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨 · 파일 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>홈 폴더에 %1보다 큰 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>일치하는 파일이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -254,6 +254,14 @@
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Nenhum arquivo acima de %1 na sua pasta de início.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Nenhum arquivo corresponde.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -256,6 +256,14 @@
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файлов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>В папке пользователя нет файлов больше %1.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Нет подходящих файлов.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

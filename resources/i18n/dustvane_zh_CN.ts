@@ -252,6 +252,14 @@
             <numerusform>已选择 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 个文件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>个人文件夹中没有大于 %1 的文件。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>没有匹配的文件。</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -252,6 +252,14 @@
             <numerusform>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 個檔案</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>個人專屬檔案夾中沒有大於 %1 的檔案。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>沒有相符的檔案。</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

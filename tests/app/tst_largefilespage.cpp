@@ -242,6 +242,9 @@ private slots:
         QCOMPARE(f.filter()->current(), filter);
         f.type(term);
         QCOMPARE(f.rows(), expected);
+        QCOMPARE(f.label("emptyLabel")->isVisibleTo(&f.page), expected.isEmpty());
+        if (expected.isEmpty())
+            QCOMPARE(f.label("emptyLabel")->text(), QStringLiteral("No files match."));
         QCOMPARE(f.treemap()->items().size(), expected.size());
         QCOMPARE(f.page.findChild<ui::Card *>(QStringLiteral("treemapCard"))->isVisibleTo(&f.page),
                  !expected.isEmpty());
@@ -311,6 +314,9 @@ private slots:
         QCOMPARE(f.footer(), footerText(0, 0, 0));
         QVERIFY(!f.trashButton()->isEnabled());
         QVERIFY(!f.revealButton()->isEnabled());
+        QLabel *empty = f.label("emptyLabel");
+        QVERIFY(empty->isVisibleTo(&f.page));
+        QCOMPARE(empty->text(), QStringLiteral("No files over %1 in your home folder.").arg(fmt::bytes(1000 * 1000)));
     }
 
     void showInFinderRevealsTheFirstVisibleTickedRow()
