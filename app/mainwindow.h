@@ -6,6 +6,12 @@
 // where the platform has no Dock to come back from), comes back on a Dock reopen (here: a second start of the
 // program), and offers the two ways of telling the user something, notify and showToast.
 //
+// It owns the updater: five seconds after construction it checks for updates once by itself, silently unless a newer
+// release is found (then the update dialog opens, when the window is in view and no other dialog is open). A
+// verified update is handed over, and the program quits, only while the user can see the update dialog and no cleanup
+// or System Data action runs; otherwise the dialog stays, or comes back, saying what the update waits for, and offers
+// to install it once nothing holds it back.
+//
 // Built by the entry point with the model, which must outlive it; GUI thread only.
 
 #include "ui/tray.h"
@@ -21,6 +27,7 @@ namespace ui {
 class Sidebar;
 class SidebarToggle;
 class Toast;
+class UpdateDialog;
 class WindowAgent;
 
 class MainWindow : public QWidget, public TrayHost
@@ -50,7 +57,9 @@ public:
     // Whether closing the window leaves the program running: with a Dock, or while the tray item is shown.
     bool keepsRunningWhenClosed() const;
     void setSidebarCollapsed(bool collapsed);
-    // Opens the update check. Does nothing yet.
+    // The user asks for an update check (Settings page, tray item, menu bar): opens the update dialog (unless one is
+    // open) and starts a check, unless a release is already known, downloading or handed over, which the dialog then
+    // shows.
     void checkForUpdates() override;
 
     AppState *state() const { return m_state; }
@@ -82,6 +91,13 @@ private:
     void setupFrameless();
     void reopenFromDock();
     void keepOnScreen();
+    void setupUpdates();
+    UpdateDialog *openUpdateDialog();
+    // The update dialog open in the window, or null.
+    UpdateDialog *updateDialog() const;
+    bool hasOpenDialog() const;
+    void followUpdater();
+    void followHandOverWait();
 
     AppState *m_state;
     Sidebar *m_sidebar = nullptr;
@@ -95,6 +111,8 @@ private:
     SidebarToggle *m_sidebarToggle = nullptr;
     int m_toolbarInset = 0;
     bool m_quitting = false;
+    bool m_autoUpdateCheck = false; // the automatic check runs: its result is shown only when it finds a release
+    bool m_updateReady = false;     // the updater held a verified package at its last change
 };
 
 } // namespace ui

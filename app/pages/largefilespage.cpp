@@ -164,9 +164,9 @@ QWidget *LargeFilesPage::buildScan()
     m_pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     radarColumn->addWidget(m_pathLabel);
     QHBoxLayout *stats = hbox();
-    m_itemsValue = statColumn(stats, QCoreApplication::translate("CleanupPage", "Items checked"));
-    m_foundValue = statColumn(stats, QCoreApplication::translate("LargeFilesPage", "Large files"));
-    m_elapsedValue = statColumn(stats, QCoreApplication::translate("CleanupPage", "Elapsed"));
+    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Items checked"), &m_itemsValue), 1);
+    stats->addLayout(statColumn(QCoreApplication::translate("LargeFilesPage", "Large files"), &m_foundValue), 1);
+    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Elapsed"), &m_elapsedValue), 1);
     m_itemsValue->setObjectName(QStringLiteral("itemsValue"));
     m_foundValue->setObjectName(QStringLiteral("foundValue"));
     m_elapsedValue->setObjectName(QStringLiteral("elapsedValue"));

@@ -1,12 +1,13 @@
 // The Space Map page, driven as a user would over a fixture home: the first opening starts a walk, the scanning view
 // and its "Largest so far" rows, the filters and the search, the treemap's colours, the footer's sum and buttons, and
-// a real walk followed by "Move to Trash" with one visible and one hidden ticked file and an undo.
+// a real walk followed by "Move to %1" with one visible and one hidden ticked file and an undo.
 
 #include "app/pages/largefilesmodel.h"
 #include "app/pages/largefilespage.h"
 #include "core/appstate.h"
 #include "core/fmt.h"
 #include "core/fs.h"
+#include "core/platform.h"
 #include "core/settings.h"
 #include "ui/charts.h"
 #include "ui/i18n.h"
@@ -85,8 +86,8 @@ struct Fixture
         }
         return nullptr;
     }
-    ui::Button *trashButton() const { return button(QStringLiteral("Move to Trash")); }
-    ui::Button *revealButton() const { return button(QStringLiteral("Show in Finder")); }
+    ui::Button *trashButton() const { return button(QStringLiteral("Move to %1").arg(platform::trashName())); }
+    ui::Button *revealButton() const { return button(QStringLiteral("Show in %1").arg(platform::fileManagerName())); }
 
     QString footer() const { return QTextDocumentFragment::fromHtml(label("footerText")->text()).toPlainText(); }
     QStringList rows() const
