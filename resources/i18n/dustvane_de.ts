@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Dateien</translation>
+        <translation>Dateimanager</translation>
     </message>
 </context>
 <context>
@@ -989,10 +989,6 @@
         <translation>Xcode ist nicht installiert</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Im Finder prüfen</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb legen</translation>
     </message>
@@ -1187,6 +1183,10 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>In einer App geöffnete Objekte wurden nicht angetastet</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Im %1 prüfen</translation>
     </message>
 </context>
 <context>

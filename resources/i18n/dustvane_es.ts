@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Archivos</translation>
+        <translation>el gestor de archivos</translation>
     </message>
 </context>
 <context>
@@ -989,10 +989,6 @@
         <translation>Xcode no está instalado</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Revisar en el Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Trasladar a la papelera</translation>
     </message>
@@ -1187,6 +1183,10 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>Los elementos abiertos en una app no se han tocado</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Revisar en %1</translation>
     </message>
 </context>
 <context>

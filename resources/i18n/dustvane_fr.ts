@@ -456,11 +456,11 @@
     </message>
     <message>
         <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Tout sera placé dans la %1 : vous pourrez le restaurer plus tard.</translation>
+        <translation>Tout sera placé dans la %1&#xa0;: vous pourrez le restaurer plus tard.</translation>
     </message>
     <message>
         <source>Clean %1?</source>
-        <translation>Nettoyer %1 ?</translation>
+        <translation>Nettoyer %1&#xa0;?</translation>
     </message>
     <message>
         <source>Clean and delete</source>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Fichiers</translation>
+        <translation>gestionnaire de fichiers</translation>
     </message>
 </context>
 <context>
@@ -989,10 +989,6 @@
         <translation>Xcode n’est pas installé</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Vérifier dans le Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Placer dans la corbeille</translation>
     </message>
@@ -1188,6 +1184,10 @@
         <source>Items open in an app were left alone</source>
         <translation>Les éléments ouverts dans une app n’ont pas été touchés</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Vérifier dans le %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
-        <translation>&lt;b&gt;Pourquoi les réglages Stockage affichent un chiffre plus élevé&lt;/b&gt;&lt;br&gt;macOS calcule les Données système comme tout ce qui reste sur le disque après les Apps, les Documents, les Photos et ses autres catégories. Ce reste comprend aussi ce qu’aucune app ne peut mesurer : l’index Spotlight, les instantanés APFS, l’espace purgeable et les fichiers système réservés à root. Sans l’accès complet au disque, Dustvane ne voit pas non plus les dossiers protégés : son total est donc inférieur à celui de macOS.</translation>
+        <translation>&lt;b&gt;Pourquoi les réglages Stockage affichent un chiffre plus élevé&lt;/b&gt;&lt;br&gt;macOS calcule les Données système comme tout ce qui reste sur le disque après les Apps, les Documents, les Photos et ses autres catégories. Ce reste comprend aussi ce qu’aucune app ne peut mesurer&#xa0;: l’index Spotlight, les instantanés APFS, l’espace purgeable et les fichiers système réservés à root. Sans l’accès complet au disque, Dustvane ne voit pas non plus les dossiers protégés&#xa0;: son total est donc inférieur à celui de macOS.</translation>
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
@@ -1273,11 +1273,11 @@
     </message>
     <message>
         <source>Largest: %1</source>
-        <translation>Les plus gros : %1</translation>
+        <translation>Les plus gros&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1?</source>
-        <translation>%1 ?</translation>
+        <translation>%1&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>ファイル</translation>
+        <translation>ファイルマネージャ</translation>
     </message>
 </context>
 <context>
@@ -988,10 +988,6 @@
         <translation>Xcode がインストールされていません</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Finder で確認</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>ゴミ箱に入れる</translation>
     </message>
@@ -1186,6 +1182,10 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>App で開かれている項目はそのままにしました</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>%1で確認</translation>
     </message>
 </context>
 <context>

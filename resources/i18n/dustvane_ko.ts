@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>파일</translation>
+        <translation>파일 관리자</translation>
     </message>
 </context>
 <context>
@@ -988,10 +988,6 @@
         <translation>Xcode가 설치되어 있지 않습니다</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Finder에서 검토</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>휴지통으로 이동</translation>
     </message>
@@ -1186,6 +1182,10 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>앱에서 열려 있는 항목은 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>%1에서 검토</translation>
     </message>
 </context>
 <context>

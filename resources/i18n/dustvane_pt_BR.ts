@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Arquivos</translation>
+        <translation>gerenciador de arquivos</translation>
     </message>
 </context>
 <context>
@@ -989,10 +989,6 @@
         <translation>O Xcode não está instalado</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Revisar no Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Mover para a Lixeira</translation>
     </message>
@@ -1187,6 +1183,10 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>Os itens abertos em um app não foram alterados</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Revisar no %1</translation>
     </message>
 </context>
 <context>

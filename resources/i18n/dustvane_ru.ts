@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Файлы</translation>
+        <translation>файловом менеджере</translation>
     </message>
 </context>
 <context>
@@ -990,10 +990,6 @@
         <translation>Xcode не установлен</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Просмотреть в Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Переместить в Корзину</translation>
     </message>
@@ -1188,6 +1184,10 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>Объекты, открытые в приложениях, оставлены без изменений</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Просмотреть в %1</translation>
     </message>
 </context>
 <context>

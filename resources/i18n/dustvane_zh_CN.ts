@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>文件</translation>
+        <translation>文件管理器</translation>
     </message>
 </context>
 <context>
@@ -988,10 +988,6 @@
         <translation>未安装 Xcode</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>在访达中检查</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>移到废纸篓</translation>
     </message>
@@ -1186,6 +1182,10 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>在应用中打开的项目已保持不动</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>在%1中检查</translation>
     </message>
 </context>
 <context>

@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>檔案</translation>
+        <translation>檔案管理員</translation>
     </message>
 </context>
 <context>
@@ -988,10 +988,6 @@
         <translation>未安裝 Xcode</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>在 Finder 中檢查</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>丟到垃圾桶</translation>
     </message>
@@ -1186,6 +1182,10 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>在 App 中開啟的項目已保持不動</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>在%1中檢查</translation>
     </message>
 </context>
 <context>
