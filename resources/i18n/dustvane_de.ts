@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Show in %1</source>
-        <translation>In %1 zeigen</translation>
+        <translation>Im %1 zeigen</translation>
     </message>
     <message>
         <source>Move to %1</source>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Show in %1</source>
-        <translation>Afficher dans %1</translation>
+        <translation>Afficher dans le %1</translation>
     </message>
     <message>
         <source>Move to %1</source>

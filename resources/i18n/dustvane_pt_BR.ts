@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Show in %1</source>
-        <translation>Mostrar em %1</translation>
+        <translation>Mostrar no %1</translation>
     </message>
     <message>
         <source>Move to %1</source>
