@@ -41,17 +41,6 @@ const char *const kGeometryKey = "ui/windowGeometry";
 const int kCaptionRowHeight = 32;
 const int kCaptionButtonsWidth = 3 * 46;
 
-// Holds the index of a page that is not built yet, so that the indices never move.
-QWidget *placeholderPage(const QString &title)
-{
-    auto *page = new QWidget;
-    QVBoxLayout *layout = vbox();
-    page->setLayout(layout);
-    layout->addWidget(new PageHeader(title));
-    layout->addStretch();
-    return page;
-}
-
 // The screen that holds most of `r`, or `fallback` when none holds any of it. Before a window is shown, its geometry
 // tells where it will open better than QWidget::screen() does.
 QScreen *screenShowing(const QRect &r, QScreen *fallback)
@@ -115,8 +104,7 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     contentBox->addWidget(m_stack);
     rootBox->addWidget(contentLayer, 1);
 
-    // The pages, one block each, in the order of their indices (ui::Sidebar::Page). A page that is not built yet
-    // keeps its index with a placeholder.
+    // The pages, one block each, in the order of their indices (ui::Sidebar::Page).
 
     // Overview (the "Smart Scan" entry)
     m_stack->addWidget(new OverviewPage(state, m_stack));
