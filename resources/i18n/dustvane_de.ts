@@ -136,10 +136,49 @@
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane-Website</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
         <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Dustvane weiterlaufen lassen?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>Dustvane kann nach dem Schließen des Fensters im Infobereich bleiben, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren. Über das Symbol im Infobereich öffnen Sie es wieder.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Auswahl merken</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Sie können das in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Im Infobereich lassen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -401,6 +440,13 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,49 @@
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 웹사이트</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
         <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Dustvane을 계속 실행할까요?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>창을 닫아도 Dustvane이 시스템 트레이에 남아 예약 검사와 공간 부족 알림이 계속 작동합니다. 트레이 아이콘에서 다시 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>내 선택 기억하기</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>설정에서 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>트레이에 두기</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
     </message>
 </context>
 <context>
@@ -400,6 +439,13 @@
     <message>
         <source>%1 devices</source>
         <translation>기기 %1개</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
     </message>
 </context>
 <context>

@@ -136,10 +136,49 @@
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Site do Dustvane</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
         <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Manter o Dustvane em execução?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>O Dustvane pode ficar na bandeja do sistema quando você fecha a janela, e as verificações agendadas e os alertas de pouco espaço continuam funcionando. Você pode abri-lo de novo pelo ícone da bandeja.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Lembrar minha escolha</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Você pode mudar isso em Ajustes.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Manter na bandeja</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
@@ -401,6 +440,13 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>

@@ -137,10 +137,49 @@
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Сайт Dustvane</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
         <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Оставить Dustvane работать?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>После закрытия окна Dustvane может остаться в системном трее, и плановые проверки и предупреждения о нехватке места будут действовать. Открыть его снова можно значком в трее.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Запомнить выбор</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Это можно изменить в настройках.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Оставить в трее</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>
@@ -402,6 +441,13 @@
     <message>
         <source>%1 devices</source>
         <translation>Устройств: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,49 @@
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 网站</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
         <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>让 Dustvane 继续运行？</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>关闭窗口后，Dustvane 可以留在系统托盘中，定期扫描和空间不足提醒照常工作。你可以随时通过托盘图标重新打开它。</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>记住我的选择</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>你可以在“设置”中更改此项。</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>留在托盘中</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -400,6 +439,13 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台设备</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,49 @@
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 網站</translation>
+    </message>
+</context>
+<context>
     <name>Overlay</name>
     <message>
         <source>Undo</source>
         <translation>還原</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>讓 Dustvane 繼續執行？</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>關閉視窗後，Dustvane 可以留在系統匣中，排程掃描和空間不足提醒照常運作。你可以隨時從系統匣圖示重新開啟它。</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>記住我的選擇</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>你可以在「設定」中變更此項目。</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>留在系統匣中</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
@@ -400,6 +439,13 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台裝置</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
     </message>
 </context>
 <context>
