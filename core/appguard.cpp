@@ -52,6 +52,17 @@ QProcessEnvironment lsofEnvironment()
     return environment;
 }
 
+// Why lsof gave no answer, as the sentence the user reads.
+QString lsofFailure(int exitCode)
+{
+    if (!QFileInfo(platform::toolPath(platform::Tool::Lsof)).isExecutable())
+        return QCoreApplication::translate("AppGuard", "Open files could not be checked: lsof is missing");
+    if (exitCode < 0)
+        return QCoreApplication::translate("AppGuard", "Open files could not be checked: lsof did not finish in time");
+    return QCoreApplication::translate("AppGuard", "Open files could not be checked: lsof failed with exit code %1")
+        .arg(exitCode);
+}
+
 QString normalizedKey(const QString &path)
 {
     return QDir::cleanPath(QDir::fromNativeSeparators(path)).toLower();
@@ -130,6 +141,59 @@ void addOpenFile(const QString &file, OpenFiles *open)
     }
 }
 
+// Reads a number field of lsof ("0x" before a hexadecimal one) into *value; false when it is not one.
+bool readNumber(QStringView text, int base, quint64 *value)
+{
+    if (base == 16 && text.startsWith(QLatin1String("0x")))
+        text = text.mid(2);
+    bool ok = false;
+    *value = text.toULongLong(&ok, base);
+    return ok;
+}
+
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// A name as lsof prints it, turned back into the path: lsof escapes a backslash and the control characters (\b, \f,
+// \n, \r, \t, and \xHH for any other byte it can't print) and puts a socket's type after its name (" type=STREAM").
+QString nameFromLsof(QStringView name, bool socket)
+{
+    if (socket) {
+        const qsizetype suffix = name.lastIndexOf(QLatin1String(" type="));
+        if (suffix > 0)
+            name = name.left(suffix);
+    }
+    static const QHash<QChar, char> simple = {{QLatin1Char('\\'), '\\'}, {QLatin1Char('b'), '\b'},
+                                              {QLatin1Char('f'), '\f'},  {QLatin1Char('n'), '\n'},
+                                              {QLatin1Char('r'), '\r'},  {QLatin1Char('t'), '\t'}};
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    qsizetype plainFrom = 0;
+    const auto flushPlain = [&](qsizetype upTo) { bytes.append(name.mid(plainFrom, upTo - plainFrom).toUtf8()); };
+    for (qsizetype i = 0; i + 1 < name.size(); ++i) {
+        if (name.at(i) != QLatin1Char('\\'))
+            continue;
+        const QChar next = name.at(i + 1);
+        if (simple.contains(next)) {
+            flushPlain(i);
+            bytes.append(simple.value(next));
+            plainFrom = i + 2;
+            ++i;
+        } else if (next == QLatin1Char('x') && i + 3 < name.size() && isHexDigit(name.at(i + 2))
+                   && isHexDigit(name.at(i + 3))) {
+            flushPlain(i);
+            bytes.append(char(name.mid(i + 2, 2).toInt(nullptr, 16)));
+            plainFrom = i + 4;
+            i += 3;
+        }
+    }
+    flushPlain(name.size());
+    return QString::fromUtf8(bytes);
+}
+
 } // namespace
 
 bool OpenFiles::contains(const QString &path) const
@@ -140,6 +204,11 @@ bool OpenFiles::contains(const QString &path) const
 bool OpenFiles::containsUnder(const QString &path) const
 {
     return dirs.contains(QDir::cleanPath(path));
+}
+
+bool OpenFiles::containsFile(quint64 device, quint64 inode) const
+{
+    return ids.contains({device, inode});
 }
 
 const QStringList &protectedPatterns()
@@ -243,30 +312,69 @@ QString runningOwner(const QString &path, const RunningApps &apps)
 OpenFiles openFiles()
 {
     const QStringList arguments = {QStringLiteral("-n"), QStringLiteral("-P"), QStringLiteral("-w"),
-                                   QStringLiteral("-F"), QStringLiteral("n"),  QStringLiteral("-u"),
+                                   QStringLiteral("-F"), QStringLiteral("ftDin"), QStringLiteral("-u"),
                                    QString::number(::getuid())};
-    return parseOpenFiles(
-        platform::runTool(platform::Tool::Lsof, arguments, openFilesTimeoutMs, nullptr,
-                          platform::ToolOutput::Standard, lsofEnvironment()));
+    int exitCode = -1;
+    const QString output = platform::runTool(platform::Tool::Lsof, arguments, openFilesTimeoutMs, &exitCode,
+                                             platform::ToolOutput::Standard, lsofEnvironment());
+    if (exitCode != 0) {
+        OpenFiles unknown;
+        unknown.failure = lsofFailure(exitCode);
+        return unknown;
+    }
+    return parseOpenFiles(output);
 }
 
 OpenFiles parseOpenFiles(const QString &output)
 {
     OpenFiles open;
+    // The fields of one open file; a line "p" (process) or "f" (descriptor) starts the next.
+    QStringView type;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool hasDevice = false;
+    bool hasInode = false;
     for (const QStringView line : QStringView(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.startsWith(QLatin1String("n/")))
-            addOpenFile(QDir::cleanPath(line.mid(1).toString()), &open);
+        const QStringView value = line.mid(1);
+        switch (line.front().unicode()) {
+        case 'p':
+        case 'f':
+            type = {};
+            hasDevice = hasInode = false;
+            break;
+        case 't':
+            type = value;
+            break;
+        case 'D':
+            hasDevice = readNumber(value, 16, &device);
+            break;
+        case 'i':
+            hasInode = readNumber(value, 10, &inode);
+            break;
+        case 'n':
+            if (hasDevice && hasInode)
+                open.ids.insert({device, inode});
+            if (value.startsWith(QLatin1Char('/')))
+                addOpenFile(QDir::cleanPath(nameFromLsof(value, type == QLatin1String("unix"))), &open);
+            break;
+        default:
+            break;
+        }
     }
     return open;
 }
 
-bool isFileInUse(const QString &path)
+bool isFileInUse(const QString &path, QString *failure)
 {
     int exitCode = -1;
     const QStringList arguments = {QStringLiteral("-t"), QStringLiteral("--"), path};
     platform::runTool(platform::Tool::Lsof, arguments, inUseTimeoutMs, &exitCode, platform::ToolOutput::Standard,
                       lsofEnvironment());
-    return exitCode == 0;
+    if (exitCode == 0 || exitCode == 1)
+        return exitCode == 0;
+    if (failure)
+        *failure = lsofFailure(exitCode);
+    return true;
 }
 
 } // namespace appguard

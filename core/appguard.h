@@ -8,11 +8,14 @@
 //   app that owns a cache folder.
 // - openFiles / isFileInUse: the files the user's processes hold open, and whether one file is open (lsof).
 //
-// The tools run synchronously with a time-out. When a tool is missing, fails or hangs, the snapshot is empty: nothing
-// counts as running or open. Every function is thread-safe; isFileInUse is meant for the GUI thread and blocks it
-// for up to ten seconds. The parsers take the tools' output as text so it can be fed from anywhere.
+// The tools run synchronously with a time-out. When ps is missing, fails or hangs, no app counts as running. When
+// lsof does, nothing is known to be closed: the open-file snapshot carries the reason (a translated sentence, context
+// "AppGuard"), and what removes files leaves alone all that the snapshot would have guarded; isFileInUse answers
+// "in use". Every function is thread-safe; isFileInUse is meant for the GUI thread and blocks it for up to ten
+// seconds. The parsers take the tools' output as text so it can be fed from anywhere.
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -30,13 +33,17 @@ struct RunningApps
 // A snapshot of every file open in the user's processes.
 struct OpenFiles
 {
-    QSet<QString> files; // cleaned absolute path of every open file
-    QSet<QString> dirs;  // every folder above an open file, up to (not including) "/"
+    QSet<QString> files;               // cleaned absolute path of every open file
+    QSet<QString> dirs;                // every folder above an open file, up to (not including) "/"
+    QSet<QPair<quint64, quint64>> ids; // (device, inode) of every open file lsof reported with both
+    QString failure;                   // empty when the check ran; else why not (translated): any file may be open
 
     // The cleaned path is an open file.
     bool contains(const QString &path) const;
     // Some open file lies inside the folder at the cleaned path.
     bool containsUnder(const QString &path) const;
+    // The file with this device and inode is open, whatever path leads to it.
+    bool containsFile(quint64 device, quint64 inode) const;
 };
 
 // The 74 guarded-app patterns, in order: wildcards ("*", "?") that must match one whole path component, compared
@@ -60,13 +67,18 @@ RunningApps parseProcessList(const QString &output);
 // of the path that names a running app wins.
 QString runningOwner(const QString &path, const RunningApps &apps);
 
-// A fresh snapshot of the current user's open files through lsof (thirty-second time-out).
+// A fresh snapshot of the current user's open files through lsof (thirty-second time-out). Unless lsof exits 0 the
+// snapshot is unknown: `failure` tells why.
 OpenFiles openFiles();
 
-// Builds a snapshot from lsof's field output ("-F n"): only the lines "n/..." (an absolute name) are read.
+// Builds a snapshot from lsof's field output ("-F ftDin"): per open file its type ("t"), device ("D", hexadecimal),
+// inode ("i") and name ("n"). A name is taken when it is absolute: lsof's escapes (\t, \n, \\, \xHH ...) are undone
+// and a socket's " type=..." suffix is dropped.
 OpenFiles parseOpenFiles(const QString &output);
 
-// True when some process has the file open (lsof exits 0 for it, within ten seconds).
-bool isFileInUse(const QString &path);
+// True when some process has the file open (lsof exits 0 for it, within ten seconds), and also when that can't be
+// told (lsof missing, failing or past its time-out): then *failure, when given, gets why. False only when lsof
+// answered that nothing holds it (exit code 1).
+bool isFileInUse(const QString &path, QString *failure = nullptr);
 
 } // namespace appguard

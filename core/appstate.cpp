@@ -140,6 +140,7 @@ void AppState::onScanFinished(const QList<CategoryResult> &list, bool cancelled)
         return;
     }
     results = list;
+    demoResults = false;
     lastScan = QDateTime::currentDateTime();
     AppSettings::instance()->setLastScan(lastScan);
     selectRecommended();
@@ -295,7 +296,7 @@ bool AppState::selectionNeedsFullDiskAccess() const
 void AppState::clean()
 {
     const QList<CategoryResult> list = selectedResults();
-    if (list.isEmpty() || cleaner->isRunning())
+    if (list.isEmpty() || cleaner->isRunning() || demoResults)
         return;
     freeBefore = volume.availableBytes;
     setPhase(Cleaning);
@@ -488,6 +489,7 @@ void AppState::loadDemo()
 
     categories = ::categories::forThisPlatform();
     results.clear();
+    demoResults = true;
     qint64 files = 0;
     for (const CategoryDef &def : std::as_const(categories)) {
         CategoryResult r;
@@ -562,7 +564,7 @@ void AppState::runSystemDataAction(const QString &id)
     // These two only start another application: nothing to wait for.
     if (item.action == SystemDataItem::ReviewInFinder || item.action == SystemDataItem::OpenXcode) {
         bool ok = false;
-        const QString message = systemdata::perform(item, &ok);
+        const QString message = systemdata::perform(item, &ok, {});
         if (!ok)
             emit toast(message, false);
         return;
@@ -572,9 +574,10 @@ void AppState::runSystemDataAction(const QString &id)
     emit systemDataChanged();
     auto *watcher = new QFutureWatcher<std::pair<bool, QString>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { onSystemDataActionDone(watcher); });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [item] {
+    const QList<QString> exclusions = AppSettings::instance()->exclusions();
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [item, exclusions] {
         bool ok = false;
-        const QString message = systemdata::perform(item, &ok);
+        const QString message = systemdata::perform(item, &ok, exclusions);
         return std::pair<bool, QString>(ok, message);
     }));
 }
@@ -628,6 +631,8 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
     qint64 movedBytes = 0;
     QSet<QString> handled;
     QSet<QString> moved;
+    platform::Trash trash;
+    QString checkFailure; // why a file's use could not be told: it then counts as in use
     for (const QString &path : paths) {
         // A path given twice would find its file gone the second time and count as skipped.
         if (handled.contains(path))
@@ -636,7 +641,8 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
         fs::Entry entry;
         const qint64 size = fs::stat(path, &entry) ? entry.allocated : 0;
         QString pathInTrash;
-        if (appguard::isFileInUse(path) || !platform::moveToTrash(path, &pathInTrash)) {
+        if (appguard::isFileInUse(path, &checkFailure)
+            || trash.move(path, &pathInTrash) != platform::Trash::Outcome::Moved) {
             ++skipped;
             continue;
         }
@@ -655,6 +661,8 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
                        .arg(files, fmt::bytes(movedBytes), platform::trashName());
     if (skipped > 0)
         text += QCoreApplication::translate("AppState", " · %1 in use, skipped").arg(skipped);
+    if (!checkFailure.isEmpty())
+        text += QStringLiteral(" · ") + checkFailure;
     emit toast(text, count >= 1);
 }
 

@@ -85,14 +85,16 @@ public:
     bool selectionNeedsFullDiskAccess() const;
 
     // Starts a cleanup of selectedResults() with the settings' Trash choice and exclusions, unless there is nothing
-    // to clean or a cleanup runs already. The report arrives in `report` and the phase becomes Done.
+    // to clean, a cleanup runs already or the results are sample data (demoResults). The report arrives in `report`
+    // and the phase becomes Done.
     void clean();
 
     // Space Map. startLargeScan starts a walk of the home folder with the threshold of the setting
     // "large/thresholdMB" (megabytes of 1000 x 1000 bytes) and the exclusions, unless one runs (largeFilesChanged when
     // it starts one); the result arrives in `largeFiles`. trashLargeFiles moves the given files to the Trash, each
     // path once, leaving a file that is open in some process where it is (this asks lsof per path and may block for
-    // up to ten seconds each); the moved files leave `largeFiles` and become the undo batch `lastTrashed`.
+    // up to ten seconds each; a file whose use lsof can't tell stays too, and the toast says why); the moved files
+    // leave `largeFiles` and become the undo batch `lastTrashed`.
     // undoLastTrash puts that batch back where it came from, never over a file that took its place, and starts a new
     // walk when something came back. Each of the two ends with one toast and re-reads the volume.
     void startLargeScan();
@@ -111,7 +113,8 @@ public:
     void setPhase(Phase p);
     // Shows a report of `bytes` freed, as if a cleanup had just ended.
     void previewDone(qint64 bytes);
-    // Fills the model with fixed sample data and enters Results.
+    // Fills the model with fixed sample data and enters Results. The sample results name real places in the home
+    // folder, so they are marked (demoResults) until a completed scan replaces them, and never cleaned.
     void loadDemo();
 
     // The model's state, read directly by the interface.
@@ -128,6 +131,7 @@ public:
     QElapsedTimer scanTimer;                // started by startScan
     QDateTime lastScan;                     // the last completed scan; invalid: never
     QList<CategoryResult> results;          // the last completed scan, in category order
+    bool demoResults = false;               // `results` hold loadDemo's sample data, which clean() refuses
 
     QSet<QString> selected;                 // ids of the selected categories
     QSet<QString> unticked;                 // paths of items left out of selected categories

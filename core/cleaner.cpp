@@ -4,6 +4,7 @@
 #include "core/categories.h"
 #include "core/fmt.h"
 #include "core/fs.h"
+#include "core/fsat.h"
 #include "core/platform.h"
 #include "core/safety.h"
 
@@ -20,56 +21,23 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Every folder below an item's root is opened with these flags: a symbolic link is never followed into.
-constexpr int kNoFollowDir = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+using fsat::Fd;
 
 // How many folders deep below an item's root the removal goes. The removal recurses, one open folder per level, on a
 // pool thread whose stack may be small (512 KB on macOS); a tree nested deeper than any real cache, as someone could
 // plant in a shared temporary folder, is left where it is below this depth instead of exhausting the stack.
 constexpr int kMaxDepth = 256;
-
-// An open file descriptor, closed when it goes out of scope.
-class Fd
-{
-public:
-    Fd() = default;
-    explicit Fd(int fd) : m_fd(fd) {}
-    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Fd &operator=(Fd &&other) noexcept
-    {
-        if (this != &other) {
-            close();
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    ~Fd() { close(); }
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-
-private:
-    void close()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-    int m_fd = -1;
-};
 
 struct RetryEntry
 {
@@ -84,6 +52,7 @@ struct WorkEntry
 {
     FoundItem item;
     bool useTrash = false;
+    bool leftAlone = false; // the item was left whole: nothing of it was freed, whatever a measurement says now
 };
 
 // What one run knows while it works; the item fields are reset for every item.
@@ -92,6 +61,7 @@ struct RunContext
     QTextStream *log = nullptr;
     CleanReport *report = nullptr;
     const appguard::OpenFiles *openFiles = nullptr;
+    platform::Trash *trash = nullptr; // set when the run moves to the Trash
     QList<QString> exclusions;
     QString logDir;
     QString resolvedLogDir; // the log folder with every link resolved
@@ -139,51 +109,9 @@ void logBusy(RunContext &ctx, const QString &path, qint64 error)
     ctx.retries.append({path, ctx.root, ctx.useTrash, ctx.needsAdmin, error});
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 QString childPath(const QString &folder, const QByteArray &name)
 {
     return fs::join(folder, QFile::decodeName(name));
-}
-
-// The names in an open folder, "." and ".." left out. Read through a duplicate, so the folder stays open.
-QByteArrayList entryNames(int dirFd)
-{
-    QByteArrayList names;
-    const int copy = ::dup(dirFd);
-    if (copy < 0)
-        return names;
-    DIR *dir = ::fdopendir(copy);
-    if (!dir) {
-        ::close(copy);
-        return names;
-    }
-    ::rewinddir(dir);
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
-// Opens the folder `name` inside the open folder `parentFd` without following a link, and only when it is still the
-// folder `expected` describes. On failure errno tells why (ESTALE: another folder took its place).
-Fd openChildDir(int parentFd, const QByteArray &name, const struct stat &expected)
-{
-    Fd dir(::openat(parentFd, name.constData(), kNoFollowDir));
-    if (!dir.isOpen())
-        return dir;
-    struct stat st;
-    if (::fstat(dir.get(), &st) != 0 || !sameFile(st, expected)) {
-        errno = ESTALE;
-        return Fd();
-    }
-    return dir;
 }
 
 // lsof reports paths with every link resolved, the item's root included (on macOS the temporary folder lies behind
@@ -199,9 +127,12 @@ QString resolvedForm(const RunContext &ctx, const QString &path)
     return path;
 }
 
-// The path is open in an app: an open file, or a folder a process works in.
-bool isOpen(const RunContext &ctx, const QString &path)
+// The entry is open in an app: an open file, or a folder a process works in. lsof spells some names otherwise than
+// their paths, so the entry is also recognised by its device and inode.
+bool isOpen(const RunContext &ctx, const QString &path, const struct stat &st)
 {
+    if (ctx.openFiles->containsFile(quint64(st.st_dev), quint64(st.st_ino)))
+        return true;
     const QString resolved = resolvedForm(ctx, path);
     return ctx.openFiles->contains(path) || (resolved != path && ctx.openFiles->contains(resolved));
 }
@@ -256,7 +187,7 @@ bool mayTouch(RunContext &ctx, const QString &path, const struct stat &st)
         writeLine(ctx, QStringLiteral("EXCLUDED ") + native(path));
         return false;
     }
-    if (isOpen(ctx, path)) {
+    if (isOpen(ctx, path, st)) {
         logSkip(ctx, path, QStringLiteral("open in an app"));
         return false;
     }
@@ -287,16 +218,16 @@ bool holdsSomethingToKeep(RunContext &ctx, int parentFd, const QString &path, co
     bool keep = holdsOpenFile(ctx, path) || holdsLogFolder(ctx, path) || ctx.depth >= kMaxDepth;
     if (!keep) {
         const Deeper deeper(ctx.depth);
-        const Fd dir = openChildDir(parentFd, name, st);
+        const Fd dir = fsat::openChildFolder(parentFd, name, st);
         keep = !dir.isOpen();
-        const QByteArrayList children = keep ? QByteArrayList() : entryNames(dir.get());
+        const QByteArrayList children = keep ? QByteArrayList() : fsat::entryNames(dir.get());
         for (const QByteArray &child : children) {
             struct stat childSt;
             if (::fstatat(dir.get(), child.constData(), &childSt, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             const QString entryPath = childPath(path, child);
             keep = childSt.st_dev != ctx.rootDev || inLogFolder(ctx, entryPath)
-                   || isExcluded(ctx, entryPath) || isOpen(ctx, entryPath)
+                   || isExcluded(ctx, entryPath) || isOpen(ctx, entryPath, childSt)
                    || (S_ISDIR(childSt.st_mode) && holdsSomethingToKeep(ctx, dir.get(), entryPath, child, childSt));
             if (keep)
                 break;
@@ -319,7 +250,7 @@ void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByt
         return;
     }
     const Deeper deeper(ctx.depth);
-    const Fd dir = openChildDir(parentFd, name, st);
+    const Fd dir = fsat::openChildFolder(parentFd, name, st);
     if (!dir.isOpen()) {
         // A link or another folder in its place: it was swapped in while we worked and is left alone. A folder closed
         // to us is left as it is, like an unreadable folder everywhere else.
@@ -327,25 +258,38 @@ void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByt
             logSkip(ctx, path, QStringLiteral("changed while cleaning"));
         return;
     }
-    for (const QByteArray &child : entryNames(dir.get()))
+    for (const QByteArray &child : fsat::entryNames(dir.get()))
         work(ctx, dir.get(), path, child);
 }
 
-enum class TrashResult { Moved, Failed, Changed };
-
-// The Trash is reached only by path. Just before the move the path is checked to lead to the very entry examined
-// through the open parent folder (parent and entry compared by device and inode), so a link swapped in above the entry
-// can't redirect the move outside the item.
-TrashResult moveToTrash(int parentFd, const QString &parentPath, const QString &path, const struct stat &st)
+// Moves the entry `name` of the open folder `parentFd`, examined as `st`, into the Trash. The move is made relative to
+// the open folder, so whatever a swap does to the path above it, only an entry of this folder can move; and the entry
+// is examined once more just before, so one that took the examined entry's place is left alone. True when nothing is
+// left to do for the entry (moved, gone, or skipped and logged); false when the system refused the move.
+bool moveToTrash(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st)
 {
-    struct stat parentByFd;
-    struct stat parentByPath;
-    struct stat entryByPath;
-    if (::fstat(parentFd, &parentByFd) != 0 || ::stat(QFile::encodeName(parentPath).constData(), &parentByPath) != 0
-        || !sameFile(parentByFd, parentByPath)
-        || ::lstat(QFile::encodeName(path).constData(), &entryByPath) != 0 || !sameFile(entryByPath, st))
-        return TrashResult::Changed;
-    return platform::moveToTrash(path) ? TrashResult::Moved : TrashResult::Failed;
+    struct stat now;
+    if (::fstatat(parentFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return true; // gone meanwhile
+    if (!fsat::sameFile(now, st)) {
+        logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+        return true;
+    }
+    switch (ctx.trash->moveAt(parentFd, name, path)) {
+    case platform::Trash::Outcome::Moved:
+    case platform::Trash::Outcome::Gone:
+        return true;
+    case platform::Trash::Outcome::OtherVolume:
+        // Moving it would take a copy by path, which a swap could redirect: it stays.
+        logSkip(ctx, path, QStringLiteral("Trash on another volume"));
+        return true;
+    case platform::Trash::Outcome::Unavailable:
+        logSkip(ctx, path, QStringLiteral("Trash unavailable"));
+        return true;
+    case platform::Trash::Outcome::Failed:
+        break;
+    }
+    return false;
 }
 
 void deleteEntry(RunContext &ctx, int parentFd, const QString &parentPath, const QByteArray &name)
@@ -377,15 +321,8 @@ void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const 
         return;
     // A folder goes to the Trash whole only when nothing inside it must stay; otherwise piece by piece.
     if (!S_ISDIR(st.st_mode) || !holdsSomethingToKeep(ctx, parentFd, path, name, st)) {
-        switch (moveToTrash(parentFd, parentPath, path, st)) {
-        case TrashResult::Moved:
+        if (moveToTrash(ctx, parentFd, name, path, st))
             return;
-        case TrashResult::Changed:
-            logSkip(ctx, path, QStringLiteral("changed while cleaning"));
-            return;
-        case TrashResult::Failed:
-            break;
-        }
         if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return; // gone meanwhile
         if (!S_ISDIR(st.st_mode)) {
@@ -398,8 +335,9 @@ void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const 
     ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
 }
 
-// Removes one item: a labelled folder is emptied and kept, anything else removed with its contents.
-void cleanItem(RunContext &ctx, const FoundItem &item)
+// Removes one item: a labelled folder is emptied and kept, anything else removed with its contents. False when the
+// item was left whole because it changed since the scan.
+bool cleanItem(RunContext &ctx, const FoundItem &item)
 {
     const QString itemPath = QDir::cleanPath(item.path);
     ctx.root = item.contentsOnly ? itemPath : QFileInfo(itemPath).absolutePath();
@@ -407,27 +345,43 @@ void cleanItem(RunContext &ctx, const FoundItem &item)
     ctx.checkedDirs.clear();
     ctx.keptDirs.clear();
     if (ctx.resolvedRoot.isEmpty())
-        return; // gone: there is nothing to remove
+        return true; // gone: there is nothing to remove
 
-    // A cache folder, or the folder an item lies in, may be a link, and so may a protected folder: a folder to be
-    // emptied is judged as it is spelled and with every link resolved, and the root is opened in its resolved form.
-    // Everything below it is reached only through folders opened without following links.
+    // The folder an item lies in may be a link, and so may a protected folder: a folder to be emptied is judged as it
+    // is spelled and with every link resolved. A folder to be emptied that is itself a link now was something else
+    // when the scan measured it (a link measures as nothing), so it is left alone; the folder an item lies in is
+    // opened in its resolved form. Everything below is reached only through folders opened without following links.
     if (item.contentsOnly && (safety::isProtected(itemPath) || safety::isProtected(ctx.resolvedRoot))) {
         logSkip(ctx, itemPath, QStringLiteral("protected location"));
-        return;
+        return true;
     }
-    const Fd root(::open(QFile::encodeName(ctx.resolvedRoot).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Fd root = item.contentsOnly ? fsat::openFolder(itemPath, false) : fsat::openFolder(ctx.resolvedRoot, true);
+    if (item.contentsOnly && !root.isOpen() && (errno == ELOOP || errno == ENOTDIR)) {
+        logSkip(ctx, itemPath, QStringLiteral("changed since the scan"));
+        return false;
+    }
     struct stat rootSt;
     if (!root.isOpen() || ::fstat(root.get(), &rootSt) != 0)
-        return; // gone, or closed to us: there is nothing to remove
+        return true; // gone, or closed to us: there is nothing to remove
     ctx.rootDev = rootSt.st_dev;
 
     const QByteArrayList targets =
-        item.contentsOnly ? entryNames(root.get()) : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
+        item.contentsOnly ? fsat::entryNames(root.get())
+                          : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
+    // In a folder shared by all users (sticky, such as /tmp) an entry is only ever removed for its owner: one that
+    // took the scanned entry's name since belongs to someone else, and a cleanup running as root passes every
+    // permission check that would otherwise keep it.
+    const bool shared = (rootSt.st_mode & S_ISVTX) != 0;
     for (const QByteArray &name : targets) {
         const QString target = childPath(ctx.root, name);
         if (safety::isProtected(target) || safety::isProtected(childPath(ctx.resolvedRoot, name))) {
             logSkip(ctx, target, QStringLiteral("protected location"));
+            continue;
+        }
+        struct stat st;
+        if (shared && ::fstatat(root.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && st.st_uid != ::getuid()) {
+            logSkip(ctx, target, QStringLiteral("owned by another user"));
             continue;
         }
         if (ctx.useTrash)
@@ -435,11 +389,12 @@ void cleanItem(RunContext &ctx, const FoundItem &item)
         else
             deleteEntry(ctx, root.get(), ctx.root, name);
     }
+    return true;
 }
 
 // One more attempt at a busy entry, reached again from its root through folders opened without following links.
 // True when the entry is gone; its folders that became empty are then removed up to, not including, the root.
-bool retry(const RetryEntry &entry)
+bool retry(const RetryEntry &entry, platform::Trash *trash)
 {
     const QString root = QDir::cleanPath(entry.root);
     const QString path = QDir::cleanPath(entry.path);
@@ -448,11 +403,10 @@ bool retry(const RetryEntry &entry)
     const QStringList parts = path.mid(root.size() + 1).split(QLatin1Char('/'));
 
     std::vector<Fd> chain;
-    chain.emplace_back(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    chain.push_back(fsat::openFolder(root, true));
     struct stat rootSt;
     if (!chain.back().isOpen() || ::fstat(chain.back().get(), &rootSt) != 0)
         return errno == ENOENT;
-    QString folder = root;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         const QByteArray name = QFile::encodeName(parts.at(i));
         struct stat st;
@@ -460,11 +414,10 @@ bool retry(const RetryEntry &entry)
             return errno == ENOENT;
         if (!S_ISDIR(st.st_mode) || st.st_dev != rootSt.st_dev)
             return false;
-        Fd next = openChildDir(chain.back().get(), name, st);
+        Fd next = fsat::openChildFolder(chain.back().get(), name, st);
         if (!next.isOpen())
             return false;
         chain.push_back(std::move(next));
-        folder = fs::join(folder, parts.at(i));
     }
 
     const int parentFd = chain.back().get();
@@ -475,7 +428,7 @@ bool retry(const RetryEntry &entry)
     };
     struct stat st;
     if (::fstatat(parentFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        const bool removed = entry.useTrash ? moveToTrash(parentFd, folder, path, st) == TrashResult::Moved
+        const bool removed = entry.useTrash ? trash->moveAt(parentFd, leaf, path) == platform::Trash::Outcome::Moved
                                             : ::unlinkat(parentFd, leaf.constData(), 0) == 0;
         if (!removed && !gone())
             return false;
@@ -559,8 +512,13 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     const appguard::RunningApps apps = appguard::runningApps();
     const appguard::OpenFiles openFiles = appguard::openFiles();
 
+    std::optional<platform::Trash> trash;
+    if (moveToTrash)
+        trash.emplace();
+
     RunContext ctx;
     ctx.log = &log;
+    ctx.trash = trash ? &*trash : nullptr;
     ctx.report = &report;
     ctx.openFiles = &openFiles;
     ctx.exclusions = exclusions;
@@ -579,6 +537,9 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
                        + (moveToTrash ? QStringLiteral("move to ") + platform::trashName()
                                       : QCoreApplication::translate("Cleaner", "delete permanently")));
     writeLine(ctx, QStringLiteral("Selected: ") + fmt::bytes(total));
+    report.openCheckFailure = openFiles.failure;
+    if (!openFiles.failure.isEmpty())
+        writeLine(ctx, openFiles.failure);
     writeLine(ctx, QString());
 
     QList<WorkEntry> worked;
@@ -628,8 +589,13 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
                     continue;
                 }
             }
-            cleanItem(ctx, item);
-            worked.append({item, ctx.useTrash});
+            // Without the open-file snapshot any file may be in use: everything stays.
+            if (!openFiles.failure.isEmpty()) {
+                logSkip(ctx, item.path, QStringLiteral("open files unknown"));
+                continue;
+            }
+            const bool touched = cleanItem(ctx, item);
+            worked.append({item, ctx.useTrash, !touched});
         }
         report.cleanedCategoryIds.append(result.def.id);
     }
@@ -640,7 +606,7 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
         QThread::msleep(static_cast<unsigned long>(pass) * 500);
         QList<RetryEntry> pending;
         for (const RetryEntry &entry : std::as_const(ctx.retries)) {
-            if (!retry(entry))
+            if (!retry(entry, ctx.trash))
                 pending.append(entry);
         }
         ctx.retries = pending;
@@ -658,10 +624,11 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
         const FoundItem &item = work.item;
         qint64 freed = 0;
         qint64 freedFiles = 0;
-        if (!item.contentsOnly && !exists(item.path)) {
+        // An item left whole frees nothing, whatever it measures now.
+        if (!work.leftAlone && !item.contentsOnly && !exists(item.path)) {
             freed = item.bytes;
             freedFiles = item.files;
-        } else {
+        } else if (!work.leftAlone) {
             const fs::Totals left = fs::measure(item.path, measureToTheEnd);
             freed = qMax<qint64>(0, item.bytes - left.bytes);
             freedFiles = qMax<qint64>(0, item.files - left.files);

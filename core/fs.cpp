@@ -129,14 +129,10 @@ QString decodePath(const QByteArray &path)
     return QFile::decodeName(path);
 }
 
-bool endsWithSeparator(QChar c)
-{
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
-}
-
+// "/" is the only separator: a backslash is an ordinary character of a name.
 QByteArray joinNative(const QByteArray &dir, const char *name, size_t length)
 {
-    const bool separated = !dir.isEmpty() && (dir.back() == '/' || dir.back() == '\\');
+    const bool separated = !dir.isEmpty() && dir.back() == '/';
     QByteArray path;
     path.reserve(dir.size() + 1 + qsizetype(length));
     path.append(dir);
@@ -821,7 +817,7 @@ private:
 
 QString join(const QString &dir, const QString &name)
 {
-    const bool separated = !dir.isEmpty() && endsWithSeparator(dir.back());
+    const bool separated = !dir.isEmpty() && dir.back() == QLatin1Char('/');
     QString path;
     path.reserve(dir.size() + 1 + name.size());
     path.append(dir);

@@ -60,7 +60,8 @@ using SkipDir = std::function<bool(const QString &folder, const QString &name)>;
 // Called by visitFiles for every file (anything but a folder or a link) with its path and entry.
 using OnFile = std::function<void(const QString &path, const Entry &entry)>;
 
-// `dir` followed by `name` when `dir` ends with "/" or "\", otherwise `dir` + "/" + `name`. Never cleaned.
+// `dir` followed by `name` when `dir` ends with "/", otherwise `dir` + "/" + `name`. Never cleaned. A backslash is an
+// ordinary character of a name, never a separator.
 QString join(const QString &dir, const QString &name);
 
 // The entries of one folder in the order the system reads them, hidden ones included, "." and ".." left out, as

@@ -1,17 +1,24 @@
 #include "core/platform.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -77,6 +84,93 @@ bool entryExists(const QString &path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// `program` as one quoted argument of a desktop entry's Exec key, UTF-8; empty when it holds a control character
+// (a line break would end the key). Inside the quotes '"', '`', '$' and '\\' are escaped with a backslash; the key's
+// string escaping then doubles every backslash, and '%' is doubled so it is no field code.
+QByteArray desktopEntryArgument(const QString &program)
+{
+    QString quoted;
+    for (const QChar c : program) {
+        if (c.category() == QChar::Other_Control)
+            return QByteArray();
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return '"' + quoted.toUtf8() + '"';
+}
+#endif
+
+// A name in the trash is tried with this many suffixes before the move gives up.
+constexpr int kMaxNameAttempts = 10000;
+
+// Creates the folder `name` inside the open folder `parentFd` when it is missing (private to the user) and opens it,
+// never following a link.
+fsat::Fd openOrCreateFolder(int parentFd, const char *name)
+{
+    if (parentFd < 0)
+        return fsat::Fd();
+    ::mkdirat(parentFd, name, 0700);
+    return fsat::Fd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The freedesktop trash's record of an entry: where it came from (percent-encoded) and when it was moved, local time.
+QByteArray infoRecord(const QString &originalPath)
+{
+    return "[Trash Info]\nPath=" + QFile::encodeName(originalPath).toPercentEncoding("/") + "\nDeletionDate="
+           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + '\n';
+}
+
+// Creates `name` in the open folder `dirFd` (failing when it exists, never through a link) and writes `data` into it.
+// 0 on success, else the error number; a file that could not be written whole is removed again.
+int writeNewFile(int dirFd, const QByteArray &name, const QByteArray &data)
+{
+    const int fd = ::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    qsizetype done = 0;
+    int error = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        error = n < 0 ? errno : EIO;
+        break;
+    }
+    ::close(fd);
+    if (error != 0)
+        ::unlinkat(dirFd, name.constData(), 0);
+    return error;
+}
+
+// renameat that never replaces an entry at the target: EEXIST when the name is taken.
+int renameNoReplace(int fromFd, const char *from, int toFd, const char *to)
+{
+#if defined(Q_OS_MACOS)
+    return ::renameatx_np(fromFd, from, toFd, to, RENAME_EXCL);
+#else
+#if defined(Q_OS_LINUX)
+    if (::renameat2(fromFd, from, toFd, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+#endif
+    // A file system without the exclusive rename: test first; the name is reserved by its record anyway.
+    struct stat st;
+    if (::fstatat(toFd, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::renameat(fromFd, from, toFd, to);
+#endif
 }
 
 } // namespace
@@ -145,6 +239,42 @@ void openFullDiskAccessSettings()
     QDesktopServices::openUrl(QUrl(
         QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"),
         QUrl::TolerantMode));
+#endif
+}
+
+QString loginItemPath()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/dustvane.desktop");
+#else
+    return QString();
+#endif
+}
+
+bool setOpenAtLogin(bool on, const QString &program)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString path = loginItemPath();
+    if (!on)
+        return !entryExists(path) || QFile::remove(path);
+    const QByteArray exec = desktopEntryArgument(program);
+    if (!QDir::isAbsolutePath(program) || exec.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=Dustvane\n"
+               "Exec=" + exec + " --background\n"
+               "Terminal=false\n"
+               "X-GNOME-Autostart-enabled=true\n");
+    return file.commit();
+#else
+    Q_UNUSED(on);
+    Q_UNUSED(program);
+    return true;
 #endif
 }
 
@@ -227,17 +357,79 @@ QString runTool(Tool tool, const QStringList &arguments, int timeoutMs, int *exi
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-bool moveToTrash(const QString &path, QString *pathInTrash)
+Trash::Trash()
 {
+#ifdef Q_OS_MACOS
+    m_filesPath = QDir::homePath() + QStringLiteral("/.Trash");
+    m_files = fsat::openFolder(m_filesPath, false);
+#else
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || !QDir().mkpath(data))
-        return false;
-    QString target;
-    if (!QFile::moveToTrash(path, &target))
-        return false;
-    if (pathInTrash)
-        *pathInTrash = target;
-    return true;
+        return;
+    const fsat::Fd dataFolder = fsat::openFolder(data, true);
+    const fsat::Fd trash = openOrCreateFolder(dataFolder.get(), "Trash");
+    m_info = openOrCreateFolder(trash.get(), "info");
+    m_files = openOrCreateFolder(trash.get(), "files");
+    m_filesPath = data + QStringLiteral("/Trash/files");
+#endif
+}
+
+bool Trash::isOpen() const
+{
+#ifdef Q_OS_MACOS
+    return m_files.isOpen();
+#else
+    return m_files.isOpen() && m_info.isOpen();
+#endif
+}
+
+Trash::Outcome Trash::moveAt(int parentFd, const QByteArray &name, const QString &originalPath, QString *pathInTrash)
+{
+    if (!isOpen())
+        return Outcome::Unavailable;
+    const QByteArray record = infoRecord(originalPath);
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        const QByteArray trashName =
+            attempt == 0 ? name : name + '-' + QByteArray::number(attempt).rightJustified(4, '0');
+        const QByteArray recordName = trashName + ".trashinfo";
+        if (m_info.isOpen()) {
+            const int written = writeNewFile(m_info.get(), recordName, record);
+            if (written == EEXIST)
+                continue;
+            if (written != 0) {
+                errno = written;
+                return Outcome::Failed;
+            }
+        }
+        if (renameNoReplace(parentFd, name.constData(), m_files.get(), trashName.constData()) == 0) {
+            if (pathInTrash)
+                *pathInTrash = m_filesPath + QLatin1Char('/') + QFile::decodeName(trashName);
+            return Outcome::Moved;
+        }
+        const int error = errno;
+        if (m_info.isOpen())
+            ::unlinkat(m_info.get(), recordName.constData(), 0);
+        if (error == EEXIST || error == ENOTEMPTY)
+            continue; // an entry without a record holds the name
+        errno = error;
+        if (error == ENOENT)
+            return Outcome::Gone;
+        return error == EXDEV ? Outcome::OtherVolume : Outcome::Failed;
+    }
+    errno = EEXIST;
+    return Outcome::Failed;
+}
+
+Trash::Outcome Trash::move(const QString &path, QString *pathInTrash)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return Outcome::Gone;
+    const fsat::Fd parent = fsat::openFolder(info.absolutePath(), true);
+    if (!parent.isOpen())
+        return errno == ENOENT || errno == ENOTDIR ? Outcome::Gone : Outcome::Failed;
+    return moveAt(parent.get(), QFile::encodeName(name), QDir::cleanPath(info.absoluteFilePath()), pathInTrash);
 }
 
 bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath)

@@ -2,10 +2,14 @@
 
 // What depends on the operating system: the figures of the volume that holds the home folder, the names of the
 // trash and the file manager in texts, the system's open command (reveal an item, open a folder or a package, start
-// an application), the Full Disk Access settings pane, the one place where external tool paths are resolved, and the
-// one safe way to move a path to the Trash and back. Free functions without state of their own (the tool folder of
-// tests aside); callable from any thread unless noted. Texts are translated in context "Platform".
+// an application), the Full Disk Access settings pane, the login item, the one place where external tool paths are
+// resolved, and the one safe way to move an entry to the Trash and back. Free functions without state of their own
+// (the tool folder of tests aside) and the Trash, an object per batch of moves; callable from any thread unless
+// noted. Texts are translated in context "Platform".
 
+#include "core/fsat.h"
+
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -44,6 +48,17 @@ bool openApplication(const QString &bundleId);
 // happens). The result is not reported. GUI thread only.
 void openFullDiskAccessSettings();
 
+// The per-user entry that starts the program when the user logs in: the freedesktop autostart entry
+// "autostart/dustvane.desktop" in the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config). Empty where
+// this build registers no login item (macOS, Windows).
+QString loginItemPath();
+// Registers `program` (an absolute path) to start with "--background" when the user logs in (on), or removes that
+// registration (off). True when the registration is now as asked; removing one that isn't there succeeds. False
+// when the entry can't be written or removed, or when `program` holds a control character no entry can carry; a
+// failed write leaves no partial entry behind. Where loginItemPath() is empty only the caller's setting is kept and
+// the result is true. GUI thread only.
+bool setOpenAtLogin(bool on, const QString &program);
+
 // A system-wide recycle bin and process elevation exist only on other platforms: these report false and do nothing;
 // queryRecycleBin leaves both outputs as the caller set them.
 bool queryRecycleBin(qint64 *bytes, qint64 *items);
@@ -81,14 +96,45 @@ QString runTool(Tool tool, const QStringList &arguments, int timeoutMs, int *exi
                 ToolOutput output = ToolOutput::Standard,
                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
-// Moves `path` (a file, a folder or a link, not followed) to the Trash. The data folder
-// (QStandardPaths::GenericDataLocation) is created first: without it Qt 6.4 reports success and moves the item into
-// "./files" of the working folder. True when the item now lies in the trash; `pathInTrash`, when given, receives its
-// path there, for restoreFromTrash. False when the item is missing or can't be moved, and then nothing has changed.
-bool moveToTrash(const QString &path, QString *pathInTrash = nullptr);
+// The desktop's trash, opened once for a batch of moves. Entries are moved in by name relative to an open parent
+// folder (renameat), never by a path that could lead elsewhere by the time of the move, and links are never followed:
+// a link goes to the trash as itself. On macOS this is the Finder's Trash (~/.Trash); elsewhere it is the freedesktop
+// trash of the home folder (the "Trash" folder of QStandardPaths::GenericDataLocation, whose "files" and "info"
+// folders are created when missing, mode 0700), and each move writes the entry's info record ("info/<name>.trashinfo"
+// with Path= and DeletionDate=) first, reserving its name, and removes it again when the move fails. A name already in
+// the trash gets "-0001", "-0002" ... appended. Not thread-safe: one thread per object.
+class Trash
+{
+public:
+    enum class Outcome {
+        Moved,       // the entry now lies in the trash
+        Gone,        // there was no entry of that name
+        OtherVolume, // the entry lies on another volume than the trash; it was left where it is
+        Unavailable, // the trash could not be opened or created
+        Failed,      // the system refused the move (errno tells why); nothing changed
+    };
 
-// Undoes moveToTrash: renames `pathInTrash` back to `originalPath` and removes the trash's record of it, so no stale
-// entry stays. Refuses (false) to replace anything that now exists at `originalPath`.
+    Trash();
+
+    // The trash's folders could be opened.
+    bool isOpen() const;
+
+    // Moves the entry `name` of the open folder `parentFd` into the trash. `originalPath` is its absolute path as the
+    // user knows it, for the info record. `pathInTrash`, when given, receives where it went (on Moved only).
+    Outcome moveAt(int parentFd, const QByteArray &name, const QString &originalPath, QString *pathInTrash = nullptr);
+
+    // Moves `path` (the entry itself: a last link is not followed) into the trash, through its parent folder opened
+    // as the path names it.
+    Outcome move(const QString &path, QString *pathInTrash = nullptr);
+
+private:
+    fsat::Fd m_files;
+    fsat::Fd m_info; // not open on macOS, whose Trash keeps no records
+    QString m_filesPath;
+};
+
+// Undoes a move into the Trash: renames `pathInTrash` back to `originalPath` and removes the trash's record of it, so
+// no stale entry stays. Refuses (false) to replace anything that now exists at `originalPath`.
 bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath);
 
 } // namespace platform

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,12 +61,6 @@ bool isHomeOrAbove(const QString &path)
     return home == n || home.startsWith(n + QLatin1Char('/'));
 }
 
-// A TMPDIR pointed at the home folder (or above it) would otherwise offer the whole home as temporary files.
-bool isUnsafeTempRoot(const QString &root)
-{
-    return safety::isProtected(root) || isHomeOrAbove(root);
-}
-
 // A category folder that is a link to the home folder or above it would offer the home's contents.
 bool leadsToHomeOrAbove(const QString &root)
 {
@@ -79,6 +74,14 @@ struct RootFolder
     qint64 dev = 0;
     bool shared = false; // the sticky bit is set: entries of other users can't be removed by this one
 };
+
+// A TMPDIR pointed at the home folder (or above it) would otherwise offer the whole home as temporary files, and one
+// pointed at a protected folder what must never be cleaned. The temporary folder shared by all users is a protected
+// location of its own (/tmp), yet the user's own entries in it are theirs to clean.
+bool isUnsafeTempRoot(const QString &root, const RootFolder &folder)
+{
+    return isHomeOrAbove(root) || (safety::isProtected(root) && !folder.shared);
+}
 
 RootFolder rootFolder(const QString &path)
 {
@@ -142,7 +145,7 @@ public:
         }
         if (!root.label.isEmpty())
             takeLabelledRoot(root);
-        else if (def.id != QLatin1String("temp") || !isUnsafeTempRoot(root.path))
+        else if (def.id != QLatin1String("temp") || !isUnsafeTempRoot(root.path, rootFolder(root.path)))
             takeEntries(root);
     }
 
@@ -163,10 +166,12 @@ private:
             if (folder.dev != 0 && entry.dev != 0 && entry.dev != folder.dev)
                 continue;
             // In a folder shared by all users only an entry's owner may remove it: counting the others' entries
-            // would overstate what can be freed.
+            // would overstate what can be freed. Nor is the user's entry offered while an app has it open.
             if (folder.shared && entry.uid != user)
                 continue;
             const QString path = fs::join(root.path, entry.name);
+            if (folder.shared && isOpen(path, entry))
+                continue;
             if (safety::isExcluded(path, m_exclusions) || safety::isProtected(path) ||
                 appguard::isProtectedAppData(path) || touchesLogFolder(path))
                 continue;
@@ -197,6 +202,14 @@ private:
         items.append(item);
     }
 
+    // The entry is open in an app, by the open-file snapshot taken once for the walk.
+    bool isOpen(const QString &path, const fs::Entry &entry)
+    {
+        if (!m_openFiles)
+            m_openFiles = appguard::openFiles();
+        return m_openFiles->containsFile(quint64(entry.dev), entry.inode) || m_openFiles->contains(path);
+    }
+
     fs::Totals measureFolder(const QString &path)
     {
         return fs::measure(path, m_cancel, [this](const QString &folder, qint64 bytes, qint64 files) {
@@ -214,6 +227,7 @@ private:
     const Report m_report;
     QElapsedTimer m_sinceReport;
     qint64 m_categoryBytes = 0;
+    std::optional<appguard::OpenFiles> m_openFiles;
 };
 
 // A platform with a system-wide recycle bin reports it as one item.

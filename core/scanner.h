@@ -3,8 +3,9 @@
 // The Smart Scan worker. On one task of the global thread pool it takes the category table, looks into every root of
 // every category, measures what it finds and reports each category as a CategoryResult. It leaves out entries that
 // the user's exclusion patterns match, protected locations, guarded-app data and entries on another volume than
-// their root; in a temporary folder shared by all users (sticky bit) it takes only the user's own entries. Browser and
-// app caches whose app is running carry that app's name.
+// their root; in a temporary folder shared by all users (sticky bit, such as /tmp, which is otherwise a protected
+// location) it takes only the user's own entries that no app has open. Browser and app caches whose app is running
+// carry that app's name.
 //
 // Signals are emitted on the pool thread and carry copies; receivers get them queued on their own thread. Order for
 // one scan: started; per category categoryStarted, any number of throttled progress, categoryFinished and one

@@ -1,12 +1,22 @@
 #include "core/systemdata.h"
 
+#include "core/appguard.h"
 #include "core/fs.h"
+#include "core/fsat.h"
 #include "core/platform.h"
 #include "core/safety.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <atomic>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +70,32 @@ QList<QString> hiddenHomeFolders()
     return folders;
 }
 
+bool isAtOrBelowAny(const QString &path, const QList<QString> &folders)
+{
+    return std::any_of(folders.cbegin(), folders.cend(), [&path](const QString &folder) {
+        return path == folder || path.startsWith(folder + QLatin1Char('/'));
+    });
+}
+
+// Each byte belongs to one row: a folder that another row measures is left out of every wider row whose folders hold
+// it (unless that row leaves it out already).
+void leaveOutWhatOtherRowsMeasure(QList<SystemDataItem> &items)
+{
+    for (SystemDataItem &wide : items) {
+        for (const SystemDataItem &other : std::as_const(items)) {
+            if (&other == &wide)
+                continue;
+            for (const QString &path : other.paths) {
+                const bool inside = std::any_of(wide.paths.cbegin(), wide.paths.cend(), [&path](const QString &p) {
+                    return path.startsWith(p + QLatin1Char('/'));
+                });
+                if (inside && !isAtOrBelowAny(path, wide.skip))
+                    wide.skip.append(path);
+            }
+        }
+    }
+}
+
 // A shell word for `path`: unchanged when it holds only characters the shell takes literally, else single-quoted.
 QString shellWord(const QString &path)
 {
@@ -80,7 +116,57 @@ QString reviewInFinder(const SystemDataItem &item, bool *ok)
     return *ok ? QString() : QCoreApplication::translate("SystemData", "Couldn't open %1").arg(target);
 }
 
-QString moveToTrash(const SystemDataItem &item, bool *ok)
+// Why a row folder that is a link was left alone: where it leads is either protected or simply elsewhere.
+QString linkedFolderReason(const QString &folder)
+{
+    const QString target = QFileInfo(folder).canonicalFilePath();
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!target.isEmpty() && safety::isProtected(target))
+        return QCoreApplication::translate("SystemData", "%1 leads to a protected location and was left alone")
+            .arg(shown);
+    return QCoreApplication::translate("SystemData", "%1 leads to another folder and was left alone").arg(shown);
+}
+
+// Something inside the folder `path` matches the user's exclusions.
+bool holdsExcluded(const QString &path, const QList<QString> &exclusions)
+{
+    if (exclusions.isEmpty())
+        return false;
+    std::atomic<bool> found{false};
+    fs::visitFiles(
+        path, found,
+        [&](const QString &folder, const QString &name) {
+            if (safety::isExcluded(fs::join(folder, name), exclusions))
+                found = true;
+            return found.load();
+        },
+        [&](const QString &file, const fs::Entry &) {
+            if (safety::isExcluded(file, exclusions))
+                found = true;
+        });
+    return found;
+}
+
+enum class Stay { No, Protected, Excluded, InUse };
+
+// Why an entry of a row folder (its path, its metadata) must stay where it is, if it must: a protected location never
+// moves, whatever the row says; nor does what the user's exclusions keep, or what is open in an app (when the open
+// files can't be checked, anything may be).
+Stay whyItStays(const QString &path, const struct stat &st, const QList<QString> &exclusions,
+                const appguard::OpenFiles &open)
+{
+    if (safety::isProtected(path))
+        return Stay::Protected;
+    const bool folder = S_ISDIR(st.st_mode);
+    if (safety::isExcluded(path, exclusions) || (folder && holdsExcluded(path, exclusions)))
+        return Stay::Excluded;
+    if (!open.failure.isEmpty() || open.containsFile(quint64(st.st_dev), quint64(st.st_ino)) || open.contains(path)
+        || (folder && open.containsUnder(path)))
+        return Stay::InUse;
+    return Stay::No;
+}
+
+QString moveToTrash(const SystemDataItem &item, bool *ok, const QList<QString> &exclusions)
 {
     if (item.paths.isEmpty()) {
         *ok = true;
@@ -88,22 +174,67 @@ QString moveToTrash(const SystemDataItem &item, bool *ok)
     }
     int moved = 0;
     int failed = 0;
+    // Why entries were left alone, each said once, in this order.
+    QStringList linkedFolders;
+    bool excluded = false;
+    bool inUse = false;
+    const appguard::OpenFiles open = appguard::openFiles();
+    platform::Trash trash;
     for (const QString &folder : item.paths) {
-        for (const fs::Entry &entry : fs::list(folder)) {
-            const QString path = fs::join(folder, entry.name);
-            if (safety::isProtected(path) || !platform::moveToTrash(path))
+        // Each entry moves relative to its open folder, so no path is resolved again between listing and moving;
+        // the row folder itself is never followed when it is a link.
+        const fsat::Fd folderFd = fsat::openFolder(folder, false);
+        if (!folderFd.isOpen()) {
+            if (QFileInfo(folder).isSymLink()) {
                 ++failed;
-            else
-                ++moved;
+                linkedFolders.append(linkedFolderReason(folder));
+            }
+            continue;
+        }
+        for (const QByteArray &name : fsat::entryNames(folderFd.get())) {
+            const QString path = fs::join(folder, QFile::decodeName(name));
+            struct stat st;
+            if (::fstatat(folderFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue; // gone meanwhile
+            switch (whyItStays(path, st, exclusions, open)) {
+            case Stay::No:
+                if (trash.moveAt(folderFd.get(), name, path) == platform::Trash::Outcome::Moved) {
+                    ++moved;
+                    continue;
+                }
+                break;
+            case Stay::Protected:
+                break;
+            case Stay::Excluded:
+                excluded = true;
+                break;
+            case Stay::InUse:
+                inUse = true;
+                break;
+            }
+            ++failed;
         }
     }
     *ok = failed == 0;
     if (moved == 0 && failed == 0)
         return QCoreApplication::translate("SystemData", "Nothing to move");
     const QString count = moved == 1 ? QCoreApplication::translate("SystemData", "1 item") : QCoreApplication::translate("SystemData", "%1 items").arg(moved);
-    if (failed == 0)
-        return QCoreApplication::translate("SystemData", "Moved %1 to the Trash").arg(count);
-    return QCoreApplication::translate("SystemData", "Moved %1 to the Trash, %2 couldn't be moved").arg(count).arg(failed);
+    QString message = failed == 0
+                          ? QCoreApplication::translate("SystemData", "Moved %1 to the Trash").arg(count)
+                          : QCoreApplication::translate("SystemData", "Moved %1 to the Trash, %2 couldn't be moved")
+                                .arg(count)
+                                .arg(failed);
+    QStringList reasons = linkedFolders;
+    if (excluded)
+        reasons.append(QCoreApplication::translate("SystemData", "Items matching your exclusions were left alone"));
+    if (inUse) {
+        reasons.append(open.failure.isEmpty()
+                           ? QCoreApplication::translate("SystemData", "Items open in an app were left alone")
+                           : open.failure);
+    }
+    for (const QString &reason : std::as_const(reasons))
+        message += QStringLiteral(" · ") + reason;
+    return message;
 }
 
 QString removeSnapshots(bool *ok)
@@ -293,17 +424,18 @@ QList<SystemDataItem> definitions()
                       {homeRelative(QStringLiteral("Library/Containers")),
                        homeRelative(QStringLiteral("Library/Group Containers")),
                        homeRelative(QStringLiteral("Library/Application Support"))});
+    leaveOutWhatOtherRowsMeasure(items);
     return items;
 }
 
-QString perform(const SystemDataItem &item, bool *ok)
+QString perform(const SystemDataItem &item, bool *ok, const QList<QString> &exclusions)
 {
     *ok = false;
     switch (item.action) {
     case SystemDataItem::ReviewInFinder:
         return reviewInFinder(item, ok);
     case SystemDataItem::MoveToTrash:
-        return moveToTrash(item, ok);
+        return moveToTrash(item, ok, exclusions);
     case SystemDataItem::RemoveSnapshots:
         return removeSnapshots(ok);
     case SystemDataItem::DeleteUnavailable:

@@ -55,13 +55,17 @@ namespace systemdata {
 bool supported();
 
 // A fresh, unmeasured list of the eighteen rows in their fixed order, with every path resolved now against the
-// current home folder and the folders present at this moment.
+// current home folder and the folders present at this moment. Each byte belongs to one row: a folder that another
+// row measures is in the skip list of every wider row whose folders hold it.
 QList<SystemDataItem> definitions();
 
 // Runs the item's action and blocks until the external tool it uses (if any) has finished or timed out. `*ok` (which
-// must not be null) tells success; the result is a message for the user, empty when there is nothing to say. Never
-// moves a protected location to the Trash.
-QString perform(const SystemDataItem &item, bool *ok);
+// must not be null) tells success; the result is a message for the user, empty when there is nothing to say.
+// "Move to Trash" moves the entries of the row's folders relative to each open folder and leaves alone, counted as not
+// moved and with the reason in the message: a protected location, an entry that matches the user's `exclusions` or
+// holds one that does, an entry that is open in an app or holds one (all of them when the open files can't be
+// checked), and a row folder that is a link (it leads elsewhere than the row names).
+QString perform(const SystemDataItem &item, bool *ok, const QList<QString> &exclusions);
 
 // The names of the local Time Machine snapshots of "/", in the order the tool lists them; empty when the tool is
 // missing, fails or times out (20 s).

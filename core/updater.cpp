@@ -143,8 +143,16 @@ void Updater::check()
     error.clear();
     setState(Checking);
 
+    feedRedirectRefused = false;
     QNetworkReply *r = network->get(updateRequest(feed, kFeedTimeoutMs));
     reply = r;
+    // The feed decides what gets downloaded: it is read only from the trusted domain, wherever a redirect points.
+    connect(r, &QNetworkReply::redirected, this, [this, r](const QUrl &target) {
+        if (hostAllowed(target, domain))
+            return;
+        feedRedirectRefused = true;
+        r->abort();
+    });
     connect(r, &QNetworkReply::readyRead, this, [r] {
         if (r->bytesAvailable() > kMaxFeedBytes)
             r->abort();
@@ -160,7 +168,9 @@ void Updater::feedFinished(QNetworkReply *source)
 
     const int status = failedStatus(source);
     const QNetworkReply::NetworkError failure = source->error();
-    if (failure == QNetworkReply::OperationCanceledError || (failure != QNetworkReply::NoError && !status)) {
+    if (feedRedirectRefused) {
+        error = QCoreApplication::translate("Updater", "The update is not on Dustvane's server.");
+    } else if (failure == QNetworkReply::OperationCanceledError || (failure != QNetworkReply::NoError && !status)) {
         error = source->errorString();
     } else if (status) {
         error = statusText(status);

@@ -121,6 +121,8 @@ private:
 
     // Set by cancel: an aborted download is the user's cancel only then, not a time-out.
     bool cancelRequested = false;
+    // Set when the feed request was redirected off the trusted domain and stopped.
+    bool feedRedirectRefused = false;
     // Identity of the partial file as written, so that the file handed over is the one that was verified.
     quint64 partDevice = 0;
     quint64 partInode = 0;

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Passwort-Manager, Eingabemethoden, Sicherheits- und Geräteverwaltungsagenten, VPNs</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Geöffnete Dateien konnten nicht geprüft werden: lsof fehlt</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Geöffnete Dateien konnten nicht geprüft werden: lsof wurde nicht rechtzeitig fertig</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Geöffnete Dateien konnten nicht geprüft werden: lsof ist mit dem Exit-Code %1 fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -197,6 +209,293 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Papierkorb (alle Laufwerke)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>250 MB</source>
+        <translation>250 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 Monaten</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 Monaten</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 Monaten</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24 Monaten</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Ask every time</source>
+        <translation>Jedes Mal fragen</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray</source>
+        <translation>Im Infobereich weiterlaufen</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane beenden</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Choose a folder to exclude</source>
+        <translation>Ordner zum Ausschließen wählen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Bereinigung</translation>
+    </message>
+    <message>
+        <source>Move items to the %1</source>
+        <translation>Objekte in den %1 legen</translation>
+    </message>
+    <message>
+        <source>Recommended. Turn off to delete files permanently.</source>
+        <translation>Empfohlen. Ausschalten, um Dateien endgültig zu löschen.</translation>
+    </message>
+    <message>
+        <source>Large file size</source>
+        <translation>Größe großer Dateien</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Large &amp; Old Files.</source>
+        <translation>Größere Dateien erscheinen unter „Große und alte Dateien“.</translation>
+    </message>
+    <message>
+        <source>Consider files old after</source>
+        <translation>Dateien gelten als alt nach</translation>
+    </message>
+    <message>
+        <source>Used by the “Unused” filter.</source>
+        <translation>Wird vom Filter „Ungenutzt“ verwendet.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Dustvane in der Menüleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>Beim Schließen des Fensters läuft Dustvane dort weiter, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>Beim Schließen des Fensters</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>Im Infobereich läuft Dustvane weiter, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatisierung</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Geplanter Scan</translation>
+    </message>
+    <message>
+        <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
+        <translation>Scannt beim Start von Dustvane, wenn der letzte Scan älter ist. Bereinigt nie von selbst.</translation>
+    </message>
+    <message>
+        <source>Low space alerts</source>
+        <translation>Warnung bei wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Warn when free space drops below 10%.</source>
+        <translation>Warnen, wenn der freie Speicher unter 10 % fällt.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Follow the system, or always use light or dark.</source>
+        <translation>Dem System folgen oder immer hell oder dunkel verwenden.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Ausnahmen</translation>
+    </message>
+    <message>
+        <source>Protected system locations</source>
+        <translation>Geschützte Systemorte</translation>
+    </message>
+    <message>
+        <source>%1 — always skipped.</source>
+        <translation>%1 – werden immer übersprungen.</translation>
+    </message>
+    <message>
+        <source>Protected apps</source>
+        <translation>Geschützte Apps</translation>
+    </message>
+    <message>
+        <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
+        <translation>%1 – ihre Daten werden nie bereinigt. Caches laufender Apps und geöffnete Dateien werden ebenfalls übersprungen.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Festplattenvollzugriff</translation>
+    </message>
+    <message>
+        <source>Needed to clean Safari&apos;s cache and the Trash.</source>
+        <translation>Wird zum Bereinigen des Safari-Caches und des Papierkorbs benötigt.</translation>
+    </message>
+    <message>
+        <source>Administrator access</source>
+        <translation>Administratorzugriff</translation>
+    </message>
+    <message>
+        <source>Dustvane is running as administrator and can clean Windows Update files.</source>
+        <translation>Dustvane läuft als Administrator und kann Windows Update-Dateien bereinigen.</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Gewährt</translation>
+    </message>
+    <message>
+        <source>Restart as admin</source>
+        <translation>Als Administrator neu starten</translation>
+    </message>
+    <message>
+        <source>Only needed to clean Windows Update leftovers.</source>
+        <translation>Nur zum Bereinigen von Windows Update-Resten nötig.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Protokolle öffnen</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Berechtigungen &amp; Info</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Jede Bereinigung schreibt ein Protokoll, das du einsehen kannst. Dustvane sucht beim Start nach Updates.</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Beim Anmelden öffnen</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Mit Windows starten</translation>
+    </message>
+    <message>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Startet Dustvane im Hintergrund, damit geplante Scans laufen können.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Systemstandard (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane konnte nicht neu starten. Die neue Sprache gilt beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane startet neu, um die Sprache zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>Nie anfassen</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Ordner und Muster, die Dustvane immer überspringt.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set Dustvane to start at login.</source>
+        <translation>Dustvane konnte nicht für den Start bei der Anmeldung eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop Dustvane from starting at login.</source>
+        <translation>Der Start von Dustvane bei der Anmeldung konnte nicht abgeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>Dustvane can restart once the current task has finished.</source>
+        <translation>Dustvane kann neu starten, sobald die laufende Aufgabe beendet ist.</translation>
     </message>
 </context>
 <context>
@@ -440,6 +739,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 Geräte</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 führt zu einem geschützten Ort und wurde nicht angetastet</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 führt zu einem anderen Ordner und wurde nicht angetastet</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Objekte, die deinen Ausschlüssen entsprechen, wurden nicht angetastet</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>In einer App geöffnete Objekte wurden nicht angetastet</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Gestores de contraseñas, métodos de entrada, agentes de seguridad y de gestión de dispositivos, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>No se pudieron comprobar los archivos abiertos: falta lsof</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>No se pudieron comprobar los archivos abiertos: lsof no terminó a tiempo</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>No se pudieron comprobar los archivos abiertos: lsof falló con el código de salida %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -197,6 +209,293 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Papelera de reciclaje (todas las unidades)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>250 MB</source>
+        <translation>250 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24 meses</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Ask every time</source>
+        <translation>Preguntar siempre</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray</source>
+        <translation>Seguir en la bandeja</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Salir de Dustvane</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Choose a folder to exclude</source>
+        <translation>Elige una carpeta para excluir</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Move items to the %1</source>
+        <translation>Mover los elementos a la %1</translation>
+    </message>
+    <message>
+        <source>Recommended. Turn off to delete files permanently.</source>
+        <translation>Recomendado. Desactívalo para eliminar los archivos de forma permanente.</translation>
+    </message>
+    <message>
+        <source>Large file size</source>
+        <translation>Tamaño de archivo grande</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Large &amp; Old Files.</source>
+        <translation>Los archivos mayores que esto aparecen en Archivos grandes y antiguos.</translation>
+    </message>
+    <message>
+        <source>Consider files old after</source>
+        <translation>Considerar antiguos los archivos tras</translation>
+    </message>
+    <message>
+        <source>Used by the “Unused” filter.</source>
+        <translation>Lo usa el filtro «Sin usar».</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Mostrar Dustvane en la barra de menús</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>Al cerrar la ventana, Dustvane sigue funcionando ahí, así que los análisis programados y los avisos de poco espacio siguen activos.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>Al cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>En la bandeja, Dustvane sigue funcionando, así que los análisis programados y los avisos de poco espacio siguen activos.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatización</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Análisis programado</translation>
+    </message>
+    <message>
+        <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
+        <translation>Analiza al abrir Dustvane si el último análisis es más antiguo que esto. Nunca limpia por su cuenta.</translation>
+    </message>
+    <message>
+        <source>Low space alerts</source>
+        <translation>Avisos de poco espacio</translation>
+    </message>
+    <message>
+        <source>Warn when free space drops below 10%.</source>
+        <translation>Avisar cuando el espacio libre baje del 10 %.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Follow the system, or always use light or dark.</source>
+        <translation>Seguir al sistema o usar siempre claro u oscuro.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusiones</translation>
+    </message>
+    <message>
+        <source>Protected system locations</source>
+        <translation>Ubicaciones del sistema protegidas</translation>
+    </message>
+    <message>
+        <source>%1 — always skipped.</source>
+        <translation>%1: siempre se omiten.</translation>
+    </message>
+    <message>
+        <source>Protected apps</source>
+        <translation>Apps protegidas</translation>
+    </message>
+    <message>
+        <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
+        <translation>%1: sus datos nunca se limpian. También se omiten las cachés de las apps abiertas y los archivos en uso.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir Ajustes</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Acceso total al disco</translation>
+    </message>
+    <message>
+        <source>Needed to clean Safari&apos;s cache and the Trash.</source>
+        <translation>Necesario para limpiar la caché de Safari y la Papelera.</translation>
+    </message>
+    <message>
+        <source>Administrator access</source>
+        <translation>Acceso de administrador</translation>
+    </message>
+    <message>
+        <source>Dustvane is running as administrator and can clean Windows Update files.</source>
+        <translation>Dustvane se está ejecutando como administrador y puede limpiar los archivos de Windows Update.</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Concedido</translation>
+    </message>
+    <message>
+        <source>Restart as admin</source>
+        <translation>Reiniciar como administrador</translation>
+    </message>
+    <message>
+        <source>Only needed to clean Windows Update leftovers.</source>
+        <translation>Solo es necesario para limpiar los restos de Windows Update.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Abrir registros</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Permisos e información</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Cada limpieza escribe un registro que puedes revisar. Dustvane busca actualizaciones al abrirse.</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Iniciar con Windows</translation>
+    </message>
+    <message>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Abre Dustvane en segundo plano para que puedan hacerse los análisis programados.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Predeterminado del sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane no ha podido reiniciarse. El nuevo idioma se aplicará la próxima vez que se abra.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane se reinicia para cambiar de idioma.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>No tocar nunca</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Carpetas y patrones que Dustvane omite siempre.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set Dustvane to start at login.</source>
+        <translation>No se ha podido configurar Dustvane para que se abra al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop Dustvane from starting at login.</source>
+        <translation>No se ha podido evitar que Dustvane se abra al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Dustvane can restart once the current task has finished.</source>
+        <translation>Dustvane podrá reiniciarse cuando termine la tarea en curso.</translation>
     </message>
 </context>
 <context>
@@ -440,6 +739,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 lleva a una ubicación protegida y no se ha tocado</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 lleva a otra carpeta y no se ha tocado</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Los elementos que coinciden con tus exclusiones no se han tocado</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Los elementos abiertos en una app no se han tocado</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Gestionnaires de mots de passe, méthodes de saisie, agents de sécurité et de gestion des appareils, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Impossible de vérifier les fichiers ouverts : lsof est introuvable</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Impossible de vérifier les fichiers ouverts : lsof ne s’est pas terminé à temps</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Impossible de vérifier les fichiers ouverts : lsof a échoué avec le code de sortie %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -197,6 +209,293 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Corbeille (tous les lecteurs)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>250 MB</source>
+        <translation>250 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 mois</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 mois</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24 mois</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Ask every time</source>
+        <translation>Toujours demander</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray</source>
+        <translation>Rester dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Quitter Dustvane</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Choose a folder to exclude</source>
+        <translation>Choisissez un dossier à exclure</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Move items to the %1</source>
+        <translation>Placer les éléments dans la %1</translation>
+    </message>
+    <message>
+        <source>Recommended. Turn off to delete files permanently.</source>
+        <translation>Recommandé. Désactivez pour supprimer les fichiers définitivement.</translation>
+    </message>
+    <message>
+        <source>Large file size</source>
+        <translation>Taille des gros fichiers</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Large &amp; Old Files.</source>
+        <translation>Les fichiers plus gros apparaissent dans Fichiers volumineux et anciens.</translation>
+    </message>
+    <message>
+        <source>Consider files old after</source>
+        <translation>Considérer les fichiers comme anciens après</translation>
+    </message>
+    <message>
+        <source>Used by the “Unused” filter.</source>
+        <translation>Utilisé par le filtre « Inutilisés ».</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Afficher Dustvane dans la barre des menus</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>Fermer la fenêtre laisse Dustvane actif à cet endroit : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>À la fermeture de la fenêtre</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>Dans la zone de notification, Dustvane reste actif : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatisation</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Analyse planifiée</translation>
+    </message>
+    <message>
+        <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
+        <translation>Analyse au démarrage de Dustvane si la dernière analyse date de plus longtemps. Ne nettoie jamais de lui-même.</translation>
+    </message>
+    <message>
+        <source>Low space alerts</source>
+        <translation>Alertes d’espace faible</translation>
+    </message>
+    <message>
+        <source>Warn when free space drops below 10%.</source>
+        <translation>Prévenir quand l’espace libre passe sous 10 %.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Follow the system, or always use light or dark.</source>
+        <translation>Suivre le système, ou toujours utiliser le thème clair ou sombre.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusions</translation>
+    </message>
+    <message>
+        <source>Protected system locations</source>
+        <translation>Emplacements système protégés</translation>
+    </message>
+    <message>
+        <source>%1 — always skipped.</source>
+        <translation>%1 — toujours ignorés.</translation>
+    </message>
+    <message>
+        <source>Protected apps</source>
+        <translation>Apps protégées</translation>
+    </message>
+    <message>
+        <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
+        <translation>%1 — leurs données ne sont jamais nettoyées. Les caches des apps ouvertes et les fichiers ouverts sont aussi ignorés.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les Réglages</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Accès complet au disque</translation>
+    </message>
+    <message>
+        <source>Needed to clean Safari&apos;s cache and the Trash.</source>
+        <translation>Nécessaire pour nettoyer le cache de Safari et la Corbeille.</translation>
+    </message>
+    <message>
+        <source>Administrator access</source>
+        <translation>Accès administrateur</translation>
+    </message>
+    <message>
+        <source>Dustvane is running as administrator and can clean Windows Update files.</source>
+        <translation>Dustvane s’exécute en tant qu’administrateur et peut nettoyer les fichiers de Windows Update.</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Accordé</translation>
+    </message>
+    <message>
+        <source>Restart as admin</source>
+        <translation>Redémarrer en administrateur</translation>
+    </message>
+    <message>
+        <source>Only needed to clean Windows Update leftovers.</source>
+        <translation>Nécessaire uniquement pour nettoyer les restes de Windows Update.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Ouvrir les journaux</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Autorisations et informations</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Chaque nettoyage écrit un journal consultable. Dustvane recherche les mises à jour au démarrage.</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Ouvrir à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Démarrer avec Windows</translation>
+    </message>
+    <message>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Lance Dustvane en arrière-plan pour que les analyses planifiées puissent s’exécuter.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Langue du système (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane n’a pas pu redémarrer. La nouvelle langue s’appliquera au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane redémarre pour changer de langue.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>Ne jamais toucher</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dossiers et motifs que Dustvane ignore toujours.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set Dustvane to start at login.</source>
+        <translation>Impossible de faire démarrer Dustvane à l’ouverture de session.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop Dustvane from starting at login.</source>
+        <translation>Impossible d’empêcher Dustvane de démarrer à l’ouverture de session.</translation>
+    </message>
+    <message>
+        <source>Dustvane can restart once the current task has finished.</source>
+        <translation>Dustvane pourra redémarrer une fois la tâche en cours terminée.</translation>
     </message>
 </context>
 <context>
@@ -440,6 +739,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 appareils</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 mène à un emplacement protégé et n’a pas été touché</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 mène à un autre dossier et n’a pas été touché</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Les éléments correspondant à vos exclusions n’ont pas été touchés</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Les éléments ouverts dans une app n’ont pas été touchés</translation>
     </message>
 </context>
 <context>

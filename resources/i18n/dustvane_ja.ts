@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>パスワードマネージャ、入力メソッド、セキュリティおよびデバイス管理エージェント、VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>開いているファイルを確認できませんでした：lsof がありません</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>開いているファイルを確認できませんでした：lsof が時間内に終了しませんでした</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>開いているファイルを確認できませんでした：lsof が終了コード %1 で失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -196,6 +208,293 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>ごみ箱（すべてのドライブ）</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>250 MB</source>
+        <translation>250 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 か月</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 か月</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 か月</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24 か月</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Ask every time</source>
+        <translation>毎回確認する</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray</source>
+        <translation>トレイで実行を続ける</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane を終了</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Choose a folder to exclude</source>
+        <translation>除外するフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Move items to the %1</source>
+        <translation>項目を%1に入れる</translation>
+    </message>
+    <message>
+        <source>Recommended. Turn off to delete files permanently.</source>
+        <translation>推奨。オフにするとファイルは完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>Large file size</source>
+        <translation>大きなファイルのサイズ</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Large &amp; Old Files.</source>
+        <translation>これより大きいファイルは「大きなファイルと古いファイル」に表示されます。</translation>
+    </message>
+    <message>
+        <source>Consider files old after</source>
+        <translation>古いファイルとみなす期間</translation>
+    </message>
+    <message>
+        <source>Used by the “Unused” filter.</source>
+        <translation>「未使用」フィルタで使われます。</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>メニューバーに Dustvane を表示</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>ウインドウを閉じても Dustvane はそこで動き続け、定期スキャンと空き容量の警告が働き続けます。</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>ウインドウを閉じるとき</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>トレイでは Dustvane が動き続け、定期スキャンと空き容量の警告が働き続けます。</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自動化</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>定期スキャン</translation>
+    </message>
+    <message>
+        <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
+        <translation>前回のスキャンがこれより古ければ、Dustvane の起動時にスキャンします。勝手にクリーンアップすることはありません。</translation>
+    </message>
+    <message>
+        <source>Low space alerts</source>
+        <translation>空き容量の警告</translation>
+    </message>
+    <message>
+        <source>Warn when free space drops below 10%.</source>
+        <translation>空き容量が 10% を下回ったら警告します。</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Follow the system, or always use light or dark.</source>
+        <translation>システムに合わせるか、常にライトまたはダークを使います。</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>ロック中</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>Protected system locations</source>
+        <translation>保護されたシステムの場所</translation>
+    </message>
+    <message>
+        <source>%1 — always skipped.</source>
+        <translation>%1 — 常にスキップします。</translation>
+    </message>
+    <message>
+        <source>Protected apps</source>
+        <translation>保護されたアプリ</translation>
+    </message>
+    <message>
+        <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
+        <translation>%1 — これらのデータは決してクリーンアップされません。実行中のアプリのキャッシュと開いているファイルもスキップします。</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>フルディスクアクセス</translation>
+    </message>
+    <message>
+        <source>Needed to clean Safari&apos;s cache and the Trash.</source>
+        <translation>Safari のキャッシュとゴミ箱をクリーンアップするのに必要です。</translation>
+    </message>
+    <message>
+        <source>Administrator access</source>
+        <translation>管理者権限</translation>
+    </message>
+    <message>
+        <source>Dustvane is running as administrator and can clean Windows Update files.</source>
+        <translation>Dustvane は管理者として実行中で、Windows Update のファイルをクリーンアップできます。</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Restart as admin</source>
+        <translation>管理者として再起動</translation>
+    </message>
+    <message>
+        <source>Only needed to clean Windows Update leftovers.</source>
+        <translation>Windows Update の残りファイルをクリーンアップする場合にのみ必要です。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>ログを開く</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>アクセス権と情報</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>クリーンアップのたびに確認できるログが残ります。Dustvane は起動時にアップデートを確認します。</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>ログイン時に開く</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Windows と同時に起動</translation>
+    </message>
+    <message>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>定期スキャンを実行できるよう、Dustvane をバックグラウンドで起動します。</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>システムのデフォルト（%1）</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane を再起動できませんでした。新しい言語は次回の起動時に適用されます。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>言語を切り替えるには Dustvane を再起動します。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>フォルダを追加</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>これらには触れない</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dustvane が常にスキップするフォルダとパターン。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set Dustvane to start at login.</source>
+        <translation>Dustvane をログイン時に起動するよう設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop Dustvane from starting at login.</source>
+        <translation>Dustvane のログイン時の起動を解除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Dustvane can restart once the current task has finished.</source>
+        <translation>現在の処理が終わると Dustvane を再起動できます。</translation>
     </message>
 </context>
 <context>
@@ -439,6 +738,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台のデバイス</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 は保護された場所を指しているため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 は別のフォルダを指しているため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>除外ルールに一致する項目はそのままにしました</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>App で開かれている項目はそのままにしました</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>암호 관리자, 입력기, 보안 및 기기 관리 에이전트, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>열려 있는 파일을 확인할 수 없습니다: lsof가 없습니다</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>열려 있는 파일을 확인할 수 없습니다: lsof가 제시간에 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>열려 있는 파일을 확인할 수 없습니다: lsof가 종료 코드 %1(으)로 실패했습니다</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -196,6 +208,293 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>휴지통(모든 드라이브)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>250 MB</source>
+        <translation>250 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3개월</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6개월</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12개월</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24개월</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>매주</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>매월</translation>
+    </message>
+    <message>
+        <source>Ask every time</source>
+        <translation>항상 묻기</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray</source>
+        <translation>트레이에서 계속 실행</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane 종료</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
+    <message>
+        <source>Choose a folder to exclude</source>
+        <translation>제외할 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Move items to the %1</source>
+        <translation>항목을 %1(으)로 이동</translation>
+    </message>
+    <message>
+        <source>Recommended. Turn off to delete files permanently.</source>
+        <translation>권장. 끄면 파일이 영구적으로 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Large file size</source>
+        <translation>대용량 파일 크기</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Large &amp; Old Files.</source>
+        <translation>이보다 큰 파일은 &apos;대용량 및 오래된 파일&apos;에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Consider files old after</source>
+        <translation>오래된 파일로 간주하는 기간</translation>
+    </message>
+    <message>
+        <source>Used by the “Unused” filter.</source>
+        <translation>&apos;사용 안 함&apos; 필터에 사용됩니다.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>메뉴 막대에 Dustvane 표시</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>창을 닫아도 Dustvane이 그곳에서 계속 실행되어 예약 검사와 공간 부족 알림이 계속 작동합니다.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>창을 닫을 때</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>트레이에서는 Dustvane이 계속 실행되어 예약 검사와 공간 부족 알림이 계속 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>자동화</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>예약 검사</translation>
+    </message>
+    <message>
+        <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
+        <translation>마지막 검사가 이보다 오래되었으면 Dustvane이 시작할 때 검사합니다. 스스로 정리하지는 않습니다.</translation>
+    </message>
+    <message>
+        <source>Low space alerts</source>
+        <translation>공간 부족 알림</translation>
+    </message>
+    <message>
+        <source>Warn when free space drops below 10%.</source>
+        <translation>여유 공간이 10% 미만으로 떨어지면 알립니다.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>모양</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>Follow the system, or always use light or dark.</source>
+        <translation>시스템을 따르거나 항상 라이트 또는 다크를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>잠김</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>제외 항목</translation>
+    </message>
+    <message>
+        <source>Protected system locations</source>
+        <translation>보호된 시스템 위치</translation>
+    </message>
+    <message>
+        <source>%1 — always skipped.</source>
+        <translation>%1 — 항상 건너뜁니다.</translation>
+    </message>
+    <message>
+        <source>Protected apps</source>
+        <translation>보호된 앱</translation>
+    </message>
+    <message>
+        <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
+        <translation>%1 — 이 앱의 데이터는 절대 정리되지 않습니다. 실행 중인 앱의 캐시와 열려 있는 파일도 건너뜁니다.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>설정 열기</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>전체 디스크 접근 권한</translation>
+    </message>
+    <message>
+        <source>Needed to clean Safari&apos;s cache and the Trash.</source>
+        <translation>Safari 캐시와 휴지통을 정리하는 데 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Administrator access</source>
+        <translation>관리자 권한</translation>
+    </message>
+    <message>
+        <source>Dustvane is running as administrator and can clean Windows Update files.</source>
+        <translation>Dustvane이 관리자 권한으로 실행 중이며 Windows 업데이트 파일을 정리할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>허용됨</translation>
+    </message>
+    <message>
+        <source>Restart as admin</source>
+        <translation>관리자로 다시 시작</translation>
+    </message>
+    <message>
+        <source>Only needed to clean Windows Update leftovers.</source>
+        <translation>Windows 업데이트 잔여 파일을 정리할 때만 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>로그 열기</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>권한 및 정보</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>정리할 때마다 확인할 수 있는 로그가 기록됩니다. Dustvane은 시작할 때 업데이트를 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>로그인 시 열기</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Windows와 함께 시작</translation>
+    </message>
+    <message>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>예약 검사를 실행할 수 있도록 Dustvane을 백그라운드에서 시작합니다.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>시스템 기본값(%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>지금 다시 시작</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane을 다시 시작할 수 없습니다. 새 언어는 다음에 시작할 때 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>언어를 바꾸려면 Dustvane이 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>절대 건드리지 않을 항목</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dustvane이 항상 건너뛰는 폴더와 패턴입니다.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set Dustvane to start at login.</source>
+        <translation>Dustvane을 로그인 시 시작하도록 설정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop Dustvane from starting at login.</source>
+        <translation>Dustvane의 로그인 시 시작을 해제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Dustvane can restart once the current task has finished.</source>
+        <translation>현재 작업이 끝나면 Dustvane을 다시 시작할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -439,6 +738,22 @@
     <message>
         <source>%1 devices</source>
         <translation>기기 %1개</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1은(는) 보호된 위치를 가리키므로 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1은(는) 다른 폴더를 가리키므로 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>제외 규칙과 일치하는 항목은 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>앱에서 열려 있는 항목은 그대로 두었습니다</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Gerenciadores de senhas, métodos de entrada, agentes de segurança e de gerenciamento de dispositivos, VPNs</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Não foi possível verificar os arquivos abertos: o lsof não está instalado</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Não foi possível verificar os arquivos abertos: o lsof não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Não foi possível verificar os arquivos abertos: o lsof falhou com o código de saída %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -197,6 +209,293 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Lixeira (todas as unidades)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>250 MB</source>
+        <translation>250 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24 meses</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>Ask every time</source>
+        <translation>Perguntar sempre</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray</source>
+        <translation>Continuar na bandeja</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Sair do Dustvane</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Choose a folder to exclude</source>
+        <translation>Escolha uma pasta para excluir</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Move items to the %1</source>
+        <translation>Mover itens para a %1</translation>
+    </message>
+    <message>
+        <source>Recommended. Turn off to delete files permanently.</source>
+        <translation>Recomendado. Desative para apagar os arquivos permanentemente.</translation>
+    </message>
+    <message>
+        <source>Large file size</source>
+        <translation>Tamanho de arquivo grande</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Large &amp; Old Files.</source>
+        <translation>Arquivos maiores que isso aparecem em Arquivos grandes e antigos.</translation>
+    </message>
+    <message>
+        <source>Consider files old after</source>
+        <translation>Considerar arquivos antigos após</translation>
+    </message>
+    <message>
+        <source>Used by the “Unused” filter.</source>
+        <translation>Usado pelo filtro “Sem uso”.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Mostrar o Dustvane na barra de menus</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>Ao fechar a janela, o Dustvane continua em execução ali, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>Ao fechar a janela</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>Na bandeja, o Dustvane continua em execução, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automação</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Verificação agendada</translation>
+    </message>
+    <message>
+        <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
+        <translation>Verifica quando o Dustvane abre se a última verificação for mais antiga que isso. Nunca limpa sozinho.</translation>
+    </message>
+    <message>
+        <source>Low space alerts</source>
+        <translation>Alertas de pouco espaço</translation>
+    </message>
+    <message>
+        <source>Warn when free space drops below 10%.</source>
+        <translation>Avisar quando o espaço livre ficar abaixo de 10%.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Follow the system, or always use light or dark.</source>
+        <translation>Seguir o sistema ou usar sempre claro ou escuro.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Exclusões</translation>
+    </message>
+    <message>
+        <source>Protected system locations</source>
+        <translation>Locais do sistema protegidos</translation>
+    </message>
+    <message>
+        <source>%1 — always skipped.</source>
+        <translation>%1 — sempre ignorados.</translation>
+    </message>
+    <message>
+        <source>Protected apps</source>
+        <translation>Apps protegidos</translation>
+    </message>
+    <message>
+        <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
+        <translation>%1 — seus dados nunca são limpos. Caches de apps em execução e arquivos abertos também são ignorados.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir Ajustes</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Acesso Total ao Disco</translation>
+    </message>
+    <message>
+        <source>Needed to clean Safari&apos;s cache and the Trash.</source>
+        <translation>Necessário para limpar o cache do Safari e a Lixeira.</translation>
+    </message>
+    <message>
+        <source>Administrator access</source>
+        <translation>Acesso de administrador</translation>
+    </message>
+    <message>
+        <source>Dustvane is running as administrator and can clean Windows Update files.</source>
+        <translation>O Dustvane está em execução como administrador e pode limpar arquivos do Windows Update.</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Concedido</translation>
+    </message>
+    <message>
+        <source>Restart as admin</source>
+        <translation>Reiniciar como administrador</translation>
+    </message>
+    <message>
+        <source>Only needed to clean Windows Update leftovers.</source>
+        <translation>Necessário apenas para limpar sobras do Windows Update.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Abrir registros</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Permissões e sobre</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Cada limpeza grava um registro que você pode revisar. O Dustvane verifica atualizações ao abrir.</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Abrir ao iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Iniciar com o Windows</translation>
+    </message>
+    <message>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Abre o Dustvane em segundo plano para que as verificações agendadas possam ser executadas.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Padrão do sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>O Dustvane não pôde ser reiniciado. O novo idioma será aplicado na próxima vez que ele abrir.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>O Dustvane reinicia para trocar de idioma.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>Nunca mexer nestes</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Pastas e padrões que o Dustvane sempre ignora.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set Dustvane to start at login.</source>
+        <translation>Não foi possível configurar o Dustvane para iniciar ao iniciar a sessão.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop Dustvane from starting at login.</source>
+        <translation>Não foi possível impedir que o Dustvane inicie ao iniciar a sessão.</translation>
+    </message>
+    <message>
+        <source>Dustvane can restart once the current task has finished.</source>
+        <translation>O Dustvane poderá reiniciar quando a tarefa atual terminar.</translation>
     </message>
 </context>
 <context>
@@ -440,6 +739,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 leva a um local protegido e não foi alterado</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 leva a outra pasta e não foi alterado</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Os itens que correspondem às suas exclusões não foram alterados</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Os itens abertos em um app não foram alterados</translation>
     </message>
 </context>
 <context>

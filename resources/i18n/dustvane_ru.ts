@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>Менеджеры паролей, методы ввода, агенты безопасности и управления устройствами, VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>Не удалось проверить открытые файлы: lsof не найден</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>Не удалось проверить открытые файлы: lsof не завершился вовремя</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>Не удалось проверить открытые файлы: lsof завершился с ошибкой, код выхода %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -198,6 +210,293 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>Корзина (все диски)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>250 MB</source>
+        <translation>250 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 месяца</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 месяцев</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 месяцев</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24 месяца</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message>
+        <source>Ask every time</source>
+        <translation>Спрашивать каждый раз</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray</source>
+        <translation>Работать в трее</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Завершить Dustvane</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Системная</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Choose a folder to exclude</source>
+        <translation>Выберите папку для исключения</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Move items to the %1</source>
+        <translation>Перемещать объекты в папку «%1»</translation>
+    </message>
+    <message>
+        <source>Recommended. Turn off to delete files permanently.</source>
+        <translation>Рекомендуется. Выключите, чтобы удалять файлы безвозвратно.</translation>
+    </message>
+    <message>
+        <source>Large file size</source>
+        <translation>Размер больших файлов</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Large &amp; Old Files.</source>
+        <translation>Файлы больше этого размера попадают в раздел «Большие и старые файлы».</translation>
+    </message>
+    <message>
+        <source>Consider files old after</source>
+        <translation>Считать файлы старыми через</translation>
+    </message>
+    <message>
+        <source>Used by the “Unused” filter.</source>
+        <translation>Используется фильтром «Неиспользуемые».</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Показывать Dustvane в строке меню</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>После закрытия окна Dustvane продолжит работать там, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>При закрытии окна</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>В трее Dustvane продолжает работать, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Автоматизация</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Плановая проверка</translation>
+    </message>
+    <message>
+        <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
+        <translation>Проверяет при запуске Dustvane, если последняя проверка старше этого срока. Никогда не очищает сам.</translation>
+    </message>
+    <message>
+        <source>Low space alerts</source>
+        <translation>Предупреждения о нехватке места</translation>
+    </message>
+    <message>
+        <source>Warn when free space drops below 10%.</source>
+        <translation>Предупреждать, когда свободного места меньше 10 %.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Follow the system, or always use light or dark.</source>
+        <translation>Как в системе или всегда светлая либо тёмная.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Заблокировано</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>Исключения</translation>
+    </message>
+    <message>
+        <source>Protected system locations</source>
+        <translation>Защищённые системные расположения</translation>
+    </message>
+    <message>
+        <source>%1 — always skipped.</source>
+        <translation>%1 — всегда пропускаются.</translation>
+    </message>
+    <message>
+        <source>Protected apps</source>
+        <translation>Защищённые приложения</translation>
+    </message>
+    <message>
+        <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
+        <translation>%1 — их данные никогда не очищаются. Кэши запущенных приложений и открытые файлы тоже пропускаются.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Доступ к диску</translation>
+    </message>
+    <message>
+        <source>Needed to clean Safari&apos;s cache and the Trash.</source>
+        <translation>Нужен для очистки кэша Safari и Корзины.</translation>
+    </message>
+    <message>
+        <source>Administrator access</source>
+        <translation>Права администратора</translation>
+    </message>
+    <message>
+        <source>Dustvane is running as administrator and can clean Windows Update files.</source>
+        <translation>Dustvane запущен от имени администратора и может очищать файлы Центра обновления Windows.</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Предоставлен</translation>
+    </message>
+    <message>
+        <source>Restart as admin</source>
+        <translation>Перезапустить от администратора</translation>
+    </message>
+    <message>
+        <source>Only needed to clean Windows Update leftovers.</source>
+        <translation>Нужны только для очистки остатков Центра обновления Windows.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Открыть журналы</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Разрешения и сведения</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Каждая очистка записывается в журнал, который можно просмотреть. Dustvane проверяет обновления при запуске.</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Открывать при входе</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>Запускать вместе с Windows</translation>
+    </message>
+    <message>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Запускает Dustvane в фоне, чтобы выполнялись плановые проверки.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Как в системе (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Не удалось перезапустить Dustvane. Новый язык будет применён при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Для смены языка Dustvane перезапускается.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>Никогда не трогать</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Папки и шаблоны, которые Dustvane всегда пропускает.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set Dustvane to start at login.</source>
+        <translation>Не удалось настроить запуск Dustvane при входе.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop Dustvane from starting at login.</source>
+        <translation>Не удалось отключить запуск Dustvane при входе.</translation>
+    </message>
+    <message>
+        <source>Dustvane can restart once the current task has finished.</source>
+        <translation>Dustvane можно будет перезапустить после завершения текущей задачи.</translation>
     </message>
 </context>
 <context>
@@ -441,6 +740,22 @@
     <message>
         <source>%1 devices</source>
         <translation>Устройств: %1</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 ведёт в защищённое место и оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 ведёт в другую папку и оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>Объекты, подпадающие под ваши исключения, оставлены без изменений</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>Объекты, открытые в приложениях, оставлены без изменений</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>密码管理器、输入法、安全与设备管理代理、VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>无法检查打开的文件：缺少 lsof</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>无法检查打开的文件：lsof 未能及时完成</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>无法检查打开的文件：lsof 失败，退出代码 %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -196,6 +208,293 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>回收站（所有驱动器）</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>250 MB</source>
+        <translation>250 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 个月</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 个月</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 个月</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24 个月</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Ask every time</source>
+        <translation>每次都询问</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray</source>
+        <translation>在托盘中继续运行</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>退出 Dustvane</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Choose a folder to exclude</source>
+        <translation>选择要排除的文件夹</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Move items to the %1</source>
+        <translation>将项目移到%1</translation>
+    </message>
+    <message>
+        <source>Recommended. Turn off to delete files permanently.</source>
+        <translation>推荐。关闭后将永久删除文件。</translation>
+    </message>
+    <message>
+        <source>Large file size</source>
+        <translation>大文件大小</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Large &amp; Old Files.</source>
+        <translation>大于此大小的文件会显示在“大文件和旧文件”中。</translation>
+    </message>
+    <message>
+        <source>Consider files old after</source>
+        <translation>文件多久未用视为旧文件</translation>
+    </message>
+    <message>
+        <source>Used by the “Unused” filter.</source>
+        <translation>用于“未使用”筛选。</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>在菜单栏中显示 Dustvane</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>关闭窗口后 Dustvane 会在那里继续运行，定期扫描和空间不足提醒照常工作。</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>关闭窗口时</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>在托盘中 Dustvane 会继续运行，定期扫描和空间不足提醒照常工作。</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自动化</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>定期扫描</translation>
+    </message>
+    <message>
+        <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
+        <translation>如果上次扫描早于此间隔，Dustvane 启动时会扫描。绝不会自行清理。</translation>
+    </message>
+    <message>
+        <source>Low space alerts</source>
+        <translation>空间不足提醒</translation>
+    </message>
+    <message>
+        <source>Warn when free space drops below 10%.</source>
+        <translation>可用空间低于 10% 时发出提醒。</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Follow the system, or always use light or dark.</source>
+        <translation>跟随系统，或始终使用浅色或深色。</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已锁定</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>排除项</translation>
+    </message>
+    <message>
+        <source>Protected system locations</source>
+        <translation>受保护的系统位置</translation>
+    </message>
+    <message>
+        <source>%1 — always skipped.</source>
+        <translation>%1 — 始终跳过。</translation>
+    </message>
+    <message>
+        <source>Protected apps</source>
+        <translation>受保护的应用</translation>
+    </message>
+    <message>
+        <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
+        <translation>%1 — 其数据绝不会被清理。正在运行的应用的缓存和打开的文件也会跳过。</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>完全磁盘访问权限</translation>
+    </message>
+    <message>
+        <source>Needed to clean Safari&apos;s cache and the Trash.</source>
+        <translation>清理 Safari 缓存和废纸篓时需要。</translation>
+    </message>
+    <message>
+        <source>Administrator access</source>
+        <translation>管理员权限</translation>
+    </message>
+    <message>
+        <source>Dustvane is running as administrator and can clean Windows Update files.</source>
+        <translation>Dustvane 正以管理员身份运行，可以清理 Windows 更新文件。</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>已授予</translation>
+    </message>
+    <message>
+        <source>Restart as admin</source>
+        <translation>以管理员身份重启</translation>
+    </message>
+    <message>
+        <source>Only needed to clean Windows Update leftovers.</source>
+        <translation>仅在清理 Windows 更新残留文件时需要。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>打开日志</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>权限与关于</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>每次清理都会写入可供查看的日志。Dustvane 会在启动时检查更新。</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>登录时打开</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>随 Windows 启动</translation>
+    </message>
+    <message>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>在后台启动 Dustvane，以便运行定期扫描。</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>系统默认（%1）</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>立即重启</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane 无法重启。新语言将在下次启动时生效。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane 需要重启才能切换语言。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>绝不触碰这些</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dustvane 始终跳过的文件夹和模式。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set Dustvane to start at login.</source>
+        <translation>无法将 Dustvane 设为登录时启动。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop Dustvane from starting at login.</source>
+        <translation>无法取消 Dustvane 的登录时启动。</translation>
+    </message>
+    <message>
+        <source>Dustvane can restart once the current task has finished.</source>
+        <translation>当前任务完成后 Dustvane 才能重启。</translation>
     </message>
 </context>
 <context>
@@ -439,6 +738,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台设备</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 指向受保护的位置，已保持不动</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 指向另一个文件夹，已保持不动</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>与你的排除规则匹配的项目已保持不动</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>在应用中打开的项目已保持不动</translation>
     </message>
 </context>
 <context>

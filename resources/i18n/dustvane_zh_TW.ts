@@ -7,6 +7,18 @@
         <source>Password managers, input methods, security and device-management agents, VPNs</source>
         <translation>密碼管理器、輸入法、安全與裝置管理代理程式、VPN</translation>
     </message>
+    <message>
+        <source>Open files could not be checked: lsof is missing</source>
+        <translation>無法檢查開啟中的檔案：缺少 lsof</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof did not finish in time</source>
+        <translation>無法檢查開啟中的檔案：lsof 未能及時完成</translation>
+    </message>
+    <message>
+        <source>Open files could not be checked: lsof failed with exit code %1</source>
+        <translation>無法檢查開啟中的檔案：lsof 失敗，結束代碼 %1</translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -196,6 +208,293 @@
     <message>
         <source>Recycle Bin (all drives)</source>
         <translation>資源回收筒（所有磁碟機）</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>100 MB</source>
+        <translation>100 MB</translation>
+    </message>
+    <message>
+        <source>250 MB</source>
+        <translation>250 MB</translation>
+    </message>
+    <message>
+        <source>500 MB</source>
+        <translation>500 MB</translation>
+    </message>
+    <message>
+        <source>1 GB</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 個月</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 個月</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 個月</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24 個月</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Ask every time</source>
+        <translation>每次都詢問</translation>
+    </message>
+    <message>
+        <source>Keep running in the tray</source>
+        <translation>在系統匣中繼續執行</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>結束 Dustvane</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>淺色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Choose a folder to exclude</source>
+        <translation>選擇要排除的檔案夾</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Move items to the %1</source>
+        <translation>將項目移到%1</translation>
+    </message>
+    <message>
+        <source>Recommended. Turn off to delete files permanently.</source>
+        <translation>建議開啟。關閉後將永久刪除檔案。</translation>
+    </message>
+    <message>
+        <source>Large file size</source>
+        <translation>大型檔案大小</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Large &amp; Old Files.</source>
+        <translation>大於此大小的檔案會顯示在「大型與舊檔案」中。</translation>
+    </message>
+    <message>
+        <source>Consider files old after</source>
+        <translation>檔案多久未用視為舊檔案</translation>
+    </message>
+    <message>
+        <source>Used by the “Unused” filter.</source>
+        <translation>用於「未使用」篩選。</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>在選單列中顯示 Dustvane</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>關閉視窗後 Dustvane 會在那裡繼續執行，排程掃描和空間不足提醒照常運作。</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>關閉視窗時</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>在系統匣中 Dustvane 會繼續執行，排程掃描和空間不足提醒照常運作。</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自動化</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>排程掃描</translation>
+    </message>
+    <message>
+        <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
+        <translation>如果上次掃描早於此間隔，Dustvane 啟動時會掃描。絕不會自行清理。</translation>
+    </message>
+    <message>
+        <source>Low space alerts</source>
+        <translation>空間不足提醒</translation>
+    </message>
+    <message>
+        <source>Warn when free space drops below 10%.</source>
+        <translation>可用空間低於 10% 時發出提醒。</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外觀</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <source>Follow the system, or always use light or dark.</source>
+        <translation>跟隨系統，或一律使用淺色或深色。</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已鎖定</translation>
+    </message>
+    <message>
+        <source>Exclusions</source>
+        <translation>排除項目</translation>
+    </message>
+    <message>
+        <source>Protected system locations</source>
+        <translation>受保護的系統位置</translation>
+    </message>
+    <message>
+        <source>%1 — always skipped.</source>
+        <translation>%1 — 一律略過。</translation>
+    </message>
+    <message>
+        <source>Protected apps</source>
+        <translation>受保護的 App</translation>
+    </message>
+    <message>
+        <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
+        <translation>%1 — 其資料絕不會被清理。執行中 App 的快取和已開啟的檔案也會略過。</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打開設定</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>完整磁碟取用權限</translation>
+    </message>
+    <message>
+        <source>Needed to clean Safari&apos;s cache and the Trash.</source>
+        <translation>清理 Safari 快取和垃圾桶時需要。</translation>
+    </message>
+    <message>
+        <source>Administrator access</source>
+        <translation>系統管理員權限</translation>
+    </message>
+    <message>
+        <source>Dustvane is running as administrator and can clean Windows Update files.</source>
+        <translation>Dustvane 正以系統管理員身分執行，可以清理 Windows Update 檔案。</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>已授予</translation>
+    </message>
+    <message>
+        <source>Restart as admin</source>
+        <translation>以系統管理員身分重新啟動</translation>
+    </message>
+    <message>
+        <source>Only needed to clean Windows Update leftovers.</source>
+        <translation>僅在清理 Windows Update 殘留檔案時需要。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新項目</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>打開記錄</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>權限與關於</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>每次清理都會寫入可供檢閱的記錄。Dustvane 會在啟動時檢查更新項目。</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>登入時打開</translation>
+    </message>
+    <message>
+        <source>Start with Windows</source>
+        <translation>隨 Windows 啟動</translation>
+    </message>
+    <message>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>在背景啟動 Dustvane，以便執行排程掃描。</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>系統預設（%1）</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>立即重新啟動</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane 無法重新啟動。新語言將在下次啟動時生效。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane 需要重新啟動才能切換語言。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>加入檔案夾</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>絕不觸碰這些</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dustvane 一律略過的檔案夾和模式。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set Dustvane to start at login.</source>
+        <translation>無法將 Dustvane 設為登入時啟動。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop Dustvane from starting at login.</source>
+        <translation>無法取消 Dustvane 的登入時啟動。</translation>
+    </message>
+    <message>
+        <source>Dustvane can restart once the current task has finished.</source>
+        <translation>目前的工作完成後 Dustvane 才能重新啟動。</translation>
     </message>
 </context>
 <context>
@@ -439,6 +738,22 @@
     <message>
         <source>%1 devices</source>
         <translation>%1 台裝置</translation>
+    </message>
+    <message>
+        <source>%1 leads to a protected location and was left alone</source>
+        <translation>%1 指向受保護的位置，已保持不動</translation>
+    </message>
+    <message>
+        <source>%1 leads to another folder and was left alone</source>
+        <translation>%1 指向另一個資料夾，已保持不動</translation>
+    </message>
+    <message>
+        <source>Items matching your exclusions were left alone</source>
+        <translation>符合你排除規則的項目已保持不動</translation>
+    </message>
+    <message>
+        <source>Items open in an app were left alone</source>
+        <translation>在 App 中開啟的項目已保持不動</translation>
     </message>
 </context>
 <context>

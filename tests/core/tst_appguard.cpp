@@ -185,6 +185,25 @@ private slots:
         QVERIFY(!open.contains(QStringLiteral("/Users/u")));
     }
 
+    // lsof's own spelling of a name is turned back into the path; every file it gives a device and inode for is
+    // known by them too.
+    void parseOpenFilesUndoesLsofsSpelling()
+    {
+        const appguard::OpenFiles open = appguard::parseOpenFiles(QStringLiteral(
+            "p42\nf3\ntunix\ni95505\nn/run/u/agent.sock type=STREAM\nTST=LISTEN\n"
+            "f4\ntREG\nD0xfe00\ni5374209\nn/home/u/tab\\there.txt\n"
+            "f5\ntREG\nD0x801\ni77\nn/home/u/back\\\\slash\\nnew \\x01\\xzz.txt\n"
+            "f6\ntREG\nD0xfe00\nn/home/u/no-inode.txt\n"
+            "f7\ntREG\nn/home/u/plain type=STREAM\n"));
+        QCOMPARE(open.files, (QSet<QString>{"/run/u/agent.sock", "/home/u/tab\there.txt",
+                                            "/home/u/back\\slash\nnew \x01\\xzz.txt", "/home/u/no-inode.txt",
+                                            "/home/u/plain type=STREAM"}));
+        QVERIFY(open.containsUnder(QStringLiteral("/run/u")));
+        QCOMPARE(open.ids, (QSet<QPair<quint64, quint64>>{{0xfe00, 5374209}, {0x801, 77}}));
+        QVERIFY(open.containsFile(0xfe00, 5374209));
+        QVERIFY(!open.containsFile(0xfe00, 95505));
+    }
+
     // A real child process holding a file (with a non-ASCII name) open, then gone.
     void openFileOfChild()
     {
@@ -214,13 +233,18 @@ private slots:
         const appguard::RunningApps apps = appguard::runningApps();
         QVERIFY(apps.processNames.isEmpty());
         QVERIFY(apps.bundleIds.isEmpty());
+        // Without lsof nothing is known to be closed.
         const appguard::OpenFiles open = appguard::openFiles();
         QVERIFY(open.files.isEmpty());
         QVERIFY(open.dirs.isEmpty());
-        QVERIFY(!appguard::isFileInUse(path));
+        const QString missing = QStringLiteral("Open files could not be checked: lsof is missing");
+        QCOMPARE(open.failure, missing);
+        QString why;
+        QVERIFY(appguard::isFileInUse(path, &why));
+        QCOMPARE(why, missing);
     }
 
-    // lsof gets its arguments and a UTF-8 locale; only a zero exit code means "in use".
+    // lsof gets its arguments and a UTF-8 locale.
     void lsofInvocation()
     {
         const QByteArray fake = "echo \"n/locale/$LC_ALL\"\nprintf 'n/args'\nfor a; do printf '/%s' \"$a\"; done\n"
@@ -228,17 +252,33 @@ private slots:
         QVERIFY(platform::setToolFolderForTests(toolFolder(QStringLiteral("lsof"), {{"lsof", fake}})));
         const appguard::OpenFiles open = appguard::openFiles();
         QVERIFY(open.contains(QStringLiteral("/locale/C.UTF-8")));
-        QVERIFY2(open.contains(QStringLiteral("/args/-n/-P/-w/-F/n/-u/%1").arg(::getuid())),
+        QVERIFY2(open.contains(QStringLiteral("/args/-n/-P/-w/-F/ftDin/-u/%1").arg(::getuid())),
                  qPrintable(QStringList(open.files.values()).join(' ')));
-        QVERIFY(!appguard::isFileInUse(QStringLiteral("/x")));
+        QVERIFY(open.failure.isEmpty());
+        // Exit code 1 is lsof's "nothing holds it"; any other failure can't tell.
+        QString why;
+        QVERIFY(appguard::isFileInUse(QStringLiteral("/x"), &why));
+        QCOMPARE(why, QStringLiteral("Open files could not be checked: lsof failed with exit code 3"));
     }
 
-    void hangingToolCountsAsNotInUse()
+    void lsofSayingNothingHoldsIt()
+    {
+        QVERIFY(platform::setToolFolderForTests(toolFolder(QStringLiteral("free"), {{"lsof", "exit 1\n"}})));
+        QString why;
+        QVERIFY(!appguard::isFileInUse(QStringLiteral("/x"), &why));
+        QVERIFY(why.isEmpty());
+        QCOMPARE(appguard::openFiles().failure,
+                 QStringLiteral("Open files could not be checked: lsof failed with exit code 1"));
+    }
+
+    void hangingToolCountsAsInUse()
     {
         QVERIFY(platform::setToolFolderForTests(toolFolder(QStringLiteral("hang"), {{"lsof", "exec sleep 120\n"}})));
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!appguard::isFileInUse(QStringLiteral("/x")));
+        QString why;
+        QVERIFY(appguard::isFileInUse(QStringLiteral("/x"), &why));
+        QCOMPARE(why, QStringLiteral("Open files could not be checked: lsof did not finish in time"));
         QVERIFY(timer.elapsed() < 60000);
     }
 

@@ -67,6 +67,7 @@ private slots:
     void acknowledgeOutsideDoneDoesNothing();
     void previewDone();
     void loadDemoFillsTheModel();
+    void demoResultsAreNeverCleaned();
 };
 
 void TestAppState::initTestCase()
@@ -405,6 +406,38 @@ void TestAppState::loadDemoFillsTheModel()
     QCOMPARE(large.size(), 1);
     QCOMPARE(system.size(), 1);
     QCOMPARE(selection.size(), 1);
+}
+
+// The sample results name real places in the home folder. A cleanup after loadDemo must touch none of them; once a
+// real scan has replaced them, cleaning works again.
+void TestAppState::demoResultsAreNeverCleaned()
+{
+    const QString logs = testenv::home() + QStringLiteral("/Library/Logs");
+    const QString report = logs + QStringLiteral("/DiagnosticReports/crash.ips");
+    QVERIFY(testenv::writeFile(report, QByteArray(4000, 'r')));
+    AppSettings::instance()->setMoveToTrash(false);
+    AppState state;
+    state.loadDemo();
+    QVERIFY(state.demoResults);
+    const CategoryResult *demoLogs = state.result(QStringLiteral("logs"));
+    QVERIFY(demoLogs && demoLogs->items.first().path == logs + QStringLiteral("/DiagnosticReports"));
+    QVERIFY(state.selected.contains(QStringLiteral("logs")));
+
+    QSignalSpy phase(&state, &AppState::phaseChanged);
+    state.clean();
+    QVERIFY(!state.cleaner->isRunning());
+    QCOMPARE(state.phase, AppState::Results);
+    QVERIFY(phase.isEmpty());
+    QTest::qWait(200);
+    QVERIFY(QFileInfo::exists(report));
+
+    state.startScan();
+    QVERIFY(waitForPhase(state, AppState::Results));
+    QVERIFY(!state.demoResults);
+    QVERIFY(state.selected.contains(QStringLiteral("logs")));
+    state.clean();
+    QVERIFY(waitForPhase(state, AppState::Done));
+    QVERIFY(!QFileInfo::exists(report));
 }
 
 DV_TEST_MAIN(TestAppState)

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 
 #include "support/testenv.h"
+#include "support/toolguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,6 +242,26 @@ private slots:
         QCOMPARE(toast.first().at(1).toBool(), undoable);
         for (const QString &path : std::as_const(paths))
             QVERIFY(!pathsOf(state.largeFiles).contains(path));
+    }
+
+    // Without lsof nothing is known to be closed: the file stays, and the toast says why.
+    void fileWhoseUseCantBeToldStays()
+    {
+        Fixture fixture({QStringLiteral("a")});
+        AppState state;
+        QVERIFY(walkAndWait(state));
+        const testenv::ToolGuard noTools(freshFolder(QStringLiteral("no-tools")));
+        QSignalSpy toast(&state, &AppState::toast);
+        state.trashLargeFiles({fixture.path(QStringLiteral("a"))});
+        QVERIFY(QFileInfo::exists(fixture.path(QStringLiteral("a"))));
+        QVERIFY(state.lastTrashed.isEmpty());
+        QCOMPARE(pathsOf(state.largeFiles), QStringList{fixture.path(QStringLiteral("a"))});
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(toast.first().at(0).toString(),
+                 QStringLiteral("0 files (%1) moved to the Trash · 1 in use, skipped · Open files could not be "
+                                "checked: lsof is missing")
+                     .arg(fmt::bytes(0)));
+        QCOMPARE(toast.first().at(1).toBool(), false);
     }
 
     void secondBatchReplacesTheFirst()

@@ -4,12 +4,14 @@
 #include "core/fs.h"
 #include "core/platform.h"
 #include "support/testenv.h"
+#include "support/toolguard.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -17,6 +19,9 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
 
 
 namespace {
@@ -199,6 +204,14 @@ void allowRemoval(const QString &folder)
 
 int g_fixture = 0;
 
+// The column "trash" of a test run once with the Trash and once deleting permanently.
+void addTrashOrNotRows()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("to the Trash") << true;
+    QTest::newRow("permanently") << false;
+}
+
 } // namespace
 
 class TestCleaner : public QObject
@@ -212,18 +225,30 @@ private slots:
     void busyFileIsRetriedAndNeverFollowsASwappedLink_data();
     void busyFileIsRetriedAndNeverFollowsASwappedLink();
     void busyFileThatGoesTakesItsEmptyFolders();
+    void trashNeverFollowsAFolderSwappedForALink_data();
+    void trashNeverFollowsAFolderSwappedForALink();
+    void keepsWhatIsOpenWhateverItsName_data();
+    void keepsWhatIsOpenWhateverItsName();
     void neverCleansTheLogFolder_data();
     void neverCleansTheLogFolder();
     void neverReachesAProtectedLocationThroughALink_data();
     void neverReachesAProtectedLocationThroughALink();
+    void labelledFolderThatBecameALinkIsLeftAlone_data();
+    void labelledFolderThatBecameALinkIsLeftAlone();
     void exclusionsHoldThroughALink_data();
     void exclusionsHoldThroughALink();
+    void nameEndingInABackslashKeepsItsExclusions_data();
+    void nameEndingInABackslashKeepsItsExclusions();
+    void leavesOthersEntriesInASharedFolder();
     void neverCrossesOntoAnotherVolume_data();
     void neverCrossesOntoAnotherVolume();
+    void itemOnAnotherVolumeThanTheTrashStays();
     void stopsAtAFixedDepth_data();
     void stopsAtAFixedDepth();
     void stoppedCleanupStillMeasuresToTheEnd();
     void skipsCachesOfRunningApps();
+    void removesNothingWhenOpenFilesCantBeChecked_data();
+    void removesNothingWhenOpenFilesCantBeChecked();
     void keepsFiveSkippedSamples();
     void startWhileRunningIsIgnored();
     void unwritableLogDoesNotStopTheCleanup();
@@ -239,9 +264,7 @@ void TestCleaner::initTestCase()
 
 void TestCleaner::cleansOnlyWhatMayGo_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // One fixture home with something of every kind: what may go, what must stay, a link out of an item.
@@ -393,9 +416,7 @@ void TestCleaner::cleansOnlyWhatMayGo()
 
 void TestCleaner::busyFileIsRetriedAndNeverFollowsASwappedLink_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // A file that can't be removed is retried three times and then logged as a leftover. While the cleanup waits to
@@ -491,15 +512,110 @@ void TestCleaner::busyFileThatGoesTakesItsEmptyFolders()
     QVERIFY(log.contains("DELETED  " + n(item) + "  " + fmt::bytes(results.first().items.first().bytes)));
 }
 
-void TestCleaner::neverCleansTheLogFolder_data()
+void TestCleaner::trashNeverFollowsAFolderSwappedForALink_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    QTest::addColumn<int>("goneBeforeSwap"); // entries of the folder already in the Trash when it is swapped
+    QTest::newRow("at once") << 1;
+    QTest::newRow("early") << 30;
+    QTest::newRow("halfway") << 150;
+    QTest::newRow("late") << 270;
 }
 
-// Neither the folder that holds the log folder, given as an item (also through a link), nor the log folder itself
-// loses a log.
+// While the Trash takes a folder entry by entry (it holds an excluded folder, so it can't go whole), another thread
+// swaps it for a link to a folder outside the item whose files have the same names. Nothing outside may move.
+void TestCleaner::trashNeverFollowsAFolderSwappedForALink()
+{
+    QFETCH(int, goneBeforeSwap);
+    constexpr int files = 300;
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/tmp/item");
+    const QString folder = item + QStringLiteral("/d");
+    const QString outside = f + QStringLiteral("/outside");
+    QVERIFY(write(folder + QStringLiteral("/.git/HEAD")));
+    for (int i = 0; i < files; ++i) {
+        QVERIFY(write(folder + QStringLiteral("/file%1").arg(i), "inside"));
+        QVERIFY(write(outside + QStringLiteral("/file%1").arg(i), "outside"));
+    }
+    const Tree outsideBefore = snapshot(outside);
+
+    Cleaner cleaner;
+    QSignalSpy finished(&cleaner, &Cleaner::finished);
+
+    // The folder is watched only once the cleanup has its open-file snapshot, which would see the watching. From the
+    // moment the given number of entries went, the folder and the link take turns in its place until the end.
+    std::atomic<bool> working{false};
+    std::atomic<bool> ended{false};
+    connect(&cleaner, &Cleaner::progress, &cleaner, [&working] { working = true; }, Qt::DirectConnection);
+    connect(&cleaner, &Cleaner::finished, &cleaner, [&ended] { ended = true; }, Qt::DirectConnection);
+    const QString real = folder + QStringLiteral(".real");
+    std::thread swapper([&] {
+        while (!working && !ended)
+            std::this_thread::yield();
+        while (!ended && QDir(folder).entryList(QDir::Files).size() > files - goneBeforeSwap)
+            std::this_thread::yield();
+        while (!ended && QDir().rename(folder, real)) {
+            makeLink(outside, folder);
+            std::this_thread::yield();
+            if (!QFile::remove(folder) || !QDir().rename(real, folder))
+                break;
+        }
+    });
+    cleaner.start({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(item)})}, true,
+                  {QStringLiteral("**/.git")});
+    const bool done = finished.wait(120000);
+    ended = true;
+    swapper.join();
+    QVERIFY(done);
+    QVERIFY(snapshot(outside) == outsideBefore);
+}
+
+void TestCleaner::keepsWhatIsOpenWhateverItsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("socket");
+    QTest::addColumn<bool>("trash");
+    for (const bool trash : {true, false}) {
+        const char *mode = trash ? ", to the Trash" : ", permanently";
+        QTest::addRow("live socket%s", mode) << "live.sock" << true << trash;
+        QTest::addRow("tab in the name%s", mode) << "tab\there.txt" << false << trash;
+        QTest::addRow("line break in the name%s", mode) << "two\nlines.txt" << false << trash;
+        QTest::addRow("backslash in the name%s", mode) << "back\\slash.txt" << false << trash;
+    }
+}
+
+// lsof spells some open entries otherwise than their paths: a socket's name with its type after it, control
+// characters escaped. Such an entry and its folder stay all the same.
+void TestCleaner::keepsWhatIsOpenWhateverItsName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, socket);
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString folder = f + QStringLiteral("/tmp/holder");
+    const QString held = folder + QLatin1Char('/') + name;
+    QVERIFY(write(folder + QStringLiteral("/other.txt")));
+    QLocalServer server;
+    QProcess holder;
+    if (socket) {
+        QVERIFY2(server.listen(held), qPrintable(server.errorString()));
+    } else {
+        QVERIFY(write(held));
+        QVERIFY(testenv::holdOpen(holder, held));
+    }
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(folder)})}, trash, {});
+    QVERIFY(fs::list(folder).size() == 1);
+    QVERIFY(QFileInfo::exists(held));
+    const QString log = readLog(run.report.logPath).join(QLatin1Char('\n'));
+    QVERIFY2(log.contains("\nSKIPPED  " + n(held) + "  (open in an app)\n"), qPrintable(log));
+}
+
+void TestCleaner::neverCleansTheLogFolder_data()
+{
+    addTrashOrNotRows();
+}
+
+// Neither the folder that holds the log folder, given as an item, nor the log folder itself (also reached through a
+// link) loses a log.
 void TestCleaner::neverCleansTheLogFolder()
 {
     QFETCH(bool, trash);
@@ -511,7 +627,8 @@ void TestCleaner::neverCleansTheLogFolder()
     QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
     QVERIFY(makeLink(parent, link));
     const QList<CategoryResult> results = {resultOf(QStringLiteral("logs"), QStringLiteral("Logs"), Safety::Safe,
-                                                    {itemFor(link, true), itemFor(parent, true), itemFor(logs, true)})};
+                                                    {itemFor(link + QLatin1Char('/') + QFileInfo(logs).fileName()),
+                                                     itemFor(parent, true), itemFor(logs, true)})};
     const Run run = clean(results, trash, {});
     QVERIFY(!QFileInfo::exists(parent + QStringLiteral("/other.junk")));
     QFile earlier(logs + QStringLiteral("/cleanup-20200101-000000.log"));
@@ -564,35 +681,99 @@ void TestCleaner::neverReachesAProtectedLocationThroughALink()
     QCOMPARE(run.report.freedBytes, qint64(0));
 }
 
-void TestCleaner::exclusionsHoldThroughALink_data()
+void TestCleaner::labelledFolderThatBecameALinkIsLeftAlone_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
-// An excluded folder stays also when an item reaches it through a link.
+// An app's cache folder, scanned as a folder, is replaced by a link to a projects folder before the cleanup: the scan
+// would have measured the link as nothing, so the cleanup leaves it and what it points to alone.
+void TestCleaner::labelledFolderThatBecameALinkIsLeftAlone()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString cache = f + QStringLiteral("/Library/Caches/com.example.editor");
+    const QString projects = f + QStringLiteral("/projects");
+    QVERIFY(write(cache + QStringLiteral("/blob.cache")));
+    QVERIFY(write(projects + QStringLiteral("/thesis/chapter1.tex")));
+    const FoundItem item = itemFor(cache, true);
+    QVERIFY(QDir(cache).removeRecursively());
+    QVERIFY(makeLink(projects, cache));
+
+    const Tree before = sandboxTree();
+    const Run run = clean({resultOf("appcache", "App caches", Safety::Safe, {item})}, trash, {});
+    QCOMPARE(sandboxTree(), before);
+    QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(cache) + "  (changed since the scan)"));
+    QCOMPARE(run.report.skipped, qint64(1));
+    QCOMPARE(run.report.freedBytes, qint64(0));
+}
+
+void TestCleaner::exclusionsHoldThroughALink_data()
+{
+    addTrashOrNotRows();
+}
+
+// An excluded folder stays also when an item reaches it through a link: the item lies in a folder that is a link.
 void TestCleaner::exclusionsHoldThroughALink()
 {
     QFETCH(bool, trash);
     const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
-    QVERIFY(write(f + QStringLiteral("/work/keep/notes.txt")));
-    QVERIFY(write(f + QStringLiteral("/work/junk.bin")));
+    QVERIFY(write(f + QStringLiteral("/work/cache/keep/notes.txt")));
+    QVERIFY(write(f + QStringLiteral("/work/cache/junk.bin")));
     QVERIFY(makeLink(f + QStringLiteral("/work"), f + QStringLiteral("/Linked")));
     const Tree before = sandboxTree();
-    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(f + "/Linked", true)})}, trash,
-                          {f + QStringLiteral("/work/keep")});
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(f + "/Linked/cache")})},
+                          trash, {f + QStringLiteral("/work/cache/keep")});
     Tree expected = before;
-    QCOMPARE(expected.remove(f.mid(testenv::root().size()) + QStringLiteral("/work/junk.bin")), 1);
+    QCOMPARE(expected.remove(f.mid(testenv::root().size()) + QStringLiteral("/work/cache/junk.bin")), 1);
     QCOMPARE(sandboxTree(), expected);
-    QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(f + "/Linked/keep")));
+    QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(f + "/Linked/cache/keep")));
+}
+
+void TestCleaner::nameEndingInABackslashKeepsItsExclusions_data()
+{
+    addTrashOrNotRows();
+}
+
+// A backslash is an ordinary character of a name here: the folder inside "proj\" is "proj\/.git", which "**/.git"
+// keeps.
+void TestCleaner::nameEndingInABackslashKeepsItsExclusions()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/proj\\");
+    QVERIFY(write(item + QStringLiteral("/.git/config")));
+    QVERIFY(write(item + QStringLiteral("/junk.bin")));
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(item)})}, trash,
+                          {QStringLiteral("**/.git")});
+    QVERIFY(QFileInfo::exists(item + QStringLiteral("/.git/config")));
+    QVERIFY(!QFileInfo::exists(item + QStringLiteral("/junk.bin")));
+    QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(item + "/.git")));
+}
+
+// In a folder shared by all users (the sticky bit) an entry of another user stays, even for a cleanup that could
+// remove it, such as one that runs as root.
+void TestCleaner::leavesOthersEntriesInASharedFolder()
+{
+    if (!testenv::isRoot())
+        QSKIP("needs root to create an entry owned by another user");
+    const QString shared = testenv::home() + QStringLiteral("/fx%1/shared").arg(++g_fixture);
+    QVERIFY(write(shared + QStringLiteral("/mine.tmp")));
+    QVERIFY(write(shared + QStringLiteral("/theirs.tmp")));
+    QCOMPARE(::chown(QFile::encodeName(shared + QStringLiteral("/theirs.tmp")).constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe,
+                                    {itemFor(shared + "/mine.tmp"), itemFor(shared + "/theirs.tmp")})},
+                          false, {});
+    QVERIFY(!QFileInfo::exists(shared + QStringLiteral("/mine.tmp")));
+    QVERIFY(QFileInfo::exists(shared + QStringLiteral("/theirs.tmp")));
+    QVERIFY(readLog(run.report.logPath)
+                .contains("SKIPPED  " + n(shared + "/theirs.tmp") + "  (owned by another user)"));
 }
 
 void TestCleaner::neverCrossesOntoAnotherVolume_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 void TestCleaner::neverCrossesOntoAnotherVolume()
@@ -619,11 +800,28 @@ void TestCleaner::neverCrossesOntoAnotherVolume()
     QCOMPARE(run.report.skipped, qint64(1));
 }
 
+// The Trash takes only entries of its own volume: moving others would mean copying them by path, which a swapped
+// folder could redirect. They stay where they are, logged.
+void TestCleaner::itemOnAnotherVolumeThanTheTrashStays()
+{
+    if (!testenv::isRoot())
+        QSKIP("mounting a volume needs root");
+    const QString mount = testenv::home() + QStringLiteral("/fx%1/volume").arg(++g_fixture);
+    QVERIFY(QDir().mkpath(mount));
+    if (!testenv::run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "none", mount}))
+        QSKIP("can't mount a volume here");
+    const auto unmount = qScopeGuard([mount] { testenv::run(QStringLiteral("umount"), {mount}); });
+    QVERIFY(write(mount + QStringLiteral("/junk/a.bin")));
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(mount + "/junk")})}, true, {});
+    QVERIFY(QFileInfo::exists(mount + QStringLiteral("/junk/a.bin")));
+    QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(mount + "/junk") + "  (Trash on another volume)"));
+    QCOMPARE(run.report.skipped, qint64(1));
+    QCOMPARE(run.report.freedBytes, qint64(0));
+}
+
 void TestCleaner::stopsAtAFixedDepth_data()
 {
-    QTest::addColumn<bool>("trash");
-    QTest::newRow("to the Trash") << true;
-    QTest::newRow("permanently") << false;
+    addTrashOrNotRows();
 }
 
 // A tree nested deeper than any real cache loses what lies above the depth limit and keeps the rest.
@@ -715,6 +913,43 @@ void TestCleaner::skipsCachesOfRunningApps()
     QVERIFY(log.contains("SKIPPED  " + n(chrome) + "  (Google Chrome is running)"));
     QVERIFY(log.contains("SKIPPED  " + n(chromeAgain) + "  (Google Chrome is running)"));
     QVERIFY(log.contains("DELETED  " + n(other) + "  " + fmt::bytes(run.report.freedBytes)));
+}
+
+void TestCleaner::removesNothingWhenOpenFilesCantBeChecked_data()
+{
+    QTest::addColumn<QByteArray>("lsof"); // the fake tool's script; empty: there is no lsof
+    QTest::addColumn<QString>("why");
+    QTest::newRow("lsof missing") << QByteArray() << "Open files could not be checked: lsof is missing";
+    QTest::newRow("lsof failing") << QByteArray("echo n/nothing; exit 2\n")
+                                  << "Open files could not be checked: lsof failed with exit code 2";
+}
+
+// Without the open-file check any file may be open in an app: nothing is removed, the log says why once, and the
+// report carries the reason.
+void TestCleaner::removesNothingWhenOpenFilesCantBeChecked()
+{
+    QFETCH(QByteArray, lsof);
+    QFETCH(QString, why);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString tools = f + QStringLiteral("/tools");
+    QVERIFY(testenv::writeScript(tools + QStringLiteral("/ps"), "exit 0\n"));
+    if (!lsof.isEmpty())
+        QVERIFY(testenv::writeScript(tools + QStringLiteral("/lsof"), lsof));
+    const testenv::ToolGuard guard(tools);
+    QVERIFY(write(f + QStringLiteral("/tmp/report.docx")));
+    QVERIFY(write(f + QStringLiteral("/Caches/Editor/state.db")));
+    const Tree before = sandboxTree();
+    const Run run = clean({resultOf("temp", "Temporary files", Safety::Safe, {itemFor(f + "/tmp/report.docx")}),
+                           resultOf("appcache", "App caches", Safety::Safe, {itemFor(f + "/Caches/Editor", true)})},
+                          true, {});
+    QCOMPARE(sandboxTree(), before);
+    QCOMPARE(run.report.openCheckFailure, why);
+    QCOMPARE(run.report.skipped, qint64(2));
+    QCOMPARE(run.report.freedBytes, qint64(0));
+    const QStringList log = readLog(run.report.logPath);
+    QCOMPARE(log.count(why), 1);
+    QVERIFY(log.contains("SKIPPED  " + n(f + "/tmp/report.docx") + "  (open files unknown)"));
+    QVERIFY(log.contains("SKIPPED  " + n(f + "/Caches/Editor") + "  (open files unknown)"));
 }
 
 void TestCleaner::keepsFiveSkippedSamples()

@@ -284,7 +284,8 @@ private slots:
         QTest::newRow("slash") << "/a/" << "b" << "/a/b";
         QTest::newRow("no slash") << "/a" << "b" << "/a/b";
         QTest::newRow("never cleaned") << "/a//" << "b" << "/a//b";
-        QTest::newRow("backslash") << "C:\\a\\" << "b" << "C:\\a\\b";
+        // On this platform a backslash is an ordinary character of a name.
+        QTest::newRow("name ending in a backslash") << "/a/q\\" << "b" << "/a/q\\/b";
         QTest::newRow("root") << "/" << "b" << "/b";
     }
     void join()
@@ -525,6 +526,18 @@ private slots:
         QCOMPARE(fs::measure(tree, cancel, {}, {tree}).files, qint64(15));
         QCOMPARE(fs::measure(tree + QLatin1Char('/'), cancel, {}, {tree + QStringLiteral("/c/b")}).files,
                  qint64(7));
+    }
+
+    // A folder whose name ends in a backslash is walked into, never into a sibling whose name continues it.
+    void nameEndingInABackslashIsAFolderOfItsOwn()
+    {
+        const QString tree = fixture(QStringLiteral("backslash"));
+        const QString folder = tree + QStringLiteral("/q\\");
+        makeFiles(folder + QStringLiteral("/sub"), 1);
+        makeFiles(tree + QStringLiteral("/q\\sub"), 5);
+        const std::atomic<bool> cancel{false};
+        QCOMPARE(fs::measure(folder, cancel).files, qint64(1));
+        QCOMPARE(visitedPaths(folder), QStringList{folder + QStringLiteral("/sub/f0")});
     }
 
     void visitFilesWalksTheTree()

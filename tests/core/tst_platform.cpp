@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 Q_DECLARE_METATYPE(platform::Tool)
@@ -223,7 +225,7 @@ private slots:
         }
 
         QString inTrash;
-        QVERIFY(platform::moveToTrash(path, &inTrash));
+        QCOMPARE(platform::Trash().move(path, &inTrash), platform::Trash::Outcome::Moved);
         QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
         QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/files")));
         QVERIFY2(inTrash.startsWith(dataFolder() + QStringLiteral("/Trash/files/")), qPrintable(inTrash));
@@ -254,9 +256,146 @@ private slots:
     void moveToTrashOfAMissingPathFails()
     {
         QString inTrash = QStringLiteral("untouched");
-        QVERIFY(!platform::moveToTrash(testenv::home() + QStringLiteral("/not-there"), &inTrash));
+        QCOMPARE(platform::Trash().move(testenv::home() + QStringLiteral("/not-there"), &inTrash),
+                 platform::Trash::Outcome::Gone);
         QCOMPARE(inTrash, QStringLiteral("untouched"));
         QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/files")));
+    }
+
+    void openAtLoginWritesAndRemovesTheAutostartEntry_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QByteArray>("exec");
+        QTest::newRow("plain") << QStringLiteral("/usr/bin/dustvane") << QByteArray(R"("/usr/bin/dustvane")");
+        QTest::newRow("space and quote") << QStringLiteral(R"(/opt/My "App"/dustvane)")
+                                         << QByteArray(R"("/opt/My \\"App\\"/dustvane")");
+        QTest::newRow("shell characters") << QStringLiteral("/opt/$HOME/`id`;x/dustvane")
+                                          << QByteArray(R"("/opt/\\$HOME/\\`id\\`;x/dustvane")");
+        QTest::newRow("backslash and percent") << QStringLiteral(R"(/opt/a\b%f/dustvane)")
+                                               << QByteArray(R"("/opt/a\\\\b%%f/dustvane")");
+        QTest::newRow("not ASCII") << QStringLiteral("/opt/Déjà vu/dustvane")
+                                   << QStringLiteral(R"("/opt/Déjà vu/dustvane")").toUtf8();
+    }
+
+    void openAtLoginWritesAndRemovesTheAutostartEntry()
+    {
+        QFETCH(QString, program);
+        QFETCH(QByteArray, exec);
+        const QString entry = platform::loginItemPath();
+        QCOMPARE(entry, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                            + QStringLiteral("/autostart/dustvane.desktop"));
+        QVERIFY(entry.startsWith(testenv::root() + QLatin1Char('/')));
+
+        QVERIFY(platform::setOpenAtLogin(true, program));
+        const QList<QByteArray> lines = readAll(entry).split('\n');
+        QCOMPARE(lines.value(0), QByteArray("[Desktop Entry]"));
+        QVERIFY(lines.contains("Type=Application"));
+        QVERIFY(lines.contains("Name=Dustvane"));
+        QVERIFY2(lines.contains("Exec=" + exec + " --background"), readAll(entry).constData());
+        // Turning it on again rewrites the same entry.
+        QVERIFY(platform::setOpenAtLogin(true, program));
+        QCOMPARE(readAll(entry).split('\n'), lines);
+
+        QVERIFY(platform::setOpenAtLogin(false, program));
+        QVERIFY(!QFileInfo::exists(entry));
+        QVERIFY(platform::setOpenAtLogin(false, program));
+    }
+
+    void openAtLoginReportsWhatItCannotDo()
+    {
+        const QString entry = platform::loginItemPath();
+        const QString folder = QFileInfo(entry).absolutePath();
+        const auto restore = qScopeGuard([&] {
+            QDir(entry).removeRecursively();
+            QFile::remove(folder);
+            QDir(folder).removeRecursively();
+        });
+        // Nothing an entry can't carry, nor a relative program, is ever written.
+        QVERIFY(!platform::setOpenAtLogin(true, QStringLiteral("/opt/two\nlines/dustvane")));
+        QVERIFY(!platform::setOpenAtLogin(true, QStringLiteral("bin/dustvane")));
+        QVERIFY(!QFileInfo::exists(entry));
+
+        // The autostart folder is a file: nothing can be written (whoever runs the test, root included).
+        QDir(folder).removeRecursively();
+        QVERIFY(testenv::writeFile(folder, "not a folder"));
+        QVERIFY(!platform::setOpenAtLogin(true, QStringLiteral("/usr/bin/dustvane")));
+        QVERIFY(QFile::remove(folder));
+
+        // The entry is a folder with contents: it can't be removed, and that is reported.
+        QVERIFY(testenv::writeFile(entry + QStringLiteral("/inside"), "x"));
+        QVERIFY(!platform::setOpenAtLogin(false, QStringLiteral("/usr/bin/dustvane")));
+        QVERIFY(QFileInfo(entry).isDir());
+    }
+
+    // Every move writes its record: where the entry came from, percent-encoded, and when it went. A name the trash
+    // holds already gets a number.
+    void trashRecordsEveryMoveUnderAFreeName()
+    {
+        const QString folder = testenv::freshFolder(QStringLiteral("records"));
+        const QString path = folder + QStringLiteral("/Bericht 100%.txt");
+        QStringList names;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(testenv::writeFile(path, "x"));
+            QString inTrash;
+            platform::Trash trash;
+            QCOMPARE(trash.move(path, &inTrash), platform::Trash::Outcome::Moved);
+            names.append(QFileInfo(inTrash).fileName());
+            const QString record = readAll(dataFolder() + QStringLiteral("/Trash/info/") + names.last()
+                                           + QStringLiteral(".trashinfo"));
+            const QStringList lines = record.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(lines.size(), 3);
+            QCOMPARE(lines.at(0), QStringLiteral("[Trash Info]"));
+            QCOMPARE(lines.at(1),
+                     QStringLiteral("Path=") + QString::fromLatin1(QFile::encodeName(path).toPercentEncoding("/")));
+            QVERIFY(QRegularExpression(QStringLiteral("^DeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"))
+                        .match(lines.at(2))
+                        .hasMatch());
+        }
+        QVERIFY(names.at(0).startsWith(QStringLiteral("Bericht 100%.txt")));
+        QCOMPARE(names.at(1), names.at(0) + QStringLiteral("-0001"));
+    }
+
+    // A move the system refuses, or one onto another volume, leaves the entry where it is and no record behind.
+    void refusedMoveLeavesNoRecord()
+    {
+        if (!testenv::isRoot())
+            QSKIP("needs root: the immutable flag and a volume of its own");
+        const QString folder = testenv::freshFolder(QStringLiteral("refused"));
+        QVERIFY(testenv::writeFile(folder + QStringLiteral("/stuck.bin"), "x"));
+        const QString mount = folder + QStringLiteral("/mnt");
+        QVERIFY(QDir().mkpath(mount));
+        if (!testenv::run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "none", mount}))
+            QSKIP("can't mount a volume here");
+        const auto unmount = qScopeGuard([mount] { testenv::run(QStringLiteral("umount"), {mount}); });
+        QVERIFY(testenv::writeFile(mount + QStringLiteral("/far.bin"), "x"));
+        QVERIFY(testenv::run(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}));
+        const auto unlock =
+            qScopeGuard([folder] { testenv::run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder}); });
+        const QStringList recordsBefore = QDir(dataFolder() + QStringLiteral("/Trash/info")).entryList(QDir::Files);
+
+        platform::Trash trash;
+        QCOMPARE(trash.move(folder + QStringLiteral("/stuck.bin")), platform::Trash::Outcome::Failed);
+        QCOMPARE(trash.move(mount + QStringLiteral("/far.bin")), platform::Trash::Outcome::OtherVolume);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/stuck.bin")));
+        QVERIFY(QFileInfo::exists(mount + QStringLiteral("/far.bin")));
+        QCOMPARE(QDir(dataFolder() + QStringLiteral("/Trash/info")).entryList(QDir::Files), recordsBefore);
+    }
+
+    // A trash folder that is a link is never used.
+    void trashThatIsALinkIsUnavailable()
+    {
+        const QString trash = dataFolder() + QStringLiteral("/Trash");
+        const QString elsewhere = testenv::freshFolder(QStringLiteral("elsewhere"));
+        QVERIFY(QDir(trash).removeRecursively());
+        QVERIFY(QFile::link(elsewhere, trash));
+        const auto restore = qScopeGuard([trash] { QFile::remove(trash); });
+        const QString path = testenv::freshFolder(QStringLiteral("linked")) + QStringLiteral("/x.bin");
+        QVERIFY(testenv::writeFile(path, "x"));
+        platform::Trash linked;
+        QVERIFY(!linked.isOpen());
+        QCOMPARE(linked.move(path), platform::Trash::Outcome::Unavailable);
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(QDir(elsewhere).isEmpty());
     }
 
     void restoreNeverReplacesAnything()
@@ -264,7 +403,7 @@ private slots:
         const QString path = testenv::home() + QStringLiteral("/twice.txt");
         QVERIFY(testenv::writeFile(path, "old"));
         QString inTrash;
-        QVERIFY(platform::moveToTrash(path, &inTrash));
+        QCOMPARE(platform::Trash().move(path, &inTrash), platform::Trash::Outcome::Moved);
         QVERIFY(testenv::writeFile(path, "new"));
         QVERIFY(!platform::restoreFromTrash(inTrash, path));
         QCOMPARE(readAll(path), QByteArray("new"));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QMutex>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
 
@@ -409,6 +410,32 @@ private slots:
         ::chmod(QFile::encodeName(T).constData(), 0700);
         QFile::remove(T + "/theirs.tmp");
         QCOMPARE(names, (QStringList{".git", "work.tmp"}));
+    }
+
+    // The shared temporary folder (/tmp here) is a protected location; a protected folder with the sticky bit stands
+    // in for it. The user's own entries are offered, never another user's, a link, or an entry open in an app.
+    void protectedSharedTempFolderOffersOwnEntries()
+    {
+        const QString shared = H + QStringLiteral("/Videos");
+        write(shared + "/mine.tmp", 9000);
+        write(shared + "/mine-dir/cache.bin", 5000);
+        write(shared + "/held.tmp", 7000);
+        QVERIFY(QFile::link(shared + "/mine.tmp", shared + "/link.tmp"));
+        if (testenv::isRoot()) {
+            write(shared + "/theirs.tmp", 9000);
+            QCOMPARE(::chown(QFile::encodeName(shared + "/theirs.tmp").constData(), 65534, 65534), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        QProcess holder;
+        QVERIFY(testenv::holdOpen(holder, shared + "/held.tmp"));
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(shared));
+        const QList<CategoryResult> results = scan({});
+        qputenv("TMPDIR", saved);
+        holder.kill();
+        holder.waitForFinished();
+        QVERIFY(QDir(shared).removeRecursively());
+        QCOMPARE(itemNames(category(results, "temp")), (QStringList{"mine-dir", "mine.tmp"}));
     }
 
     // A volume mounted inside a root is not measured, so it must not become an item.

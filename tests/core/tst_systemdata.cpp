@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -71,6 +72,7 @@ private slots:
     void definitionsResolveAgainstTheCurrentHome();
     void hiddenRowTakesOnlyRealHiddenFolders();
     void libraryRowSkipsTheFoldersOtherRowsCount();
+    void widerRowsLeaveOutWhatOtherRowsCount();
     void runtimesAndAssetsWithoutSimulatorRuntimes();
     void actionLabelsAndDestructive_data();
     void actionLabelsAndDestructive();
@@ -80,6 +82,9 @@ private slots:
     void moveToTrashSkipsProtectedEntries();
     void moveToTrashCountsEveryChild();
     void moveToTrashWithNothingToMove();
+    void moveToTrashLeavesExcludedAndOpenEntries();
+    void moveToTrashLeavesARowFolderThatIsALink();
+    void moveToTrashWithoutTheOpenFileCheckMovesNothing();
     void removeSnapshots_data();
     void removeSnapshots();
     void removeSnapshotsCommandSurvivesAnOddToolFolder();
@@ -167,6 +172,26 @@ void TestSystemData::libraryRowSkipsTheFoldersOtherRowsCount()
     QCOMPARE(library.skip, expected);
 }
 
+// Each byte belongs to one row: a folder another row measures is left out of the wider row that holds it.
+void TestSystemData::widerRowsLeaveOutWhatOtherRowsCount()
+{
+    const QString home = freshFolder(QStringLiteral("home"));
+    HomeGuard guard(home);
+    const QList<SystemDataItem> items = systemdata::definitions();
+    QCOMPARE(items.at(17).id, QStringLiteral("appdata"));
+    QCOMPARE(items.at(17).skip,
+             (QList<QString>{home + "/Library/Application Support/MobileSync/Backup",
+                             home + "/Library/Containers/com.docker.docker/Data/vms",
+                             home + "/Library/Containers/com.apple.mail/Data/Library/Mail Downloads"}));
+    QCOMPARE(items.at(16).id, QStringLiteral("systemdb"));
+    QCOMPARE(items.at(16).skip, QList<QString>{"/private/var/db/diagnostics"});
+    for (const SystemDataItem &item : items) {
+        if (item.id != QLatin1String("appdata") && item.id != QLatin1String("systemdb")
+            && item.id != QLatin1String("library") && item.id != QLatin1String("assets"))
+            QVERIFY2(item.skip.isEmpty(), qPrintable(item.id));
+    }
+}
+
 void TestSystemData::runtimesAndAssetsWithoutSimulatorRuntimes()
 {
     if (QFileInfo::exists(QStringLiteral("/System/Library/AssetsV2")))
@@ -206,13 +231,13 @@ void TestSystemData::actionLabelsAndDestructive()
 void TestSystemData::actionsWithoutWork()
 {
     bool ok = true;
-    QCOMPARE(systemdata::perform(itemWithAction(7, {testenv::home()}), &ok), QString());
+    QCOMPARE(systemdata::perform(itemWithAction(7, {testenv::home()}), &ok, {}), QString());
     QVERIFY(!ok);
     ok = true;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::None, {testenv::home()}), &ok), QString());
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::None, {testenv::home()}), &ok, {}), QString());
     QVERIFY(!ok);
     ok = false;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::CleanInCleanup), &ok), QString());
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::CleanInCleanup), &ok, {}), QString());
     QVERIFY(ok);
 }
 
@@ -252,7 +277,7 @@ void TestSystemData::moveToTrashSkipsProtectedEntries()
     QVERIFY(testenv::writeFile(folder + "/junk.bin", QByteArray(5000, 'x')));
     HomeGuard guard(home);
     bool ok = true;
-    const QString message = systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash, {folder}), &ok);
+    const QString message = systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash, {folder}), &ok, {});
     QCOMPARE(message, QStringLiteral("Moved 1 item to the Trash, 1 couldn't be moved"));
     QVERIFY(!ok);
     QVERIFY(!QFileInfo::exists(folder + "/junk.bin"));
@@ -271,7 +296,7 @@ void TestSystemData::moveToTrashCountsEveryChild()
     const QString missing = first + "-missing";
     bool ok = false;
     const QString message =
-        systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash, {first, missing, second}), &ok);
+        systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash, {first, missing, second}), &ok, {});
     QCOMPARE(message, QStringLiteral("Moved 4 items to the Trash"));
     QVERIFY(ok);
     QVERIFY(fs::list(first).isEmpty());
@@ -283,13 +308,73 @@ void TestSystemData::moveToTrashCountsEveryChild()
 void TestSystemData::moveToTrashWithNothingToMove()
 {
     bool ok = false;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash), &ok), QStringLiteral("Nothing to move"));
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash), &ok, {}),
+             QStringLiteral("Nothing to move"));
     QVERIFY(ok);
     ok = false;
     const QString empty = freshFolder(QStringLiteral("empty"));
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash, {empty, empty + "/missing"}), &ok),
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash, {empty, empty + "/missing"}), &ok, {}),
              QStringLiteral("Nothing to move"));
     QVERIFY(ok);
+}
+
+void TestSystemData::moveToTrashLeavesExcludedAndOpenEntries()
+{
+    const QString folder = freshFolder(QStringLiteral("rules"));
+    QVERIFY(testenv::writeFile(folder + "/16.0/symbols.dylib", "a"));
+    QVERIFY(testenv::writeFile(folder + "/keep.bin", "b"));
+    QVERIFY(testenv::writeFile(folder + "/17.0/.git/HEAD", "c"));
+    QVERIFY(testenv::writeFile(folder + "/18.0/held.txt", "d"));
+    QProcess holder;
+    QVERIFY(testenv::holdOpen(holder, folder + "/18.0/held.txt"));
+    bool ok = true;
+    const QString message = systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash, {folder}), &ok,
+                                                {QStringLiteral("keep.bin"), QStringLiteral("**/.git")});
+    QCOMPARE(message, QStringLiteral("Moved 1 item to the Trash, 3 couldn't be moved · Items matching your exclusions "
+                                     "were left alone · Items open in an app were left alone"));
+    QVERIFY(!ok);
+    QCOMPARE(fs::list(folder).size(), 3);
+    QVERIFY(!QFileInfo::exists(folder + "/16.0"));
+    QVERIFY(QFileInfo::exists(folder + "/17.0/.git/HEAD"));
+    QVERIFY(QFileInfo::exists(folder + "/18.0/held.txt"));
+}
+
+// A row folder that is a link leads elsewhere than the row names: it stays, with what it leads to, and the message
+// says why.
+void TestSystemData::moveToTrashLeavesARowFolderThatIsALink()
+{
+    const QString home = freshFolder(QStringLiteral("home"));
+    HomeGuard guard(home);
+    QVERIFY(testenv::writeFile(home + "/projects/thesis.tex", "a"));
+    QVERIFY(testenv::writeFile(home + "/Documents/letter.txt", "b"));
+    QVERIFY(testenv::writeFile(home + "/support/15.0/symbols", "c"));
+    QVERIFY(QFile::link(home + "/projects", home + "/iOS DeviceSupport"));
+    QVERIFY(QFile::link(home + "/Documents", home + "/tvOS DeviceSupport"));
+    bool ok = true;
+    const QString message = systemdata::perform(
+        itemWithAction(SystemDataItem::MoveToTrash,
+                       {home + "/iOS DeviceSupport", home + "/tvOS DeviceSupport", home + "/support"}),
+        &ok, {});
+    QCOMPARE(message, QStringLiteral("Moved 1 item to the Trash, 2 couldn't be moved · %1 leads to another folder and "
+                                     "was left alone · %2 leads to a protected location and was left alone")
+                          .arg(home + "/iOS DeviceSupport", home + "/tvOS DeviceSupport"));
+    QVERIFY(!ok);
+    QVERIFY(QFileInfo::exists(home + "/projects/thesis.tex"));
+    QVERIFY(QFileInfo::exists(home + "/Documents/letter.txt"));
+    QVERIFY(fs::list(home + "/support").isEmpty());
+}
+
+void TestSystemData::moveToTrashWithoutTheOpenFileCheckMovesNothing()
+{
+    const QString folder = freshFolder(QStringLiteral("unchecked"));
+    QVERIFY(testenv::writeFile(folder + "/16.0/symbols.dylib", "a"));
+    ToolGuard tools(freshFolder(QStringLiteral("no-tools")));
+    bool ok = true;
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::MoveToTrash, {folder}), &ok, {}),
+             QStringLiteral("Moved 0 items to the Trash, 1 couldn't be moved · Open files could not be checked: lsof "
+                            "is missing"));
+    QVERIFY(!ok);
+    QVERIFY(QFileInfo::exists(folder + "/16.0/symbols.dylib"));
 }
 
 void TestSystemData::removeSnapshots_data()
@@ -341,7 +426,7 @@ void TestSystemData::removeSnapshots()
     ToolGuard guard(tools);
 
     bool success = !ok;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::RemoveSnapshots), &success), message);
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::RemoveSnapshots), &success, {}), message);
     QCOMPARE(success, ok);
     QCOMPARE(QFileInfo::exists(tools + "/osascript-args"), prompted);
     if (prompted) {
@@ -365,7 +450,7 @@ void TestSystemData::removeSnapshotsCommandSurvivesAnOddToolFolder()
     ToolGuard guard(tools);
 
     bool ok = false;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::RemoveSnapshots), &ok),
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::RemoveSnapshots), &ok, {}),
              QStringLiteral("Removed 0 of 1 snapshots"));
     QVERIFY(ok);
 
@@ -390,7 +475,7 @@ void TestSystemData::removeSnapshotsWithoutTheTools()
     if (QFileInfo::exists(QStringLiteral("/usr/bin/tmutil")))
         QSKIP("this machine has tmutil");
     bool ok = false;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::RemoveSnapshots), &ok),
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::RemoveSnapshots), &ok, {}),
              QStringLiteral("There are no local snapshots to remove"));
     QVERIFY(ok);
     QVERIFY(systemdata::localSnapshots().isEmpty());
@@ -435,7 +520,7 @@ void TestSystemData::deleteUnavailable()
     ToolGuard guard(tools);
 
     bool success = !ok;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::DeleteUnavailable, {devices}), &success), message);
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::DeleteUnavailable, {devices}), &success, {}), message);
     QCOMPARE(success, ok);
     QCOMPARE(readText(tools + "/xcrun-args"), QStringLiteral("simctl\ndelete\nunavailable\n"));
 }
@@ -445,7 +530,7 @@ void TestSystemData::deleteUnavailableWithoutTheTool()
     if (QFileInfo::exists(QStringLiteral("/usr/bin/xcrun")))
         QSKIP("this machine has xcrun");
     bool ok = true;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::DeleteUnavailable, {testenv::home()}), &ok),
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::DeleteUnavailable, {testenv::home()}), &ok, {}),
              QStringLiteral("Simulator cleanup failed: "));
     QVERIFY(!ok);
 }
@@ -477,7 +562,7 @@ void TestSystemData::reviewOpensTheFirstPath()
     ToolGuard guard(tools);
     const QString backups = freshFolder(QStringLiteral("Backup"));
     bool ok = false;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::ReviewInFinder, {backups, testenv::home()}), &ok),
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::ReviewInFinder, {backups, testenv::home()}), &ok, {}),
              QString());
     QVERIFY(ok);
     QTRY_COMPARE_WITH_TIMEOUT(readText(tools + "/opened"), backups + "\n", 20000);
@@ -493,7 +578,7 @@ void TestSystemData::reviewOfHiddenOpensTheLargestHiddenFolder()
     hidden.id = QStringLiteral("hidden");
     hidden.detail = QStringLiteral(".npm, .cache, .nvm");
     bool ok = false;
-    QCOMPARE(systemdata::perform(hidden, &ok), QString());
+    QCOMPARE(systemdata::perform(hidden, &ok, {}), QString());
     QVERIFY(ok);
     QTRY_COMPARE_WITH_TIMEOUT(readText(tools + "/opened"), home + "/.npm\n", 20000);
 }
@@ -503,7 +588,7 @@ void TestSystemData::reviewThatCannotStart()
     const QString tools = freshFolder(QStringLiteral("tools")); // no open command in it
     ToolGuard guard(tools);
     bool ok = true;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::ReviewInFinder, {"/Library/Logs"}), &ok),
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::ReviewInFinder, {"/Library/Logs"}), &ok, {}),
              QStringLiteral("Couldn't open /Library/Logs"));
     QVERIFY(!ok);
 }
@@ -514,7 +599,8 @@ void TestSystemData::openXcodeWithoutXcode()
     QSKIP("Xcode may be installed here");
 #endif
     bool ok = true;
-    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::OpenXcode), &ok), QStringLiteral("Xcode isn't installed"));
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::OpenXcode), &ok, {}),
+             QStringLiteral("Xcode isn't installed"));
     QVERIFY(!ok);
 }
 

@@ -87,6 +87,7 @@ private slots:
     void hiddenFoldersDetailNamesTheLargestThree();
     void homeWithoutHiddenFoldersHasNoDetail();
     void libraryLeavesOutItsSkipList();
+    void eachByteCountsInOneRow();
     void countsSnapshotsAndDevices();
     void machineWithoutXcode();
     void unreadableFolderBlocksItsRow();
@@ -167,6 +168,35 @@ void TestSystemDataScanner::libraryLeavesOutItsSkipList()
     QCOMPARE(run.row("library")->files, 1);
     QCOMPARE(run.row("appdata")->files, 3);
     QCOMPARE(run.row("messages")->files, 0);
+}
+
+// Backups, the Docker disk image and Mail's attachments lie inside the app data folders; each counts in its own row.
+void TestSystemDataScanner::eachByteCountsInOneRow()
+{
+    const QString home = freshFolder(QStringLiteral("home"));
+    const QStringList files = {"/Library/Application Support/MobileSync/Backup/device/Manifest.db",
+                               "/Library/Containers/com.docker.docker/Data/vms/0/Docker.raw",
+                               "/Library/Containers/com.apple.mail/Data/Library/Mail Downloads/photo.jpg",
+                               "/Library/Containers/com.example.app/Data/state.db"};
+    qint64 total = 0;
+    for (const QString &file : files) {
+        QVERIFY(testenv::writeFile(home + file, QByteArray(9000, 'd')));
+        total += allocated(home + file);
+    }
+    HomeGuard guard(home);
+    Run run;
+    QVERIFY(scan(this, &run));
+    QCOMPARE(run.row("backups")->files, 1);
+    QCOMPARE(run.row("docker")->files, 1);
+    QCOMPARE(run.row("mail")->files, 1);
+    QCOMPARE(run.row("appdata")->files, 1);
+    QCOMPARE(run.row("appdata")->bytes, allocated(home + files.last()));
+    qint64 sum = 0;
+    for (const SystemDataItem &item : std::as_const(run.items)) {
+        if (item.paths.isEmpty() || item.paths.first().startsWith(home))
+            sum += item.bytes;
+    }
+    QCOMPARE(sum, total);
 }
 
 void TestSystemDataScanner::countsSnapshotsAndDevices()

@@ -200,6 +200,8 @@ private slots:
     void check_data();
     void check();
     void checkIgnoredWhileRunning();
+    void feedRedirects_data();
+    void feedRedirects();
 
     void downloadVerifiesAndHandsOver();
     void downloadFails_data();
@@ -501,6 +503,36 @@ void TestUpdater::checkIgnoredWhileRunning()
 }
 
 // ---- the download ----
+
+void TestUpdater::feedRedirects_data()
+{
+    QTest::addColumn<QString>("host"); // where the feed's redirect points
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("within the domain") << "localhost" << int(Updater::Available) << QString();
+    QTest::newRow("off the domain") << "127.0.0.1" << int(Updater::Error)
+                                    << QStringLiteral("The update is not on Dustvane's server.");
+}
+
+// The feed is read only from the trusted domain: a redirect elsewhere is never followed.
+void TestUpdater::feedRedirects()
+{
+    QFETCH(QString, host);
+    QFETCH(int, state);
+    QFETCH(QString, error);
+    const QByteArray body = feed("2.0", server.url(QStringLiteral("/Setup-2.0.dmg")), kDigest);
+    server.routes.insert("/moved.json", Route{200, body, {}, -1, -1});
+    server.routes.insert("/dustvane/upgrade.json",
+                         Route{302, {}, server.url(QStringLiteral("/moved.json"), host).toUtf8(), -1, -1});
+    const qsizetype requestsBefore = server.paths.size();
+    Updater updater(nullptr, QUrl(server.url(QStringLiteral("/dustvane/upgrade.json"))));
+    updater.check();
+    WAIT_WHILE(updater, Updater::Checking);
+    QCOMPARE(int(updater.state), state);
+    QCOMPARE(updater.error, error);
+    QVERIFY(!updater.reply);
+    QCOMPARE(server.paths.mid(requestsBefore).contains("/moved.json"), error.isEmpty());
+}
 
 void TestUpdater::downloadVerifiesAndHandsOver()
 {

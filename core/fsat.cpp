@@ -1,0 +1,65 @@
+#include "core/fsat.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fsat {
+
+void Fd::reset()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+Fd openFolder(const QString &path, bool followLink)
+{
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+    return Fd(::open(QFile::encodeName(path).constData(), flags));
+}
+
+Fd openChildFolder(int parentFd, const QByteArray &name, const struct stat &expected)
+{
+    Fd dir(::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dir.isOpen())
+        return dir;
+    struct stat st;
+    if (::fstat(dir.get(), &st) == 0 && sameFile(st, expected))
+        return dir;
+    dir = Fd();
+    errno = ESTALE;
+    return dir;
+}
+
+QByteArrayList entryNames(int dirFd)
+{
+    QByteArrayList names;
+    const int copy = ::dup(dirFd);
+    if (copy < 0)
+        return names;
+    DIR *dir = ::fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return names;
+    }
+    ::rewinddir(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace fsat
