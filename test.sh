@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/setup.sh
 dv_install_packages
-dv_build
+# Warnings are errors here and in CI, not in a user's build.
+dv_build -DDUSTVANE_WERROR=ON
 cd build
 ctest --output-on-failure --no-tests=error -j "$(nproc)" --test-load "$(nproc)"

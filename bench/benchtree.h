@@ -57,6 +57,15 @@ constexpr int kFilesPerLeaf = 10;
 constexpr int kLinkEvery = 97; // every 97th file gets a second hard link in the next folder
 constexpr size_t kSmallMax = 6 * 4096;
 
+// `prefix` followed by the decimal `n`. Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) about
+// `"literal" + std::to_string(n)`.
+inline std::string numbered(const char *prefix, long long n)
+{
+    std::string name(prefix);
+    name += std::to_string(n);
+    return name;
+}
+
 inline int makeFolderAt(int parent, const std::string &name)
 {
     if (::mkdirat(parent, name.c_str(), 0755) != 0)
@@ -104,23 +113,23 @@ inline Generated generate(const std::string &root, const Options &options = {})
         die("open root");
     int previousLeaf = -1;
     for (int t = 0; t < kTop; ++t) {
-        const int top = makeFolderAt(rootFd, "top" + std::to_string(t));
+        const int top = makeFolderAt(rootFd, numbered("top", t));
         ++g.folders;
         writeFileAt(top, "readme.txt", sizeOf(g.files), data);
         ++g.files;
         for (int m = 0; m < kMiddle; ++m) {
-            const int middle = makeFolderAt(top, "m" + std::to_string(m));
+            const int middle = makeFolderAt(top, numbered("m", m));
             ++g.folders;
             for (int l = 0; l < kLeaves; ++l) {
-                const int leaf = makeFolderAt(middle, "leaf-" + std::to_string(l));
+                const int leaf = makeFolderAt(middle, numbered("leaf-", l));
                 ++g.folders;
                 for (int f = 0; f < kFilesPerLeaf; ++f) {
-                    const std::string name = "file-" + std::to_string(f) + ".dat";
+                    const std::string name = numbered("file-", f) + ".dat";
                     writeFileAt(leaf, name, sizeOf(g.files), data);
                     ++g.files;
                     if (g.files % kLinkEvery == 0 && previousLeaf >= 0) {
                         // A second name for a file of the previous folder.
-                        if (::linkat(previousLeaf, "file-0.dat", leaf, ("link-" + std::to_string(f)).c_str(), 0) != 0)
+                        if (::linkat(previousLeaf, "file-0.dat", leaf, numbered("link-", f).c_str(), 0) != 0)
                             die("link");
                         ++g.links;
                     }

@@ -31,6 +31,16 @@
 namespace ui {
 namespace {
 
+// The win look names the system it starts with; only Windows is "Windows".
+QString openAtLoginTitle()
+{
+#if defined(Q_OS_WIN)
+    if (!Theme::get()->macLook)
+        return QCoreApplication::translate("SettingsPage", "Start with Windows");
+#endif
+    return QCoreApplication::translate("SettingsPage", "Open at login");
+}
+
 // Only macOS has a Full Disk Access pane and only Windows can restart a program elevated: elsewhere their buttons
 // would do nothing, so they are hidden and only the rows' texts stay.
 #ifdef Q_OS_MACOS
@@ -278,8 +288,7 @@ void SettingsPage::addAutomation(QVBoxLayout *column)
     connect(m_openAtLogin, &Switch::toggled, this, &SettingsPage::setOpenAtLogin);
     QWidget *login = rowWithNote(
         settingsRow(QStringLiteral("sparkle"),
-                    macLook() ? QCoreApplication::translate("SettingsPage", "Open at login")
-                              : QCoreApplication::translate("SettingsPage", "Start with Windows"),
+                    openAtLoginTitle(),
                     QCoreApplication::translate("SettingsPage",
                                                 "Starts Dustvane in the background so scheduled scans can run."),
                     m_openAtLogin),

@@ -148,6 +148,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>%1 is almost full. Run Smart Scan to free up space.</source>
+        <translation>„%1“ ist fast voll. Führe Smart Scan aus, um Speicherplatz freizugeben.</translation>
+    </message>
+    <message>
+        <source>Dustvane was updated to version %1.</source>
+        <translation>Dustvane wurde auf Version %1 aktualisiert.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>Dustvane Website</source>
@@ -318,20 +329,16 @@
         <translation>Wird vom Filter „Ungenutzt“ verwendet.</translation>
     </message>
     <message>
-        <source>Show Dustvane in the menu bar</source>
-        <translation>Dustvane in der Menüleiste zeigen</translation>
+        <source>Open at login</source>
+        <translation>Beim Anmelden öffnen</translation>
     </message>
     <message>
-        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>Beim Schließen des Fensters läuft Dustvane dort weiter, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren.</translation>
+        <source>Start with Windows</source>
+        <translation>Mit Windows starten</translation>
     </message>
     <message>
-        <source>When closing the window</source>
-        <translation>Beim Schließen des Fensters</translation>
-    </message>
-    <message>
-        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>Im Infobereich läuft Dustvane weiter, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren.</translation>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Startet Dustvane im Hintergrund, damit geplante Scans laufen können.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -354,6 +361,34 @@
         <translation>Warnen, wenn der freie Speicher unter 10 % fällt.</translation>
     </message>
     <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Dustvane in der Menüleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>Beim Schließen des Fensters läuft Dustvane dort weiter, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>Beim Schließen des Fensters</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>Im Infobereich läuft Dustvane weiter, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Systemstandard (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane konnte nicht neu starten. Die neue Sprache gilt beim nächsten Start.</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
@@ -364,6 +399,26 @@
     <message>
         <source>Follow the system, or always use light or dark.</source>
         <translation>Dem System folgen oder immer hell oder dunkel verwenden.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane startet neu, um die Sprache zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>Nie anfassen</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Ordner und Muster, die Dustvane immer überspringt.</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -388,6 +443,22 @@
     <message>
         <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
         <translation>%1 – ihre Daten werden nie bereinigt. Caches laufender Apps und geöffnete Dateien werden ebenfalls übersprungen.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Protokolle öffnen</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Berechtigungen &amp; Info</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Jede Bereinigung schreibt ein Protokoll, das du einsehen kannst. Dustvane sucht beim Start nach Updates.</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -422,66 +493,6 @@
         <translation>Nur zum Bereinigen von Windows Update-Resten nötig.</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>Open logs</source>
-        <translation>Protokolle öffnen</translation>
-    </message>
-    <message>
-        <source>Permissions &amp; about</source>
-        <translation>Berechtigungen &amp; Info</translation>
-    </message>
-    <message>
-        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
-        <translation>Jede Bereinigung schreibt ein Protokoll, das du einsehen kannst. Dustvane sucht beim Start nach Updates.</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>Beim Anmelden öffnen</translation>
-    </message>
-    <message>
-        <source>Start with Windows</source>
-        <translation>Mit Windows starten</translation>
-    </message>
-    <message>
-        <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>Startet Dustvane im Hintergrund, damit geplante Scans laufen können.</translation>
-    </message>
-    <message>
-        <source>System default (%1)</source>
-        <translation>Systemstandard (%1)</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Jetzt neu starten</translation>
-    </message>
-    <message>
-        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
-        <translation>Dustvane konnte nicht neu starten. Die neue Sprache gilt beim nächsten Start.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Dustvane restarts to switch languages.</source>
-        <translation>Dustvane startet neu, um die Sprache zu wechseln.</translation>
-    </message>
-    <message>
-        <source>Add folder</source>
-        <translation>Ordner hinzufügen</translation>
-    </message>
-    <message>
-        <source>Never touch these</source>
-        <translation>Nie anfassen</translation>
-    </message>
-    <message>
-        <source>Folders and patterns Dustvane always skips.</source>
-        <translation>Ordner und Muster, die Dustvane immer überspringt.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
@@ -496,6 +507,49 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane kann neu starten, sobald die laufende Aufgabe beendet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Smart Scan</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Bereinigung</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Systemdaten</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%1 von %2 verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>Seitenleiste ausklappen</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>Seitenleiste einklappen</translation>
     </message>
 </context>
 <context>
@@ -760,8 +814,59 @@
 <context>
     <name>TitleBar</name>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Dustvane öffnen</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Smart Scan</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Große Dateien suchen</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 frei</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane beenden</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>%1 is almost full. Run Smart Scan to free up space.</source>
+        <translation>«%1» está casi lleno. Ejecuta el análisis inteligente para liberar espacio.</translation>
+    </message>
+    <message>
+        <source>Dustvane was updated to version %1.</source>
+        <translation>Dustvane se ha actualizado a la versión %1.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>Dustvane Website</source>
@@ -318,20 +329,16 @@
         <translation>Lo usa el filtro «Sin usar».</translation>
     </message>
     <message>
-        <source>Show Dustvane in the menu bar</source>
-        <translation>Mostrar Dustvane en la barra de menús</translation>
+        <source>Open at login</source>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
-        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>Al cerrar la ventana, Dustvane sigue funcionando ahí, así que los análisis programados y los avisos de poco espacio siguen activos.</translation>
+        <source>Start with Windows</source>
+        <translation>Iniciar con Windows</translation>
     </message>
     <message>
-        <source>When closing the window</source>
-        <translation>Al cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>En la bandeja, Dustvane sigue funcionando, así que los análisis programados y los avisos de poco espacio siguen activos.</translation>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Abre Dustvane en segundo plano para que puedan hacerse los análisis programados.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -354,6 +361,34 @@
         <translation>Avisar cuando el espacio libre baje del 10 %.</translation>
     </message>
     <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Mostrar Dustvane en la barra de menús</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>Al cerrar la ventana, Dustvane sigue funcionando ahí, así que los análisis programados y los avisos de poco espacio siguen activos.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>Al cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>En la bandeja, Dustvane sigue funcionando, así que los análisis programados y los avisos de poco espacio siguen activos.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Predeterminado del sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane no ha podido reiniciarse. El nuevo idioma se aplicará la próxima vez que se abra.</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>Apariencia</translation>
     </message>
@@ -364,6 +399,26 @@
     <message>
         <source>Follow the system, or always use light or dark.</source>
         <translation>Seguir al sistema o usar siempre claro u oscuro.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane se reinicia para cambiar de idioma.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>No tocar nunca</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Carpetas y patrones que Dustvane omite siempre.</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -388,6 +443,22 @@
     <message>
         <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
         <translation>%1: sus datos nunca se limpian. También se omiten las cachés de las apps abiertas y los archivos en uso.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Abrir registros</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Permisos e información</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Cada limpieza escribe un registro que puedes revisar. Dustvane busca actualizaciones al abrirse.</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -422,66 +493,6 @@
         <translation>Solo es necesario para limpiar los restos de Windows Update.</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>Open logs</source>
-        <translation>Abrir registros</translation>
-    </message>
-    <message>
-        <source>Permissions &amp; about</source>
-        <translation>Permisos e información</translation>
-    </message>
-    <message>
-        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
-        <translation>Cada limpieza escribe un registro que puedes revisar. Dustvane busca actualizaciones al abrirse.</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>Abrir al iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Start with Windows</source>
-        <translation>Iniciar con Windows</translation>
-    </message>
-    <message>
-        <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>Abre Dustvane en segundo plano para que puedan hacerse los análisis programados.</translation>
-    </message>
-    <message>
-        <source>System default (%1)</source>
-        <translation>Predeterminado del sistema (%1)</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Reiniciar ahora</translation>
-    </message>
-    <message>
-        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
-        <translation>Dustvane no ha podido reiniciarse. El nuevo idioma se aplicará la próxima vez que se abra.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Dustvane restarts to switch languages.</source>
-        <translation>Dustvane se reinicia para cambiar de idioma.</translation>
-    </message>
-    <message>
-        <source>Add folder</source>
-        <translation>Añadir carpeta</translation>
-    </message>
-    <message>
-        <source>Never touch these</source>
-        <translation>No tocar nunca</translation>
-    </message>
-    <message>
-        <source>Folders and patterns Dustvane always skips.</source>
-        <translation>Carpetas y patrones que Dustvane omite siempre.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -496,6 +507,49 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane podrá reiniciarse cuando termine la tarea en curso.</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análisis inteligente</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espacio</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Datos del sistema</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%1 disponibles de %2</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>Expandir la barra lateral</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>Contraer la barra lateral</translation>
     </message>
 </context>
 <context>
@@ -760,8 +814,59 @@
 <context>
     <name>TitleBar</name>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Menú</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Abrir Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análisis inteligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Buscar archivos grandes</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 libres</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Salir de Dustvane</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>%1 is almost full. Run Smart Scan to free up space.</source>
+        <translation>« %1 » est presque plein. Lancez l’analyse intelligente pour libérer de l’espace.</translation>
+    </message>
+    <message>
+        <source>Dustvane was updated to version %1.</source>
+        <translation>Dustvane a été mis à jour vers la version %1.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>Dustvane Website</source>
@@ -318,20 +329,16 @@
         <translation>Utilisé par le filtre « Inutilisés ».</translation>
     </message>
     <message>
-        <source>Show Dustvane in the menu bar</source>
-        <translation>Afficher Dustvane dans la barre des menus</translation>
+        <source>Open at login</source>
+        <translation>Ouvrir à l’ouverture de session</translation>
     </message>
     <message>
-        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>Fermer la fenêtre laisse Dustvane actif à cet endroit : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+        <source>Start with Windows</source>
+        <translation>Démarrer avec Windows</translation>
     </message>
     <message>
-        <source>When closing the window</source>
-        <translation>À la fermeture de la fenêtre</translation>
-    </message>
-    <message>
-        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>Dans la zone de notification, Dustvane reste actif : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Lance Dustvane en arrière-plan pour que les analyses planifiées puissent s’exécuter.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -354,6 +361,34 @@
         <translation>Prévenir quand l’espace libre passe sous 10 %.</translation>
     </message>
     <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Afficher Dustvane dans la barre des menus</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>Fermer la fenêtre laisse Dustvane actif à cet endroit : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>À la fermeture de la fenêtre</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>Dans la zone de notification, Dustvane reste actif : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Langue du système (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane n’a pas pu redémarrer. La nouvelle langue s’appliquera au prochain démarrage.</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>Apparence</translation>
     </message>
@@ -364,6 +399,26 @@
     <message>
         <source>Follow the system, or always use light or dark.</source>
         <translation>Suivre le système, ou toujours utiliser le thème clair ou sombre.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane redémarre pour changer de langue.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>Ne jamais toucher</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dossiers et motifs que Dustvane ignore toujours.</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -388,6 +443,22 @@
     <message>
         <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
         <translation>%1 — leurs données ne sont jamais nettoyées. Les caches des apps ouvertes et les fichiers ouverts sont aussi ignorés.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Ouvrir les journaux</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Autorisations et informations</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Chaque nettoyage écrit un journal consultable. Dustvane recherche les mises à jour au démarrage.</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -422,66 +493,6 @@
         <translation>Nécessaire uniquement pour nettoyer les restes de Windows Update.</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Open logs</source>
-        <translation>Ouvrir les journaux</translation>
-    </message>
-    <message>
-        <source>Permissions &amp; about</source>
-        <translation>Autorisations et informations</translation>
-    </message>
-    <message>
-        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
-        <translation>Chaque nettoyage écrit un journal consultable. Dustvane recherche les mises à jour au démarrage.</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>Ouvrir à l’ouverture de session</translation>
-    </message>
-    <message>
-        <source>Start with Windows</source>
-        <translation>Démarrer avec Windows</translation>
-    </message>
-    <message>
-        <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>Lance Dustvane en arrière-plan pour que les analyses planifiées puissent s’exécuter.</translation>
-    </message>
-    <message>
-        <source>System default (%1)</source>
-        <translation>Langue du système (%1)</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Redémarrer maintenant</translation>
-    </message>
-    <message>
-        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
-        <translation>Dustvane n’a pas pu redémarrer. La nouvelle langue s’appliquera au prochain démarrage.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Dustvane restarts to switch languages.</source>
-        <translation>Dustvane redémarre pour changer de langue.</translation>
-    </message>
-    <message>
-        <source>Add folder</source>
-        <translation>Ajouter un dossier</translation>
-    </message>
-    <message>
-        <source>Never touch these</source>
-        <translation>Ne jamais toucher</translation>
-    </message>
-    <message>
-        <source>Folders and patterns Dustvane always skips.</source>
-        <translation>Dossiers et motifs que Dustvane ignore toujours.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
@@ -496,6 +507,49 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane pourra redémarrer une fois la tâche en cours terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Analyse intelligente</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Carte de l’espace</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Données système</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%1 disponibles sur %2</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Nettoyer</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>Développer la barre latérale</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>Réduire la barre latérale</translation>
     </message>
 </context>
 <context>
@@ -760,8 +814,59 @@
 <context>
     <name>TitleBar</name>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Réduire/agrandir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Ouvrir Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Analyse intelligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Rechercher les gros fichiers</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 libres</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher les mises à jour</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Quitter Dustvane</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>%1 is almost full. Run Smart Scan to free up space.</source>
+        <translation>“%1”の空き容量がほとんどありません。スマートスキャンを実行して空き容量を増やしてください。</translation>
+    </message>
+    <message>
+        <source>Dustvane was updated to version %1.</source>
+        <translation>Dustvane がバージョン %1 にアップデートされました。</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>Dustvane Website</source>
@@ -317,20 +328,16 @@
         <translation>「未使用」フィルタで使われます。</translation>
     </message>
     <message>
-        <source>Show Dustvane in the menu bar</source>
-        <translation>メニューバーに Dustvane を表示</translation>
+        <source>Open at login</source>
+        <translation>ログイン時に開く</translation>
     </message>
     <message>
-        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>ウインドウを閉じても Dustvane はそこで動き続け、定期スキャンと空き容量の警告が働き続けます。</translation>
+        <source>Start with Windows</source>
+        <translation>Windows と同時に起動</translation>
     </message>
     <message>
-        <source>When closing the window</source>
-        <translation>ウインドウを閉じるとき</translation>
-    </message>
-    <message>
-        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>トレイでは Dustvane が動き続け、定期スキャンと空き容量の警告が働き続けます。</translation>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>定期スキャンを実行できるよう、Dustvane をバックグラウンドで起動します。</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -353,6 +360,34 @@
         <translation>空き容量が 10% を下回ったら警告します。</translation>
     </message>
     <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>メニューバーに Dustvane を表示</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>ウインドウを閉じても Dustvane はそこで動き続け、定期スキャンと空き容量の警告が働き続けます。</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>ウインドウを閉じるとき</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>トレイでは Dustvane が動き続け、定期スキャンと空き容量の警告が働き続けます。</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>システムのデフォルト（%1）</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane を再起動できませんでした。新しい言語は次回の起動時に適用されます。</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>外観</translation>
     </message>
@@ -363,6 +398,26 @@
     <message>
         <source>Follow the system, or always use light or dark.</source>
         <translation>システムに合わせるか、常にライトまたはダークを使います。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>言語を切り替えるには Dustvane を再起動します。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>フォルダを追加</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>これらには触れない</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dustvane が常にスキップするフォルダとパターン。</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -387,6 +442,22 @@
     <message>
         <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
         <translation>%1 — これらのデータは決してクリーンアップされません。実行中のアプリのキャッシュと開いているファイルもスキップします。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>ログを開く</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>アクセス権と情報</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>クリーンアップのたびに確認できるログが残ります。Dustvane は起動時にアップデートを確認します。</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -421,66 +492,6 @@
         <translation>Windows Update の残りファイルをクリーンアップする場合にのみ必要です。</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>アップデートを確認</translation>
-    </message>
-    <message>
-        <source>Open logs</source>
-        <translation>ログを開く</translation>
-    </message>
-    <message>
-        <source>Permissions &amp; about</source>
-        <translation>アクセス権と情報</translation>
-    </message>
-    <message>
-        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
-        <translation>クリーンアップのたびに確認できるログが残ります。Dustvane は起動時にアップデートを確認します。</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>ログイン時に開く</translation>
-    </message>
-    <message>
-        <source>Start with Windows</source>
-        <translation>Windows と同時に起動</translation>
-    </message>
-    <message>
-        <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>定期スキャンを実行できるよう、Dustvane をバックグラウンドで起動します。</translation>
-    </message>
-    <message>
-        <source>System default (%1)</source>
-        <translation>システムのデフォルト（%1）</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>今すぐ再起動</translation>
-    </message>
-    <message>
-        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
-        <translation>Dustvane を再起動できませんでした。新しい言語は次回の起動時に適用されます。</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>Dustvane restarts to switch languages.</source>
-        <translation>言語を切り替えるには Dustvane を再起動します。</translation>
-    </message>
-    <message>
-        <source>Add folder</source>
-        <translation>フォルダを追加</translation>
-    </message>
-    <message>
-        <source>Never touch these</source>
-        <translation>これらには触れない</translation>
-    </message>
-    <message>
-        <source>Folders and patterns Dustvane always skips.</source>
-        <translation>Dustvane が常にスキップするフォルダとパターン。</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
@@ -495,6 +506,49 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>現在の処理が終わると Dustvane を再起動できます。</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>スマートスキャン</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>スペースマップ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>システムデータ</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%2 中 %1 が利用可能</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>空き %1</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>サイドバーを展開</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>サイドバーを折りたたむ</translation>
     </message>
 </context>
 <context>
@@ -759,8 +813,59 @@
 <context>
     <name>TitleBar</name>
     <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>拡大/縮小</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す (縮小)</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>メニュー</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Dustvane を開く</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>スマートスキャン</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>大きなファイルを探す</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · 空き %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane を終了</translation>
     </message>
 </context>
 <context>

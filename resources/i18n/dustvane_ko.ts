@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>%1 is almost full. Run Smart Scan to free up space.</source>
+        <translation>‘%1’의 공간이 거의 가득 찼습니다. 스마트 스캔을 실행하여 공간을 확보하세요.</translation>
+    </message>
+    <message>
+        <source>Dustvane was updated to version %1.</source>
+        <translation>Dustvane이 버전 %1(으)로 업데이트되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>Dustvane Website</source>
@@ -317,20 +328,16 @@
         <translation>&apos;사용 안 함&apos; 필터에 사용됩니다.</translation>
     </message>
     <message>
-        <source>Show Dustvane in the menu bar</source>
-        <translation>메뉴 막대에 Dustvane 표시</translation>
+        <source>Open at login</source>
+        <translation>로그인 시 열기</translation>
     </message>
     <message>
-        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>창을 닫아도 Dustvane이 그곳에서 계속 실행되어 예약 검사와 공간 부족 알림이 계속 작동합니다.</translation>
+        <source>Start with Windows</source>
+        <translation>Windows와 함께 시작</translation>
     </message>
     <message>
-        <source>When closing the window</source>
-        <translation>창을 닫을 때</translation>
-    </message>
-    <message>
-        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>트레이에서는 Dustvane이 계속 실행되어 예약 검사와 공간 부족 알림이 계속 작동합니다.</translation>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>예약 검사를 실행할 수 있도록 Dustvane을 백그라운드에서 시작합니다.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -353,6 +360,34 @@
         <translation>여유 공간이 10% 미만으로 떨어지면 알립니다.</translation>
     </message>
     <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>메뉴 막대에 Dustvane 표시</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>창을 닫아도 Dustvane이 그곳에서 계속 실행되어 예약 검사와 공간 부족 알림이 계속 작동합니다.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>창을 닫을 때</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>트레이에서는 Dustvane이 계속 실행되어 예약 검사와 공간 부족 알림이 계속 작동합니다.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>시스템 기본값(%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>지금 다시 시작</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane을 다시 시작할 수 없습니다. 새 언어는 다음에 시작할 때 적용됩니다.</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>모양</translation>
     </message>
@@ -363,6 +398,26 @@
     <message>
         <source>Follow the system, or always use light or dark.</source>
         <translation>시스템을 따르거나 항상 라이트 또는 다크를 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>언어를 바꾸려면 Dustvane이 다시 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>절대 건드리지 않을 항목</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dustvane이 항상 건너뛰는 폴더와 패턴입니다.</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -387,6 +442,22 @@
     <message>
         <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
         <translation>%1 — 이 앱의 데이터는 절대 정리되지 않습니다. 실행 중인 앱의 캐시와 열려 있는 파일도 건너뜁니다.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>로그 열기</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>권한 및 정보</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>정리할 때마다 확인할 수 있는 로그가 기록됩니다. Dustvane은 시작할 때 업데이트를 확인합니다.</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -421,66 +492,6 @@
         <translation>Windows 업데이트 잔여 파일을 정리할 때만 필요합니다.</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>업데이트 확인</translation>
-    </message>
-    <message>
-        <source>Open logs</source>
-        <translation>로그 열기</translation>
-    </message>
-    <message>
-        <source>Permissions &amp; about</source>
-        <translation>권한 및 정보</translation>
-    </message>
-    <message>
-        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
-        <translation>정리할 때마다 확인할 수 있는 로그가 기록됩니다. Dustvane은 시작할 때 업데이트를 확인합니다.</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>로그인 시 열기</translation>
-    </message>
-    <message>
-        <source>Start with Windows</source>
-        <translation>Windows와 함께 시작</translation>
-    </message>
-    <message>
-        <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>예약 검사를 실행할 수 있도록 Dustvane을 백그라운드에서 시작합니다.</translation>
-    </message>
-    <message>
-        <source>System default (%1)</source>
-        <translation>시스템 기본값(%1)</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>지금 다시 시작</translation>
-    </message>
-    <message>
-        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
-        <translation>Dustvane을 다시 시작할 수 없습니다. 새 언어는 다음에 시작할 때 적용됩니다.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>언어</translation>
-    </message>
-    <message>
-        <source>Dustvane restarts to switch languages.</source>
-        <translation>언어를 바꾸려면 Dustvane이 다시 시작됩니다.</translation>
-    </message>
-    <message>
-        <source>Add folder</source>
-        <translation>폴더 추가</translation>
-    </message>
-    <message>
-        <source>Never touch these</source>
-        <translation>절대 건드리지 않을 항목</translation>
-    </message>
-    <message>
-        <source>Folders and patterns Dustvane always skips.</source>
-        <translation>Dustvane이 항상 건너뛰는 폴더와 패턴입니다.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>제거</translation>
     </message>
@@ -495,6 +506,49 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>현재 작업이 끝나면 Dustvane을 다시 시작할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>스마트 스캔</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>공간 맵</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>시스템 데이터</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%2 중 %1 사용 가능</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 남음</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>사이드바 펼치기</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>사이드바 접기</translation>
     </message>
 </context>
 <context>
@@ -759,8 +813,59 @@
 <context>
     <name>TitleBar</name>
     <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>이전 크기로 복원</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>메뉴</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Dustvane 열기</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>스마트 스캔</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>대용량 파일 찾기</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 남음</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane 종료</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>%1 is almost full. Run Smart Scan to free up space.</source>
+        <translation>“%1” está quase cheio. Execute a análise inteligente para liberar espaço.</translation>
+    </message>
+    <message>
+        <source>Dustvane was updated to version %1.</source>
+        <translation>O Dustvane foi atualizado para a versão %1.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>Dustvane Website</source>
@@ -318,20 +329,16 @@
         <translation>Usado pelo filtro “Sem uso”.</translation>
     </message>
     <message>
-        <source>Show Dustvane in the menu bar</source>
-        <translation>Mostrar o Dustvane na barra de menus</translation>
+        <source>Open at login</source>
+        <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
-        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>Ao fechar a janela, o Dustvane continua em execução ali, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+        <source>Start with Windows</source>
+        <translation>Iniciar com o Windows</translation>
     </message>
     <message>
-        <source>When closing the window</source>
-        <translation>Ao fechar a janela</translation>
-    </message>
-    <message>
-        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>Na bandeja, o Dustvane continua em execução, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Abre o Dustvane em segundo plano para que as verificações agendadas possam ser executadas.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -354,6 +361,34 @@
         <translation>Avisar quando o espaço livre ficar abaixo de 10%.</translation>
     </message>
     <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Mostrar o Dustvane na barra de menus</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>Ao fechar a janela, o Dustvane continua em execução ali, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>Ao fechar a janela</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>Na bandeja, o Dustvane continua em execução, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Padrão do sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>O Dustvane não pôde ser reiniciado. O novo idioma será aplicado na próxima vez que ele abrir.</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>Aparência</translation>
     </message>
@@ -364,6 +399,26 @@
     <message>
         <source>Follow the system, or always use light or dark.</source>
         <translation>Seguir o sistema ou usar sempre claro ou escuro.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>O Dustvane reinicia para trocar de idioma.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>Nunca mexer nestes</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Pastas e padrões que o Dustvane sempre ignora.</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -388,6 +443,22 @@
     <message>
         <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
         <translation>%1 — seus dados nunca são limpos. Caches de apps em execução e arquivos abertos também são ignorados.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Abrir registros</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Permissões e sobre</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Cada limpeza grava um registro que você pode revisar. O Dustvane verifica atualizações ao abrir.</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -422,66 +493,6 @@
         <translation>Necessário apenas para limpar sobras do Windows Update.</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Verificar atualizações</translation>
-    </message>
-    <message>
-        <source>Open logs</source>
-        <translation>Abrir registros</translation>
-    </message>
-    <message>
-        <source>Permissions &amp; about</source>
-        <translation>Permissões e sobre</translation>
-    </message>
-    <message>
-        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
-        <translation>Cada limpeza grava um registro que você pode revisar. O Dustvane verifica atualizações ao abrir.</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>Abrir ao iniciar sessão</translation>
-    </message>
-    <message>
-        <source>Start with Windows</source>
-        <translation>Iniciar com o Windows</translation>
-    </message>
-    <message>
-        <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>Abre o Dustvane em segundo plano para que as verificações agendadas possam ser executadas.</translation>
-    </message>
-    <message>
-        <source>System default (%1)</source>
-        <translation>Padrão do sistema (%1)</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Reiniciar agora</translation>
-    </message>
-    <message>
-        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
-        <translation>O Dustvane não pôde ser reiniciado. O novo idioma será aplicado na próxima vez que ele abrir.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Dustvane restarts to switch languages.</source>
-        <translation>O Dustvane reinicia para trocar de idioma.</translation>
-    </message>
-    <message>
-        <source>Add folder</source>
-        <translation>Adicionar pasta</translation>
-    </message>
-    <message>
-        <source>Never touch these</source>
-        <translation>Nunca mexer nestes</translation>
-    </message>
-    <message>
-        <source>Folders and patterns Dustvane always skips.</source>
-        <translation>Pastas e padrões que o Dustvane sempre ignora.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
@@ -496,6 +507,49 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>O Dustvane poderá reiniciar quando a tarefa atual terminar.</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análise inteligente</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espaço</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Dados do sistema</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%1 disponíveis de %2</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 livres</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>Expandir barra lateral</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>Recolher barra lateral</translation>
     </message>
 </context>
 <context>
@@ -760,8 +814,59 @@
 <context>
     <name>TitleBar</name>
     <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Abrir o Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análise inteligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Encontrar arquivos grandes</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 livres</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Encerrar o Dustvane</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>%1 is almost full. Run Smart Scan to free up space.</source>
+        <translation>Диск «%1» почти заполнен. Запустите умное сканирование, чтобы освободить место.</translation>
+    </message>
+    <message>
+        <source>Dustvane was updated to version %1.</source>
+        <translation>Dustvane обновлён до версии %1.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>Dustvane Website</source>
@@ -319,20 +330,16 @@
         <translation>Используется фильтром «Неиспользуемые».</translation>
     </message>
     <message>
-        <source>Show Dustvane in the menu bar</source>
-        <translation>Показывать Dustvane в строке меню</translation>
+        <source>Open at login</source>
+        <translation>Открывать при входе</translation>
     </message>
     <message>
-        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>После закрытия окна Dustvane продолжит работать там, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+        <source>Start with Windows</source>
+        <translation>Запускать вместе с Windows</translation>
     </message>
     <message>
-        <source>When closing the window</source>
-        <translation>При закрытии окна</translation>
-    </message>
-    <message>
-        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>В трее Dustvane продолжает работать, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>Запускает Dustvane в фоне, чтобы выполнялись плановые проверки.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -355,6 +362,34 @@
         <translation>Предупреждать, когда свободного места меньше 10 %.</translation>
     </message>
     <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>Показывать Dustvane в строке меню</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>После закрытия окна Dustvane продолжит работать там, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>При закрытии окна</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>В трее Dustvane продолжает работать, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>Как в системе (%1)</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Не удалось перезапустить Dustvane. Новый язык будет применён при следующем запуске.</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>Оформление</translation>
     </message>
@@ -365,6 +400,26 @@
     <message>
         <source>Follow the system, or always use light or dark.</source>
         <translation>Как в системе или всегда светлая либо тёмная.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Для смены языка Dustvane перезапускается.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>Никогда не трогать</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Папки и шаблоны, которые Dustvane всегда пропускает.</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -389,6 +444,22 @@
     <message>
         <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
         <translation>%1 — их данные никогда не очищаются. Кэши запущенных приложений и открытые файлы тоже пропускаются.</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>Открыть журналы</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>Разрешения и сведения</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>Каждая очистка записывается в журнал, который можно просмотреть. Dustvane проверяет обновления при запуске.</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -423,66 +494,6 @@
         <translation>Нужны только для очистки остатков Центра обновления Windows.</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-    <message>
-        <source>Open logs</source>
-        <translation>Открыть журналы</translation>
-    </message>
-    <message>
-        <source>Permissions &amp; about</source>
-        <translation>Разрешения и сведения</translation>
-    </message>
-    <message>
-        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
-        <translation>Каждая очистка записывается в журнал, который можно просмотреть. Dustvane проверяет обновления при запуске.</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>Открывать при входе</translation>
-    </message>
-    <message>
-        <source>Start with Windows</source>
-        <translation>Запускать вместе с Windows</translation>
-    </message>
-    <message>
-        <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>Запускает Dustvane в фоне, чтобы выполнялись плановые проверки.</translation>
-    </message>
-    <message>
-        <source>System default (%1)</source>
-        <translation>Как в системе (%1)</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>Перезапустить</translation>
-    </message>
-    <message>
-        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
-        <translation>Не удалось перезапустить Dustvane. Новый язык будет применён при следующем запуске.</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Dustvane restarts to switch languages.</source>
-        <translation>Для смены языка Dustvane перезапускается.</translation>
-    </message>
-    <message>
-        <source>Add folder</source>
-        <translation>Добавить папку</translation>
-    </message>
-    <message>
-        <source>Never touch these</source>
-        <translation>Никогда не трогать</translation>
-    </message>
-    <message>
-        <source>Folders and patterns Dustvane always skips.</source>
-        <translation>Папки и шаблоны, которые Dustvane всегда пропускает.</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
@@ -497,6 +508,49 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane можно будет перезапустить после завершения текущей задачи.</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Умное сканирование</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Карта диска</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Системные данные</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>Доступно %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>Свободно %1</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>Развернуть боковую панель</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>Свернуть боковую панель</translation>
     </message>
 </context>
 <context>
@@ -761,8 +815,59 @@
 <context>
     <name>TitleBar</name>
     <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Изменить масштаб</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Меню</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>Открыть Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Умное сканирование</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Найти большие файлы</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · свободно %2</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Завершить Dustvane</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>%1 is almost full. Run Smart Scan to free up space.</source>
+        <translation>“%1”几乎已满。运行智能扫描以释放空间。</translation>
+    </message>
+    <message>
+        <source>Dustvane was updated to version %1.</source>
+        <translation>Dustvane 已更新到版本 %1。</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>Dustvane Website</source>
@@ -317,20 +328,16 @@
         <translation>用于“未使用”筛选。</translation>
     </message>
     <message>
-        <source>Show Dustvane in the menu bar</source>
-        <translation>在菜单栏中显示 Dustvane</translation>
+        <source>Open at login</source>
+        <translation>登录时打开</translation>
     </message>
     <message>
-        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>关闭窗口后 Dustvane 会在那里继续运行，定期扫描和空间不足提醒照常工作。</translation>
+        <source>Start with Windows</source>
+        <translation>随 Windows 启动</translation>
     </message>
     <message>
-        <source>When closing the window</source>
-        <translation>关闭窗口时</translation>
-    </message>
-    <message>
-        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>在托盘中 Dustvane 会继续运行，定期扫描和空间不足提醒照常工作。</translation>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>在后台启动 Dustvane，以便运行定期扫描。</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -353,6 +360,34 @@
         <translation>可用空间低于 10% 时发出提醒。</translation>
     </message>
     <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>在菜单栏中显示 Dustvane</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>关闭窗口后 Dustvane 会在那里继续运行，定期扫描和空间不足提醒照常工作。</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>关闭窗口时</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>在托盘中 Dustvane 会继续运行，定期扫描和空间不足提醒照常工作。</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>系统默认（%1）</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>立即重启</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane 无法重启。新语言将在下次启动时生效。</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
@@ -363,6 +398,26 @@
     <message>
         <source>Follow the system, or always use light or dark.</source>
         <translation>跟随系统，或始终使用浅色或深色。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane 需要重启才能切换语言。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>绝不触碰这些</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dustvane 始终跳过的文件夹和模式。</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -387,6 +442,22 @@
     <message>
         <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
         <translation>%1 — 其数据绝不会被清理。正在运行的应用的缓存和打开的文件也会跳过。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>打开日志</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>权限与关于</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>每次清理都会写入可供查看的日志。Dustvane 会在启动时检查更新。</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -421,66 +492,6 @@
         <translation>仅在清理 Windows 更新残留文件时需要。</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>Open logs</source>
-        <translation>打开日志</translation>
-    </message>
-    <message>
-        <source>Permissions &amp; about</source>
-        <translation>权限与关于</translation>
-    </message>
-    <message>
-        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
-        <translation>每次清理都会写入可供查看的日志。Dustvane 会在启动时检查更新。</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>登录时打开</translation>
-    </message>
-    <message>
-        <source>Start with Windows</source>
-        <translation>随 Windows 启动</translation>
-    </message>
-    <message>
-        <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>在后台启动 Dustvane，以便运行定期扫描。</translation>
-    </message>
-    <message>
-        <source>System default (%1)</source>
-        <translation>系统默认（%1）</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>立即重启</translation>
-    </message>
-    <message>
-        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
-        <translation>Dustvane 无法重启。新语言将在下次启动时生效。</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Dustvane restarts to switch languages.</source>
-        <translation>Dustvane 需要重启才能切换语言。</translation>
-    </message>
-    <message>
-        <source>Add folder</source>
-        <translation>添加文件夹</translation>
-    </message>
-    <message>
-        <source>Never touch these</source>
-        <translation>绝不触碰这些</translation>
-    </message>
-    <message>
-        <source>Folders and patterns Dustvane always skips.</source>
-        <translation>Dustvane 始终跳过的文件夹和模式。</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
@@ -495,6 +506,49 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>当前任务完成后 Dustvane 才能重启。</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智能扫描</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>空间地图</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系统数据</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%2 中有 %1 可用</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 可用</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>展开边栏</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>收起边栏</translation>
     </message>
 </context>
 <context>
@@ -759,8 +813,59 @@
 <context>
     <name>TitleBar</name>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>向下还原</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>菜单</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>打开 Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智能扫描</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>查找大文件</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 可用</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>退出 Dustvane</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>Main</name>
+    <message>
+        <source>%1 is almost full. Run Smart Scan to free up space.</source>
+        <translation>「%1」幾乎已滿。執行智慧掃描以釋放空間。</translation>
+    </message>
+    <message>
+        <source>Dustvane was updated to version %1.</source>
+        <translation>Dustvane 已更新至版本 %1。</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>Dustvane Website</source>
@@ -317,20 +328,16 @@
         <translation>用於「未使用」篩選。</translation>
     </message>
     <message>
-        <source>Show Dustvane in the menu bar</source>
-        <translation>在選單列中顯示 Dustvane</translation>
+        <source>Open at login</source>
+        <translation>登入時打開</translation>
     </message>
     <message>
-        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>關閉視窗後 Dustvane 會在那裡繼續執行，排程掃描和空間不足提醒照常運作。</translation>
+        <source>Start with Windows</source>
+        <translation>隨 Windows 啟動</translation>
     </message>
     <message>
-        <source>When closing the window</source>
-        <translation>關閉視窗時</translation>
-    </message>
-    <message>
-        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>在系統匣中 Dustvane 會繼續執行，排程掃描和空間不足提醒照常運作。</translation>
+        <source>Starts Dustvane in the background so scheduled scans can run.</source>
+        <translation>在背景啟動 Dustvane，以便執行排程掃描。</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -353,6 +360,34 @@
         <translation>可用空間低於 10% 時發出提醒。</translation>
     </message>
     <message>
+        <source>Show Dustvane in the menu bar</source>
+        <translation>在選單列中顯示 Dustvane</translation>
+    </message>
+    <message>
+        <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
+        <translation>關閉視窗後 Dustvane 會在那裡繼續執行，排程掃描和空間不足提醒照常運作。</translation>
+    </message>
+    <message>
+        <source>When closing the window</source>
+        <translation>關閉視窗時</translation>
+    </message>
+    <message>
+        <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
+        <translation>在系統匣中 Dustvane 會繼續執行，排程掃描和空間不足提醒照常運作。</translation>
+    </message>
+    <message>
+        <source>System default (%1)</source>
+        <translation>系統預設（%1）</translation>
+    </message>
+    <message>
+        <source>Restart now</source>
+        <translation>立即重新啟動</translation>
+    </message>
+    <message>
+        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
+        <translation>Dustvane 無法重新啟動。新語言將在下次啟動時生效。</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>外觀</translation>
     </message>
@@ -363,6 +398,26 @@
     <message>
         <source>Follow the system, or always use light or dark.</source>
         <translation>跟隨系統，或一律使用淺色或深色。</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Dustvane restarts to switch languages.</source>
+        <translation>Dustvane 需要重新啟動才能切換語言。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>加入檔案夾</translation>
+    </message>
+    <message>
+        <source>Never touch these</source>
+        <translation>絕不觸碰這些</translation>
+    </message>
+    <message>
+        <source>Folders and patterns Dustvane always skips.</source>
+        <translation>Dustvane 一律略過的檔案夾和模式。</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -387,6 +442,22 @@
     <message>
         <source>%1 — their data is never cleaned. Caches of running apps and open files are skipped too.</source>
         <translation>%1 — 其資料絕不會被清理。執行中 App 的快取和已開啟的檔案也會略過。</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新項目</translation>
+    </message>
+    <message>
+        <source>Open logs</source>
+        <translation>打開記錄</translation>
+    </message>
+    <message>
+        <source>Permissions &amp; about</source>
+        <translation>權限與關於</translation>
+    </message>
+    <message>
+        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
+        <translation>每次清理都會寫入可供檢閱的記錄。Dustvane 會在啟動時檢查更新項目。</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -421,66 +492,6 @@
         <translation>僅在清理 Windows Update 殘留檔案時需要。</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <translation>檢查更新項目</translation>
-    </message>
-    <message>
-        <source>Open logs</source>
-        <translation>打開記錄</translation>
-    </message>
-    <message>
-        <source>Permissions &amp; about</source>
-        <translation>權限與關於</translation>
-    </message>
-    <message>
-        <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
-        <translation>每次清理都會寫入可供檢閱的記錄。Dustvane 會在啟動時檢查更新項目。</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>登入時打開</translation>
-    </message>
-    <message>
-        <source>Start with Windows</source>
-        <translation>隨 Windows 啟動</translation>
-    </message>
-    <message>
-        <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>在背景啟動 Dustvane，以便執行排程掃描。</translation>
-    </message>
-    <message>
-        <source>System default (%1)</source>
-        <translation>系統預設（%1）</translation>
-    </message>
-    <message>
-        <source>Restart now</source>
-        <translation>立即重新啟動</translation>
-    </message>
-    <message>
-        <source>Dustvane couldn&apos;t restart. The new language applies the next time it starts.</source>
-        <translation>Dustvane 無法重新啟動。新語言將在下次啟動時生效。</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>Dustvane restarts to switch languages.</source>
-        <translation>Dustvane 需要重新啟動才能切換語言。</translation>
-    </message>
-    <message>
-        <source>Add folder</source>
-        <translation>加入檔案夾</translation>
-    </message>
-    <message>
-        <source>Never touch these</source>
-        <translation>絕不觸碰這些</translation>
-    </message>
-    <message>
-        <source>Folders and patterns Dustvane always skips.</source>
-        <translation>Dustvane 一律略過的檔案夾和模式。</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
@@ -495,6 +506,49 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>目前的工作完成後 Dustvane 才能重新啟動。</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智慧掃描</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>空間地圖</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系統資料</translation>
+    </message>
+    <message>
+        <source>%1 available of %2</source>
+        <translation>%2 中有 %1 可用</translation>
+    </message>
+    <message>
+        <source>%1 free</source>
+        <translation>%1 可用</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Expand sidebar</source>
+        <translation>展開側邊欄</translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation>收合側邊欄</translation>
     </message>
 </context>
 <context>
@@ -759,8 +813,59 @@
 <context>
     <name>TitleBar</name>
     <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>選單</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open Dustvane</source>
+        <translation>打開 Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智慧掃描</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>尋找大型檔案</translation>
+    </message>
+    <message>
+        <source>%1 · %2 free</source>
+        <translation>%1 · %2 可用</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>結束 Dustvane</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,30 @@
+#include "app/mainwindow.h"
+#include "app/singleinstance.h"
+#include "app/startup.h"
+#include "core/appstate.h"
+#include "ui/i18n.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    startup::prepareApplication();
+    QApplication app(argc, argv);
+    startup::configureApplication(&app);
+    ui::SingleInstance instance;
+    if (const ui::SingleInstance::Claim claim = instance.claim(); claim != ui::SingleInstance::Claim::Running)
+        return claim == ui::SingleInstance::Claim::HandedOver ? 0 : 1;
+    startup::registerTypes();
+    i18n::install(&app);
+    Theme::get()->install(&app);
+
+    AppState state;
+    ui::MainWindow window(&state);
+    const bool background = startup::wantsBackground(QCoreApplication::arguments());
+    window.restoreWindowState();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.saveWindowState(); });
+    startup::showWindow(&window, background);
+    startup::scheduleDeferredTasks(&window, &state, QCoreApplication::arguments());
+    return app.exec();
+}

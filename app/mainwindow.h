@@ -1,0 +1,100 @@
+#pragma once
+
+// The program's only top-level window: the sidebar beside the page stack (indices = ui::Sidebar::Page), the toast,
+// the tray item and the updater, in a frameless frame with drawn caption buttons. It saves and restores its
+// geometry, keeps running in the tray when closed while the tray item is shown (and quits when closed without one
+// where the platform has no Dock to come back from), comes back on a Dock reopen (here: a second start of the
+// program), and offers the two ways of telling the user something, notify and showToast.
+//
+// Built by the entry point with the model, which must outlive it; GUI thread only.
+
+#include "ui/tray.h"
+
+#include <QWidget>
+
+class AppState;
+class QStackedWidget;
+class Updater;
+
+namespace ui {
+
+class Sidebar;
+class SidebarToggle;
+class Toast;
+class WindowAgent;
+
+class MainWindow : public QWidget, public TrayHost
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(AppState *state, QWidget *parent = nullptr);
+    // Also forgets the Dock reopen handler, which refers to the window.
+    ~MainWindow() override;
+
+    // Shows page `page` (ui::Sidebar::Page) and checks its sidebar entry; every page change goes through here.
+    void go(int page) override;
+    void showToast(const QString &text, bool undoable);
+    // The toast while the window is visible and not minimised, else a system notification through the tray item
+    // when it is shown, else the toast (seen when the window is next shown).
+    void notify(const QString &text);
+
+    // Geometry from "ui/windowGeometry", or the default size fitted to the screen and centred; either way the
+    // window ends up on the available area of its screen. Called before the window is shown.
+    void restoreWindowState();
+    void saveWindowState() const;
+
+    // From hidden or minimised back to normal, raised and active.
+    void showFromTray() override;
+    void hideToTray();
+    // Whether closing the window leaves the program running: with a Dock, or while the tray item is shown.
+    bool keepsRunningWhenClosed() const;
+    void setSidebarCollapsed(bool collapsed);
+    // Opens the update check. Does nothing yet.
+    void checkForUpdates() override;
+
+    AppState *state() const { return m_state; }
+    Sidebar *sidebar() const { return m_sidebar; }
+    QStackedWidget *stack() const { return m_stack; }
+    // The page at `index` (ui::Sidebar::Page), or null.
+    QWidget *page(int index) const;
+    // The parent of every dialog overlay and of the toast.
+    QWidget *contentRoot() const { return m_contentRoot; }
+    Toast *toast() const { return m_toast; }
+    Tray *trayItem() const { return m_tray; }
+    Updater *updater() const { return m_updater; }
+    WindowAgent *windowAgent() const { return m_agent; }
+    // The win look's title row above the pages (drag to move, caption buttons at its right); null in the mac look.
+    QWidget *captionRow() const { return m_captionRow; }
+    // The mac look's second sidebar toggle, shown while the sidebar is collapsed; null in the win look.
+    SidebarToggle *sidebarToggle() const { return m_sidebarToggle; }
+    // The application has been asked to quit: closing the window closes it for real from then on.
+    bool isQuitting() const { return m_quitting; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildSidebarToggle(QWidget *contentLayer);
+    void placeSidebarToggle(bool collapsed);
+    void setupFrameless();
+    void reopenFromDock();
+    void keepOnScreen();
+
+    AppState *m_state;
+    Sidebar *m_sidebar = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QWidget *m_contentRoot = nullptr;
+    QWidget *m_captionRow = nullptr;
+    Toast *m_toast = nullptr;
+    Updater *m_updater = nullptr;
+    Tray *m_tray = nullptr;
+    WindowAgent *m_agent = nullptr;
+    SidebarToggle *m_sidebarToggle = nullptr;
+    int m_toolbarInset = 0;
+    bool m_quitting = false;
+};
+
+} // namespace ui

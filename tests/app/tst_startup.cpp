@@ -1,0 +1,187 @@
+// The start of the program as main takes it, without a system tray (offscreen): what the command line decides about
+// the window, and the deferred start-up task (low-space notice at its boundary, the notice after an update, a due
+// scheduled scan).
+
+#include "support/testenv.h"
+
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "core/appstate.h"
+#include "core/settings.h"
+#include "ui/i18n.h"
+#include "ui/overlay.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStackedWidget>
+
+namespace {
+
+const qint64 kGB = 1000LL * 1000 * 1000;
+
+QString lowSpaceText(const QString &volume)
+{
+    return QCoreApplication::translate("Main", "%1 is almost full. Run Smart Scan to free up space.").arg(volume);
+}
+
+void waitForScanToEnd(AppState &state)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(state.phase != AppState::Scanning, 60000);
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        startup::registerTypes();
+        i18n::install(qApp);
+        Theme::get()->install(qApp);
+        QVERIFY(!ui::Tray::available());
+    }
+
+    void init()
+    {
+        AppSettings *settings = AppSettings::instance();
+        settings->setShowInTray(true);
+        settings->setLowSpaceAlerts(true);
+        settings->setSchedule(AppSettings::Schedule::Off);
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<bool>("updated");
+        QTest::newRow("none") << QStringList{"dustvane"} << false << false;
+        QTest::newRow("background") << QStringList{"dustvane", "--background"} << true << false;
+        QTest::newRow("capitalised") << QStringList{"dustvane", "--Background"} << false << false;
+        QTest::newRow("one dash") << QStringList{"dustvane", "-background"} << false << false;
+        QTest::newRow("with a value") << QStringList{"dustvane", "--background=1"} << false << false;
+        QTest::newRow("both") << QStringList{"dustvane", "--updated", "--background"} << true << true;
+        QTest::newRow("updated capitalised") << QStringList{"dustvane", "--Updated"} << false << false;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, background);
+        QFETCH(bool, updated);
+        QCOMPARE(startup::wantsBackground(arguments), background);
+        QCOMPARE(startup::wantsUpdatedNotice(arguments), updated);
+    }
+
+    void shownWithoutBackground()
+    {
+        AppState state;
+        ui::MainWindow window(&state);
+        startup::showWindow(&window, startup::wantsBackground({"dustvane", "--Background"}));
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+    }
+
+    // Without a tray item the background start ends minimised: at once when no tray is wanted, after a short wait
+    // for a late tray when one is.
+    void backgroundWithoutTrayIsMinimised_data()
+    {
+        QTest::addColumn<bool>("trayWanted");
+        QTest::newRow("tray off") << false;
+        QTest::newRow("tray wanted, none comes") << true;
+    }
+
+    void backgroundWithoutTrayIsMinimised()
+    {
+        QFETCH(bool, trayWanted);
+        AppSettings::instance()->setShowInTray(trayWanted);
+        AppState state;
+        ui::MainWindow window(&state);
+        startup::showWindow(&window, true, 600);
+        QCOMPARE(window.isVisible(), !trayWanted);
+        if (trayWanted) {
+            QTest::qWait(300);
+            QVERIFY(!window.isVisible());
+        }
+        QTRY_VERIFY(window.isVisible() && window.isMinimized());
+    }
+
+    void lowSpaceBoundary_data()
+    {
+        QTest::addColumn<qint64>("available");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<bool>("alerts");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("49.9 of 500 GB") << qint64(49'900'000'000) << 500 * kGB << true << true;
+        QTest::newRow("exactly a tenth") << 50 * kGB << 500 * kGB << true << false;
+        QTest::newRow("alerts off") << qint64(1) << 500 * kGB << false << false;
+        QTest::newRow("not measurable") << qint64(0) << qint64(0) << true << false;
+    }
+
+    void lowSpaceBoundary()
+    {
+        QFETCH(qint64, available);
+        QFETCH(qint64, total);
+        QFETCH(bool, alerts);
+        QFETCH(bool, notice);
+        AppSettings::instance()->setLowSpaceAlerts(alerts);
+        AppState state;
+        state.volume.name = QStringLiteral("Macintosh HD");
+        state.volume.totalBytes = total;
+        state.volume.availableBytes = available;
+        ui::MainWindow window(&state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        startup::runDeferredTasks(&window, &state, {"dustvane"});
+        QCOMPARE(window.toast()->isVisible(), notice);
+        if (notice)
+            QCOMPARE(window.toast()->label->text(), lowSpaceText(QStringLiteral("Macintosh HD")));
+        QCOMPARE(state.phase, AppState::Idle);
+    }
+
+    // "--updated" and a due weekly scan in the same task: the notice shows and the scan starts, on the Cleanup page.
+    void updatedWithDueScan()
+    {
+        AppSettings::instance()->setSchedule(AppSettings::Schedule::Weekly);
+        AppSettings::instance()->setLastScan(QDateTime::currentDateTime().addDays(-8));
+        AppState state;
+        state.volume.totalBytes = 500 * kGB;
+        state.volume.availableBytes = 400 * kGB;
+        ui::MainWindow window(&state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        startup::runDeferredTasks(&window, &state, {"dustvane", "--updated"});
+        QCOMPARE(window.toast()->label->text(),
+                 QCoreApplication::translate("Main", "Dustvane was updated to version %1.").arg("1.0.0"));
+        QCOMPARE(state.phase, AppState::Scanning);
+        QCOMPARE(window.stack()->currentIndex(), 1);
+        waitForScanToEnd(state);
+    }
+
+    // The task runs 400 ms after it is armed, and never once the window is gone.
+    void deferredTaskTiming()
+    {
+        AppSettings::instance()->setSchedule(AppSettings::Schedule::Weekly);
+        AppSettings::instance()->setLastScan(QDateTime::currentDateTime().addDays(-8));
+        AppState state;
+        {
+            ui::MainWindow window(&state);
+            startup::scheduleDeferredTasks(&window, &state, {"dustvane"});
+        }
+        QTest::qWait(600);
+        QCOMPARE(state.phase, AppState::Idle);
+
+        ui::MainWindow window(&state);
+        startup::scheduleDeferredTasks(&window, &state, {"dustvane"});
+        QTest::qWait(200);
+        QCOMPARE(state.phase, AppState::Idle);
+        QTRY_VERIFY(state.phase != AppState::Idle);
+        waitForScanToEnd(state);
+    }
+};
+
+DV_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"
