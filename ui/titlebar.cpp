@@ -3,6 +3,7 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
+#include "ui/windowagent.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -171,12 +172,7 @@ TitleBar::TitleBar(QWidget *window, QWidget *parent)
     connect(menu, &QAbstractButton::clicked, this,
             [this, menu] { emit menuRequested(menu->mapToGlobal(QPoint(0, menu->height()))); });
     connect(m_buttons[CaptionButton::Minimize], &QAbstractButton::clicked, window, &QWidget::showMinimized);
-    connect(m_buttons[CaptionButton::Maximize], &QAbstractButton::clicked, window, [window] {
-        if (window->isMaximized())
-            window->showNormal();
-        else
-            window->showMaximized();
-    });
+    connect(m_buttons[CaptionButton::Maximize], &QAbstractButton::clicked, window, [window] { zoomWindow(window); });
     connect(m_buttons[CaptionButton::Close], &QAbstractButton::clicked, window, &QWidget::close);
     window->installEventFilter(this);
 }
