@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
@@ -198,6 +199,22 @@ void AppMenu::paintEvent(QPaintEvent *event)
     paintExtras(p);
 }
 
+void AppMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
+{
+    QMenu::initStyleOption(option, action);
+    // The width for the shortcut stays reserved; only its text goes.
+    if (const qsizetype tab = option->text.indexOf(u'\t'); tab >= 0)
+        option->text.truncate(tab);
+}
+
+QString AppMenu::shortcutText(const QAction *action) const
+{
+    QStyleOptionMenuItem option;
+    QMenu::initStyleOption(&option, action);
+    const qsizetype tab = option.text.indexOf(u'\t');
+    return tab >= 0 ? option.text.mid(tab + 1) : QString();
+}
+
 void AppMenu::paintShadow(QPainter &p) const
 {
     // Layers from the outermost in, darker towards the card, reaching 2 px further down than up.
@@ -223,7 +240,9 @@ void AppMenu::paintExtras(QPainter &p) const
             continue;
         const QRect g = actionGeometry(action);
         const bool sub = action->menu() != nullptr;
-        const QString trailing = trailingText(action);
+        QString trailing = trailingText(action);
+        if (trailing.isEmpty())
+            trailing = shortcutText(action);
         if (!trailing.isEmpty()) {
             const QRect logical = g.adjusted(0, 0, sub ? -30 : -14, 0);
             p.setPen(t->text3);

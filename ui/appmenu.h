@@ -1,7 +1,8 @@
 #pragma once
 
 // The themed pop-up menu of the application: a frameless QMenu with rounded corners, 18 px recoloured icons, an
-// optional right-aligned trailing text per item (a version number, say) and a chevron of its own for sub-menus.
+// optional right-aligned trailing text per item (a version number, say) and a chevron of its own for sub-menus. An
+// item's shortcut is drawn the same way as a trailing text, dimmed at the right.
 //
 // Where windows can be translucent (a compositing window manager, Wayland, macOS, Windows, the offscreen platform)
 // the menu draws a soft shadow of its own in a transparent 14 px margin around the card. On an X11 desktop without a
@@ -15,6 +16,7 @@
 #include <QString>
 
 class QAction;
+class QStyleOptionMenuItem;
 
 namespace ui {
 
@@ -50,10 +52,14 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The base class's option without the shortcut, which paintEvent draws itself.
+    void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
 
 private:
     void paintShadow(QPainter &p) const;
     void paintExtras(QPainter &p) const;
+    // The shortcut text the base class would show in the item, or an empty string.
+    QString shortcutText(const QAction *action) const;
 
     int m_margin = 0;
 };

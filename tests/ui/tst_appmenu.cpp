@@ -9,6 +9,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QPointer>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 
@@ -100,6 +101,41 @@ private slots:
         QCOMPARE(mine.size(), QSize(18, 18));
         QCOMPARE(mine, text2);
         QVERIFY(mine != accent);
+    }
+
+    // Shortcuts are drawn by the menu, dimmed like trailing texts, in the room the base class keeps for them.
+    void shortcutsAreTrailingTexts()
+    {
+        struct Menu : ui::AppMenu
+        {
+            QString styleText(const QAction *action) const
+            {
+                QStyleOptionMenuItem option;
+                initStyleOption(&option, action);
+                return option.text;
+            }
+        } menu;
+        QAction *plain = menu.addItem(QStringLiteral("menu-settings"), QStringLiteral("Settings"));
+        QAction *keyed = menu.addAction(QStringLiteral("Cleanup"));
+        menu.resize(menu.sizeHint());
+        const int withoutShortcut = menu.sizeHint().width();
+        keyed->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+        QCOMPARE(menu.styleText(keyed), QStringLiteral("Cleanup"));
+        QCOMPARE(menu.styleText(plain), QStringLiteral("Settings"));
+        QVERIFY(menu.sizeHint().width() > withoutShortcut);
+
+        // The shortcut shows at the item's right end, in the faint text colour.
+        menu.resize(menu.sizeHint());
+        const QImage image = render(&menu);
+        const QRect item = menu.actionGeometry(keyed);
+        const QRect end(item.right() - 14 - advance(menu.font(), 12, QStringLiteral("Ctrl+2")), item.top(),
+                        advance(menu.font(), 12, QStringLiteral("Ctrl+2")), item.height());
+        int inked = 0;
+        for (int x = end.left(); x <= end.right(); ++x) {
+            for (int y = end.top(); y <= end.bottom(); ++y)
+                inked += QColor(image.pixel(x, y)) != Theme::get()->surface;
+        }
+        QVERIFY(inked > 20);
     }
 
     void platformShadowEffectIsDropped()
