@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/pages/cleanuppage.h"
+#include "app/pages/overviewpage.h"
 #include "app/pages/settingspage.h"
 #include "app/singleinstance.h"
 
@@ -16,6 +18,7 @@
 #include "ui/pagebits.h"
 #include "ui/sidebar.h"
 #include "ui/theme.h"
+#include "ui/updatedialog.h"
 #include "ui/widgets.h"
 #include "ui/windowagent.h"
 
@@ -72,6 +75,17 @@ QScreen *screenShowing(const QRect &r, QScreen *fallback)
     return best;
 }
 
+// What a verified update waits for before its hand-over, besides the user: a quit would cut short a cleanup or a
+// System Data action.
+UpdateDialog::HandOverWait handOverWait(const AppState *state)
+{
+    if (state->phase == AppState::Cleaning)
+        return UpdateDialog::HandOverWait::Cleanup;
+    if (state->systemDataBusy)
+        return UpdateDialog::HandOverWait::SystemDataAction;
+    return UpdateDialog::HandOverWait::None;
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppState *state, QWidget *parent)
@@ -111,10 +125,10 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     // keeps its index with a placeholder.
 
     // Overview (the "Smart Scan" entry)
-    m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Smart Scan")));
+    m_stack->addWidget(new OverviewPage(state, m_stack));
 
     // Cleanup
-    m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Cleanup")));
+    m_stack->addWidget(new CleanupPage(state, m_stack));
 
     // Space Map
     m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Space Map")));
@@ -148,7 +162,7 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     QGuiApplication::setQuitOnLastWindowClosed(!macsupport::hasDock());
     macsupport::onDockReopen([this] { reopenFromDock(); });
 
-    m_updater = new Updater(this, Updater::defaultFeed());
+    setupUpdates();
 
     connect(m_sidebar, &Sidebar::navigate, this, &MainWindow::go);
     connect(state, &AppState::phaseChanged, this, [this] {
@@ -295,8 +309,84 @@ void MainWindow::setSidebarCollapsed(bool collapsed)
     m_sidebar->setCollapsed(collapsed, false);
 }
 
+void MainWindow::setupUpdates()
+{
+    m_updater = new Updater(this, Updater::defaultFeed());
+    m_updater->holdHandOver = true;
+    connect(m_updater, &Updater::quitForUpdate, qApp, &QCoreApplication::quit);
+    connect(m_updater, &Updater::stateChanged, this, &MainWindow::followUpdater);
+    connect(m_state, &AppState::phaseChanged, this, &MainWindow::followHandOverWait);
+    connect(m_state, &AppState::systemDataChanged, this, &MainWindow::followHandOverWait);
+    QTimer::singleShot(5000, Qt::CoarseTimer, this, [this] {
+        m_autoUpdateCheck = true;
+        m_updater->check();
+    });
+}
+
 void MainWindow::checkForUpdates()
 {
+    m_autoUpdateCheck = false;
+    // One update dialog is enough: a second one over it would only darken the window twice.
+    if (!updateDialog())
+        openUpdateDialog();
+    const Updater::State state = m_updater->state;
+    if (state != Updater::Available && state != Updater::Downloading && state != Updater::Installing)
+        m_updater->check();
+}
+
+UpdateDialog *MainWindow::openUpdateDialog()
+{
+    auto *dialog = new UpdateDialog(m_updater, m_contentRoot);
+    dialog->setHandOverWait(handOverWait(m_state));
+    dialog->open();
+    return dialog;
+}
+
+UpdateDialog *MainWindow::updateDialog() const
+{
+    for (UpdateDialog *dialog : m_contentRoot->findChildren<UpdateDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!dialog->isHidden())
+            return dialog;
+    }
+    return nullptr;
+}
+
+bool MainWindow::hasOpenDialog() const
+{
+    const QList<Overlay *> dialogs = m_contentRoot->findChildren<Overlay *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(dialogs.cbegin(), dialogs.cend(), [](const Overlay *dialog) { return !dialog->isHidden(); });
+}
+
+void MainWindow::followUpdater()
+{
+    const Updater::State state = m_updater->state;
+    const bool inView = isVisible() && !isMinimized();
+    if (m_autoUpdateCheck && state != Updater::Checking) {
+        m_autoUpdateCheck = false;
+        if (state == Updater::Available && inView && !hasOpenDialog())
+            openUpdateDialog();
+    }
+
+    const bool ready = state == Updater::Installing && !m_updater->readyPackage.isEmpty();
+    const bool justReady = ready && !m_updateReady;
+    m_updateReady = ready;
+    if (!justReady)
+        return;
+    // The download has just been verified. The program quits for it at once only in front of the user, who watched
+    // the download in the dialog, and with nothing running that the quit would cut short; otherwise the dialog stays
+    // or comes back, says what the update waits for and leaves the hand-over to the user's "Install now".
+    UpdateDialog *dialog = updateDialog();
+    if (dialog && inView && handOverWait(m_state) == UpdateDialog::HandOverWait::None)
+        m_updater->handOver();
+    else if (!dialog)
+        openUpdateDialog();
+}
+
+void MainWindow::followHandOverWait()
+{
+    const UpdateDialog::HandOverWait wait = handOverWait(m_state);
+    for (UpdateDialog *dialog : m_contentRoot->findChildren<UpdateDialog *>(QString(), Qt::FindDirectChildrenOnly))
+        dialog->setHandOverWait(wait);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -6,9 +6,15 @@
 // where the platform has no Dock to come back from), comes back on a Dock reopen (here: a second start of the
 // program), and offers the two ways of telling the user something, notify and showToast.
 //
+// It owns the updater: five seconds after construction it checks for updates once by itself, silently unless a newer
+// release is found (then the update dialog opens, when the window is in view and no other dialog is open). A
+// verified update is handed over, and the program quits, only while the user can see the update dialog and no cleanup
+// or System Data action runs; otherwise the dialog stays, or comes back, saying what the update waits for, and offers
+// to install it once nothing holds it back.
+//
 // Closing in the win look follows the stored close action: "Ask every time" asks with the close dialog while the
 // tray item is shown (and stores the answer when the user ticks "Remember my choice"), "Keep running in the tray"
-// keeps the rule above, and "Quit Dustvane" quits. The mac look always keeps the rule above.
+// keeps the tray rule of the first paragraph, and "Quit Dustvane" quits. The mac look always keeps the tray rule.
 //
 // The menu bar has no parent window: on macOS it is the application's global menu bar; elsewhere nothing shows it.
 // Its actions are the window's own as well, so their shortcuts work wherever the window is active, and a right click
@@ -34,6 +40,7 @@ namespace ui {
 class Sidebar;
 class SidebarToggle;
 class Toast;
+class UpdateDialog;
 class WindowAgent;
 
 class MainWindow : public QWidget, public TrayHost
@@ -63,7 +70,9 @@ public:
     // Whether closing the window leaves the program running: with a Dock, or while the tray item is shown.
     bool keepsRunningWhenClosed() const;
     void setSidebarCollapsed(bool collapsed);
-    // Opens the update check. Does nothing yet.
+    // The user asks for an update check (Settings page, tray item, menu bar): opens the update dialog (unless one is
+    // open) and starts a check, unless a release is already known, downloading or handed over, which the dialog then
+    // shows.
     void checkForUpdates() override;
 
     // The About dialog over the window's content.
@@ -116,6 +125,13 @@ private:
     void refreshViewMenu();
     // The close dialog, answered by hiding to the tray or quitting.
     void askHowToClose();
+    void setupUpdates();
+    UpdateDialog *openUpdateDialog();
+    // The update dialog open in the window, or null.
+    UpdateDialog *updateDialog() const;
+    bool hasOpenDialog() const;
+    void followUpdater();
+    void followHandOverWait();
 
     AppState *m_state;
     Sidebar *m_sidebar = nullptr;
@@ -132,6 +148,8 @@ private:
     std::unique_ptr<QMenuBar> m_menuBar;
     QAction *m_sidebarAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
+    bool m_autoUpdateCheck = false; // the automatic check runs: its result is shown only when it finds a release
+    bool m_updateReady = false;     // the updater held a verified package at its last change
 };
 
 } // namespace ui

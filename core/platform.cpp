@@ -200,7 +200,12 @@ QString trashName()
 
 QString fileManagerName()
 {
+#if defined(Q_OS_MACOS)
     return QCoreApplication::translate("Platform", "Finder");
+#else
+    // The freedesktop file managers present themselves as "Files".
+    return QCoreApplication::translate("Platform", "Files");
+#endif
 }
 
 void revealInFileManager(const QString &path)

@@ -32,7 +32,7 @@ VolumeInfo systemVolume();
 
 // The system trash's name for texts and the cleanup log ("Trash").
 QString trashName();
-// The file manager's name for texts such as a reveal button ("Finder").
+// The file manager's name for texts such as a reveal button ("Finder" on macOS, "Files" elsewhere).
 QString fileManagerName();
 
 // Shows `path` in the file manager: "open -R path" on macOS (the item selected in its folder); elsewhere the

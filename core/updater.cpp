@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +115,15 @@ QUrl Updater::defaultFeed()
     return url;
 }
 
+QString Updater::platformKey()
+{
+#ifdef Q_OS_MACOS
+    return QStringLiteral("mac");
+#else
+    return QStringLiteral("linux");
+#endif
+}
+
 QString Updater::trustedDomain()
 {
     return domainOverride().value_or(QStringLiteral(DUSTVANE_UPDATE_DOMAIN));
@@ -178,7 +188,7 @@ void Updater::feedFinished(QNetworkReply *source)
         const QByteArray body = source->readAll();
         if (!parse(body, release)) {
             const QJsonDocument document = QJsonDocument::fromJson(body);
-            if (document.isObject() && !document.object().contains(QLatin1String("mac"))) {
+            if (document.isObject() && !document.object().contains(platformKey())) {
                 setState(UpToDate);
                 return;
             }
@@ -195,7 +205,7 @@ void Updater::feedFinished(QNetworkReply *source)
 bool Updater::parse(const QByteArray &data, UpdateRelease &release)
 {
     const bool arm64 = QSysInfo::currentCpuArchitecture() == QLatin1String("arm64");
-    return parse(data, QStringLiteral("mac"), arm64, release);
+    return parse(data, platformKey(), arm64, release);
 }
 
 bool Updater::parse(const QByteArray &data, const QString &platformKey, bool arm64, UpdateRelease &release)
@@ -416,14 +426,10 @@ void Updater::downloadFinished(const QString &message)
         if (failure.isEmpty())
             failure = placePackage(partPath, package);
         if (failure.isEmpty()) {
+            readyPackage = package;
             setState(Installing);
-            const QString launchError = launcher(package);
-            if (launchError.isEmpty()) {
-                emit quitForUpdate();
-                return;
-            }
-            error = launchError;
-            setState(Available);
+            if (!holdHandOver)
+                handOver();
             return;
         }
     }
@@ -433,6 +439,22 @@ void Updater::downloadFinished(const QString &message)
         error.clear();
     else
         error = QCoreApplication::translate("Updater", "The update could not be downloaded: %1").arg(failure);
+    setState(Available);
+}
+
+void Updater::handOver()
+{
+    if (state != Installing || readyPackage.isEmpty())
+        return;
+    // Taken before the launcher runs, so that a second call while it runs finds nothing to hand over.
+    const QString package = std::exchange(readyPackage, QString());
+    const QString launchError = launcher(package);
+    if (launchError.isEmpty()) {
+        emit stateChanged();
+        emit quitForUpdate();
+        return;
+    }
+    error = launchError;
     setState(Available);
 }
 

@@ -3,8 +3,9 @@
 // The self-updater. `check` fetches the release feed over HTTPS, validates it and decides whether its release is newer
 // than the running version; `install` downloads that release's package into a private folder under the temporary
 // folder, refuses foreign hosts and oversized data, checks the size and SHA-256 digest, gives the file its final name
-// and hands it to `launcher`, then emits `quitForUpdate`. Everything runs on the GUI thread; the network work is
-// asynchronous. The update dialog and the main window read the public data members directly and follow
+// and hands it to `launcher`, then emits `quitForUpdate`. With `holdHandOver` set the verified package waits for
+// handOver() instead, so the program can choose the moment it quits. Everything runs on the GUI thread; the network
+// work is asynchronous. The update dialog and the main window read the public data members directly and follow
 // `stateChanged`. Texts are in the translation context "Updater".
 
 #include <QList>
@@ -54,6 +55,8 @@ public:
 
     // The built-in feed: https on the deployment's feed host, path "/dustvane/upgrade.json".
     static QUrl defaultFeed();
+    // The feed member this build reads: "mac" on macOS, "linux" elsewhere.
+    static QString platformKey();
     // The trusted update domain of this build (lower case); empty turns the host rule off.
     static QString trustedDomain();
     // For tests only: replaces the trusted domain for every later parse and every Updater constructed afterwards.
@@ -68,11 +71,15 @@ public:
     void cancel();
     // Stores the state and emits stateChanged, also when it does not change.
     void setState(State next);
+    // Hands the package waiting in `readyPackage` to `launcher`: quitForUpdate when it succeeds (the state stays
+    // Installing), else Available with its error. Does nothing unless a package waits.
+    void handOver();
     // Ends a download: empty means all data arrived, "canceled" that the user cancelled, anything else is the
     // failure. Does nothing once the download has ended (`part` is null).
     void downloadFinished(const QString &message);
 
-    // Parses the feed for this machine ("mac", arm64 when the CPU is). True when `release` holds a valid release.
+    // Parses the feed for this machine (platformKey(), arm64 when the CPU is). True when `release` holds a valid
+    // release.
     static bool parse(const QByteArray &data, UpdateRelease &release);
     // The parse proper, for the platform member `platformKey`; with `arm64` the "arm64url" and "arm64sha256" members
     // are used when "arm64url" is present.
@@ -105,6 +112,11 @@ public:
     std::function<QString(const QString &)> launcher;
     qint64 received = 0;
     qint64 total = 0;
+    // When set, a verified package waits in Installing, in `readyPackage`, for handOver(); else it is handed over at
+    // once. Off at construction.
+    bool holdHandOver = false;
+    // The verified package waiting for handOver(); empty when none waits.
+    QString readyPackage;
 
 signals:
     void stateChanged();

@@ -141,6 +141,177 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 läuft</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>Nichts mehr zu bereinigen. Du kannst jederzeit erneut scannen.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Einige Ordner benötigen Festplattenvollzugriff.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Einige Ordner benötigen eventuell Festplattenvollzugriff.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Diese Dateien erfordern Administratorrechte.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Einige Ordner erfordern Administratorrechte.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 ist geöffnet. Beende die App, um ihren Cache einzubeziehen.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 sind geöffnet. Beende sie, um ihre Caches einzubeziehen.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Größte Objekte</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Im %1 zeigen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>und %1 weitere Objekte</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>%1 weitere zeigen</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Noch nichts gescannt</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Findet Caches, temporäre Dateien und Überbleibsel.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Smart Scan starten</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Scan läuft</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Geprüfte Objekte</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Vergangen</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Verbleibend</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Wird bereinigt</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Bereinigung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Benötigt Festplattenvollzugriff</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Benötigt Administrator</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Empfohlene auswählen</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut scannen</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 können bereinigt werden</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>UNBEDENKLICH</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>VOR DEM BEREINIGEN PRÜFEN</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>NICHT WIDERRUFBAR</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>in den %1 verschoben</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>endgültig gelöscht</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · einige erfordern Administratorrechte</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; ausgewählt%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>%1 bereinigen</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -160,10 +331,6 @@
 </context>
 <context>
     <name>MenuBar</name>
-    <message>
-        <source>Dustvane Website</source>
-        <translation>Dustvane-Website</translation>
-    </message>
     <message>
         <source>File</source>
         <translation>Datei</translation>
@@ -296,6 +463,10 @@
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane-Website</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -304,12 +475,108 @@
         <translation>Widerrufen</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Jetzt installieren</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>Version %1 ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Ein Update ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>Version %1 ist verfügbar. Installiert ist %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Prüfe deine Internetverbindung und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Update wird geladen …</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>Das Update ist bereit</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>Version %1 wurde geladen und geprüft.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane wird zum Installieren beendet.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Du kannst es installieren, sobald die Bereinigung abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Du kannst es installieren, sobald die Systemdaten-Aktion abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Update wird installiert …</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Ziehe Dustvane im Fenster, das sich öffnet, in den Ordner „Programme“, um diese Version zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>Die neue Version öffnet sich in deinem Paketinstaller. Dustvane wird beendet, damit es ersetzt werden kann.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Suche nach Updates …</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>Version %1 ist installiert.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Neuerungen</translation>
     </message>
     <message>
         <source>Keep Dustvane running?</source>
@@ -337,6 +604,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Gescannt %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Smart Scan</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut scannen</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Festplattenzustand</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Systemdateien geschützt</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Diesen Monat freigegeben</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Geplanter Scan</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>frei von %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 bereit zum Bereinigen</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Dein Startvolume ist fast voll</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Halte deine Festplatte in Form</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 löschbar</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Apps, Dokumente &amp; System</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Freigebbar</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Noch nie gescannt</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Letzter Scan</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Top-Empfehlungen</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>Was Smart Scan prüft</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -345,6 +719,10 @@
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
     </message>
 </context>
 <context>

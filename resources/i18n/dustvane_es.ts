@@ -141,6 +141,177 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 se está ejecutando</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>No queda nada por limpiar. Vuelve a analizar cuando quieras.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Algunas carpetas requieren acceso total al disco.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Algunas carpetas pueden requerir acceso total al disco.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Ajustes del Sistema</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Estos archivos requieren permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Algunas carpetas requieren permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 está abierto. Ciérralo para incluir su caché.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 están abiertos. Ciérralos para incluir sus cachés.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Elementos más grandes</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Mostrar en %1</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>y %1 elementos más</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>Mostrar %1 más</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Aún no se ha analizado nada</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Encuentra cachés, archivos temporales y restos.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Iniciar análisis inteligente</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Analizando</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Elementos revisados</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Transcurrido</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpiando</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Limpieza completada</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Requiere acceso total al disco</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Requiere administrador</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Seleccionar recomendados</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>Se pueden limpiar %1</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>LIMPIEZA SEGURA</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>REVISAR ANTES DE LIMPIAR</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>NO SE PUEDE DESHACER</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>se moverán a la %1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>se eliminarán definitivamente</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · algunos requieren permisos de administrador</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>Limpiar %1</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -160,10 +331,6 @@
 </context>
 <context>
     <name>MenuBar</name>
-    <message>
-        <source>Dustvane Website</source>
-        <translation>Sitio web de Dustvane</translation>
-    </message>
     <message>
         <source>File</source>
         <translation>Archivo</translation>
@@ -296,6 +463,10 @@
         <source>Check for Updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Sitio web de Dustvane</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -304,12 +475,108 @@
         <translation>Deshacer</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Instalar ahora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane está actualizado</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>La versión %1 es la más reciente.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Hay una actualización disponible</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>La versión %1 está disponible. Tienes la %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>No se pudo buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Comprueba tu conexión a Internet y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Descargando la actualización…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>La actualización está lista</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>La versión %1 se ha descargado y verificado.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane se cerrará para instalarla.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Podrás instalarla cuando termine la limpieza.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Podrás instalarla cuando termine la acción de Datos del sistema.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Instalando la actualización…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Arrastra Dustvane a Aplicaciones en la ventana que se abre para sustituir esta versión.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>La nueva versión se abre en el instalador de paquetes. Dustvane se cierra para que pueda sustituirse.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>Está instalada la versión %1.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Keep Dustvane running?</source>
@@ -337,6 +604,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Analizado %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análisis inteligente</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver todo</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Estado del disco</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Archivos del sistema protegidos</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Liberado este mes</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Análisis programado</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>libres de %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 listos para limpiar</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Tu disco de arranque está casi lleno</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Mantén tu disco en forma</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 purgable</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Apps, documentos y sistema</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Recuperable</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Nunca analizado</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Último análisis</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Principales recomendaciones</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>Qué revisa el análisis inteligente</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -345,6 +719,10 @@
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
     </message>
 </context>
 <context>

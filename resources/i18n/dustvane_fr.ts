@@ -141,6 +141,177 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 est en cours d’exécution</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>Plus rien à nettoyer. Relancez l’analyse quand vous voulez.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Certains dossiers nécessitent l’accès complet au disque.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Certains dossiers peuvent nécessiter l’accès complet au disque.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Ouvrir Réglages Système</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Ces fichiers nécessitent les droits d’administrateur.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Certains dossiers nécessitent les droits d’administrateur.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 est ouvert. Quittez-le pour inclure son cache.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 sont ouverts. Quittez-les pour inclure leurs caches.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Éléments les plus volumineux</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Afficher dans le %1</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>et %1 autres éléments</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>Afficher %1 de plus</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Aucune analyse pour l’instant</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Trouvez les caches, les fichiers temporaires et les restes.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Lancer l’analyse intelligente</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Analyse en cours</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Éléments vérifiés</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Écoulé</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Restant</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Nettoyage en cours</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Nettoyage terminé</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trouvé</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Nécessite l’accès complet au disque</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Nécessite un administrateur</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Sélectionner les recommandés</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 peuvent être nettoyés</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>NETTOYAGE SANS RISQUE</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>À VÉRIFIER AVANT NETTOYAGE</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>IRRÉVERSIBLE</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>déplacés dans la %1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>supprimés définitivement</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · certains nécessitent les droits d’administrateur</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>Nettoyer %1</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -160,10 +331,6 @@
 </context>
 <context>
     <name>MenuBar</name>
-    <message>
-        <source>Dustvane Website</source>
-        <translation>Site web de Dustvane</translation>
-    </message>
     <message>
         <source>File</source>
         <translation>Fichier</translation>
@@ -296,6 +463,10 @@
         <source>Check for Updates</source>
         <translation>Rechercher les mises à jour</translation>
     </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Site web de Dustvane</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -304,12 +475,108 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane est à jour</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>La version %1 est la plus récente.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Une mise à jour est disponible</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>La version %1 est disponible. Vous avez la %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Impossible de rechercher les mises à jour</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Vérifiez votre connexion Internet, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Téléchargement de la mise à jour…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>La mise à jour est prête</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>La version %1 a été téléchargée et vérifiée.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane va se fermer pour l’installer.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Vous pourrez l’installer une fois le nettoyage terminé.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Vous pourrez l’installer une fois l’action sur les données système terminée.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Installation de la mise à jour…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Faites glisser Dustvane vers Applications dans la fenêtre qui s’ouvre pour remplacer cette version.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>La nouvelle version s’ouvre dans votre installateur de paquets. Dustvane se ferme pour pouvoir être remplacé.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>La version %1 est installée.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <source>Keep Dustvane running?</source>
@@ -337,6 +604,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Analysé %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Analyse intelligente</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vue d’ensemble</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>État du disque</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Fichiers système protégés</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Libéré ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Analyse planifiée</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>libres sur %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Examiner</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 prêts à être nettoyés</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Votre disque de démarrage est presque plein</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Gardez votre disque en forme</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 purgeables</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Apps, documents et système</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Récupérable</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Jamais analysé</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Dernière analyse</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Recommandations principales</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>Ce que l’analyse intelligente examine</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -345,6 +719,10 @@
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
     </message>
 </context>
 <context>

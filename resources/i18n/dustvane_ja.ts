@@ -140,6 +140,177 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 が起動中</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>クリーンアップするものはありません。いつでも再スキャンできます。</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 項目</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>一部のフォルダにはフルディスクアクセスが必要です。</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>一部のフォルダにはフルディスクアクセスが必要な場合があります。</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>これらのファイルには管理者権限が必要です。</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>一部のフォルダには管理者権限が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 が開いています。キャッシュを含めるには終了してください。</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 が開いています。キャッシュを含めるには終了してください。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>大きい項目</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1で表示</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>ほか %1 項目</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>さらに %1 件表示</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>まだスキャンしていません</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>キャッシュ、一時ファイル、不要な残りファイルを見つけます。</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>スマートスキャンを開始</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>スキャン中</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>確認した項目</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>クリーンアップ中</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>クリーンアップ完了</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>フルディスクアクセスが必要</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>管理者権限が必要</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>おすすめを選択</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 をクリーンアップできます</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>安全にクリーンアップ可能</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>クリーンアップ前に確認</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>元に戻せません</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>%1に移動されます</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>完全に削除されます</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · 一部は管理者権限が必要</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択中%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>%1 をクリーンアップ</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -159,10 +330,6 @@
 </context>
 <context>
     <name>MenuBar</name>
-    <message>
-        <source>Dustvane Website</source>
-        <translation>Dustvane の Web サイト</translation>
-    </message>
     <message>
         <source>File</source>
         <translation>ファイル</translation>
@@ -295,6 +462,10 @@
         <source>Check for Updates</source>
         <translation>アップデートを確認</translation>
     </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane の Web サイト</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -303,12 +474,108 @@
         <translation>取り消す</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>バージョン %1</translation>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>今すぐインストール</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane は最新です</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>バージョン %1 が最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>バージョン %1 が利用できます。現在のバージョンは %2 です。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>アップデートを確認できませんでした</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>アップデートをダウンロード中…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>アップデートの準備ができました</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>バージョン %1 をダウンロードして検証しました。</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>インストールするために Dustvane は終了します。</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>クリーンアップが終わるとインストールできます。</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>「システムデータ」の操作が終わるとインストールできます。</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>アップデートをインストール中…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>開いたウインドウで Dustvane を“アプリケーション”にドラッグして、このバージョンを置き換えてください。</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>新しいバージョンがパッケージインストーラで開きます。置き換えられるように Dustvane は終了します。</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>アップデートを確認中…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>バージョン %1 がインストールされています。</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新機能</translation>
     </message>
     <message>
         <source>Keep Dustvane running?</source>
@@ -336,6 +603,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>スキャン：%1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>スマートスキャン</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>ディスクの状態</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>システムファイルは保護されています</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>今月解放した容量</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>定期スキャン</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>空き（全 %1）</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 をクリーンアップできます</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>起動ディスクの空き容量がわずかです</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>ディスクを快適な状態に保ちましょう</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 パージ可能</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>アプリ、書類、システム</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>解放可能</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>未スキャン</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>前回のスキャン</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>スマートスキャンの対象</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -344,6 +718,10 @@
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
     </message>
 </context>
 <context>

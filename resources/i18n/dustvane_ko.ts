@@ -140,6 +140,177 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 실행 중</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>정리할 항목이 없습니다. 언제든지 다시 검사하세요.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>일부 폴더에는 전체 디스크 접근 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>일부 폴더에는 전체 디스크 접근 권한이 필요할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>이 파일에는 관리자 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>일부 폴더에는 관리자 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1이(가) 열려 있습니다. 캐시를 포함하려면 종료하세요.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1이(가) 열려 있습니다. 캐시를 포함하려면 종료하세요.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>가장 큰 항목</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1에서 보기</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>외 %1개 항목</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>%1개 더 보기</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>아직 검사하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>캐시, 임시 파일 및 남은 파일을 찾습니다.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>스마트 검사 시작</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>검사 중</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>진행 중</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>확인한 항목</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>경과 시간</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>정리 중</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>정리 완료</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>발견됨</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>전체 디스크 접근 권한 필요</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>관리자 권한 필요</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>권장 항목 선택</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 정리 가능</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>안전하게 정리 가능</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>정리 전 검토</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>되돌릴 수 없음</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>%1(으)로 이동됨</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>영구적으로 삭제됨</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · 일부는 관리자 권한 필요</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>%1 정리</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -159,10 +330,6 @@
 </context>
 <context>
     <name>MenuBar</name>
-    <message>
-        <source>Dustvane Website</source>
-        <translation>Dustvane 웹사이트</translation>
-    </message>
     <message>
         <source>File</source>
         <translation>파일</translation>
@@ -295,6 +462,10 @@
         <source>Check for Updates</source>
         <translation>업데이트 확인</translation>
     </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 웹사이트</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -303,12 +474,108 @@
         <translation>실행 취소</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>버전 %1</translation>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>지금 설치</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane이 최신 상태입니다</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>버전 %1이(가) 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>업데이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>버전 %1을(를) 사용할 수 있습니다. 현재 버전은 %2입니다.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>업데이트를 확인할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>인터넷 연결을 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>업데이트 다운로드 중…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>업데이트가 준비되었습니다</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>버전 %1을(를) 다운로드하고 확인했습니다.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>설치하려면 Dustvane이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>정리가 끝나면 설치할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>시스템 데이터 작업이 끝나면 설치할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>업데이트 설치 중…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>열리는 윈도우에서 Dustvane을 응용 프로그램으로 드래그하여 이 버전을 대치하십시오.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>새 버전이 패키지 설치 프로그램에서 열립니다. 교체될 수 있도록 Dustvane이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>버전 %1이(가) 설치되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>새로운 기능</translation>
     </message>
     <message>
         <source>Keep Dustvane running?</source>
@@ -336,6 +603,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>%1 검사함</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>매주</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>매월</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>스마트 검사</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>개요</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>모두 보기</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>디스크 상태</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>시스템 파일 보호됨</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>이번 달 확보한 공간</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>예약 검사</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>여유 공간 / 전체 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>검토</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>검사</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 정리 가능</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>시동 디스크가 거의 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>디스크를 최상의 상태로 유지하세요</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 제거 가능</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>앱, 문서 및 시스템</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>확보 가능</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>사용 가능</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>검사한 적 없음</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>마지막 검사</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>추천 항목</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>스마트 검사 대상</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -344,6 +718,10 @@
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>파일</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,177 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 está em execução</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>Nada para limpar. Verifique novamente quando quiser.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Algumas pastas exigem acesso total ao disco.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Algumas pastas podem exigir acesso total ao disco.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Ajustes do Sistema</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Estes arquivos exigem permissão de administrador.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Algumas pastas exigem permissão de administrador.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 está aberto. Encerre-o para incluir o cache.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 estão abertos. Encerre-os para incluir os caches.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Maiores itens</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Mostrar no %1</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>e mais %1 itens</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>Mostrar mais %1</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Nada verificado ainda</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Encontre caches, arquivos temporários e sobras.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Iniciar verificação inteligente</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Em andamento</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Itens verificados</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Decorrido</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Limpando</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Limpeza concluída</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Requer acesso total ao disco</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Requer administrador</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Selecionar recomendados</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Verificar novamente</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>%1 podem ser limpos</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>SEGURO PARA LIMPAR</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>REVISAR ANTES DE LIMPAR</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>NÃO PODE SER DESFEITO</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>movidos para a %1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>excluídos permanentemente</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · alguns exigem permissão de administrador</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>Limpar %1</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -160,10 +331,6 @@
 </context>
 <context>
     <name>MenuBar</name>
-    <message>
-        <source>Dustvane Website</source>
-        <translation>Site do Dustvane</translation>
-    </message>
     <message>
         <source>File</source>
         <translation>Arquivo</translation>
@@ -296,6 +463,10 @@
         <source>Check for Updates</source>
         <translation>Verificar atualizações</translation>
     </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Site do Dustvane</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -304,12 +475,108 @@
         <translation>Desfazer</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>Versão %1</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Atualizar agora</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Instalar agora</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>O Dustvane está atualizado</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>A versão %1 é a mais recente.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Há uma atualização disponível</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>A versão %1 está disponível. Você tem a %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Não foi possível procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Verifique sua conexão com a Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Baixando a atualização…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>A atualização está pronta</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>A versão %1 foi baixada e verificada.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>O Dustvane será encerrado para instalá-la.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Você poderá instalá-la quando a limpeza terminar.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Você poderá instalá-la quando a ação de Dados do Sistema terminar.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Instalando a atualização…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Arraste o Dustvane para Aplicativos na janela que se abrir para substituir esta versão.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>A nova versão é aberta no instalador de pacotes. O Dustvane é encerrado para que possa ser substituído.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Procurando atualizações…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>A versão %1 está instalada.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Novidades</translation>
     </message>
     <message>
         <source>Keep Dustvane running?</source>
@@ -337,6 +604,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Verificado %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Verificação inteligente</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Visão geral</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Verificar novamente</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver tudo</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Saúde do disco</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Arquivos do sistema protegidos</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Liberado este mês</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Verificação agendada</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>livres de %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 prontos para limpar</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Seu disco de inicialização está quase cheio</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Mantenha seu disco em forma</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 purgáveis</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Apps, documentos e sistema</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Recuperável</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Nunca verificado</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Última verificação</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Principais recomendações</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>O que a verificação inteligente examina</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -345,6 +719,10 @@
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
     </message>
 </context>
 <context>

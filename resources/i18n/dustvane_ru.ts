@@ -142,6 +142,177 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 запущено</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>Очищать больше нечего. Сканируйте снова в любое время.</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>Объектов: %1</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>Для некоторых папок нужен полный доступ к диску.</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>Для некоторых папок может потребоваться полный доступ к диску.</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Открыть Системные настройки</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>Для этих файлов нужны права администратора.</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>Для некоторых папок нужны права администратора.</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 открыто. Завершите его, чтобы включить его кэш.</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 открыты. Завершите их, чтобы включить их кэши.</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>Самые большие объекты</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Показать в %1</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>и ещё объектов: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>Показать ещё %1</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>Сканирование ещё не выполнялось</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>Поиск кэшей, временных файлов и остатков.</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>Начать умное сканирование</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Сканирование</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>Проверено объектов</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Прошло</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>Очистка завершена</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>найдено</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Нужен полный доступ к диску</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Нужны права администратора</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>Выбрать рекомендуемые</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>Можно очистить %1</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>БЕЗОПАСНО ОЧИЩАТЬ</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>ПРОВЕРЬТЕ ПЕРЕД ОЧИСТКОЙ</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>НЕОБРАТИМО</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>перемещаются в раздел «%1»</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>удаляются безвозвратно</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · для некоторых нужны права администратора</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>Выбрано: &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>Очистить %1</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -161,10 +332,6 @@
 </context>
 <context>
     <name>MenuBar</name>
-    <message>
-        <source>Dustvane Website</source>
-        <translation>Сайт Dustvane</translation>
-    </message>
     <message>
         <source>File</source>
         <translation>Файл</translation>
@@ -297,6 +464,10 @@
         <source>Check for Updates</source>
         <translation>Проверить обновления</translation>
     </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Сайт Dustvane</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -305,12 +476,108 @@
         <translation>Отменить</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>Версия %1</translation>
+        <source>Cancel</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane обновлён</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>Версия %1 — последняя.</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>Доступна версия %1. У вас установлена %2.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Не удалось проверить обновления</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>Загрузка обновления…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>Обновление готово</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>Версия %1 загружена и проверена.</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Для установки Dustvane завершит работу.</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>Его можно будет установить после завершения очистки.</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>Его можно будет установить после завершения действия с системными данными.</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>Установка обновления…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>Перетяните Dustvane в папку «Программы» в открывшемся окне, чтобы заменить эту версию.</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>Новая версия откроется в установщике пакетов. Dustvane завершит работу, чтобы его можно было заменить.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Проверка обновлений…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>Установлена версия %1.</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Что нового</translation>
     </message>
     <message>
         <source>Keep Dustvane running?</source>
@@ -338,6 +605,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>Проверено %1</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Еженедельно</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Ежемесячно</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Умное сканирование</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>Состояние диска</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>Системные файлы защищены</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>Освобождено за месяц</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>Сканирование по расписанию</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>свободно из %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>Можно очистить %1</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>Загрузочный диск почти заполнен</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>Держите диск в порядке</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>очищаемо: %1</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>Приложения, файлы, система</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>Можно освободить</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>Ещё не сканировалось</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>Последнее сканирование</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>Главные рекомендации</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>Что проверяет умное сканирование</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -346,6 +720,10 @@
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,177 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 正在运行</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>没有可清理的内容。可随时重新扫描。</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 个项目</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>部分文件夹需要完全磁盘访问权限。</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>部分文件夹可能需要完全磁盘访问权限。</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>打开系统设置</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>这些文件需要管理员权限。</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>部分文件夹需要管理员权限。</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 正在运行。退出它即可包含其缓存。</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 正在运行。退出它们即可包含其缓存。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>最大的项目</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>在%1中显示</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>还有 %1 个项目</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>再显示 %1 个</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>尚未扫描</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>查找缓存、临时文件和残留文件。</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>开始智能扫描</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>正在扫描</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>已检查项目</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>已用时间</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>正在清理</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>清理完成</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>已找到</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>需要完全磁盘访问权限</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>需要管理员权限</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>选择推荐项</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>可清理 %1</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>可安全清理</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>清理前请检查</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>无法撤销</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>将移到%1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>将被永久删除</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · 部分需要管理员权限</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>已选择 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>清理 %1</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -159,10 +330,6 @@
 </context>
 <context>
     <name>MenuBar</name>
-    <message>
-        <source>Dustvane Website</source>
-        <translation>Dustvane 网站</translation>
-    </message>
     <message>
         <source>File</source>
         <translation>文件</translation>
@@ -295,6 +462,10 @@
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 网站</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -303,12 +474,108 @@
         <translation>撤销</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>版本 %1</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>立即安装</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane 已是最新版本</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>版本 %1 是最新版本。</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>有可用的更新</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>版本 %1 现已推出。你的版本是 %2。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>无法检查更新</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>正在下载更新…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>更新已准备就绪</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>版本 %1 已下载并通过验证。</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane 将退出以进行安装。</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>清理完成后即可安装。</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>“系统数据”操作完成后即可安装。</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>正在安装更新…</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>在打开的窗口中将 Dustvane 拖到“应用程序”，以替换此版本。</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>新版本将在软件包安装程序中打开。Dustvane 将退出，以便替换为新版本。</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>已安装版本 %1。</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新功能</translation>
     </message>
     <message>
         <source>Keep Dustvane running?</source>
@@ -336,6 +603,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>%1扫描</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智能扫描</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>查看全部</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>磁盘状况</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>系统文件受保护</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>本月已释放</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>定时扫描</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>可用，共 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 可清理</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>你的启动磁盘快满了</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>让磁盘保持最佳状态</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 可清除</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>应用、文稿和系统</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>可回收</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>从未扫描</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>上次扫描</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>主要建议</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>智能扫描检查的内容</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -344,6 +718,10 @@
     <message>
         <source>Finder</source>
         <translation>访达</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,177 @@
     </message>
 </context>
 <context>
+    <name>CleanupPage</name>
+    <message>
+        <source>%1 is running</source>
+        <translation>%1 正在執行</translation>
+    </message>
+    <message>
+        <source>Nothing left to clean. Rescan any time.</source>
+        <translation>沒有可清理的內容。可隨時重新掃描。</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 個項目</translation>
+    </message>
+    <message>
+        <source>Some folders need Full Disk Access.</source>
+        <translation>部分檔案夾需要完整磁碟取用權限。</translation>
+    </message>
+    <message>
+        <source>Some folders may need Full Disk Access.</source>
+        <translation>部分檔案夾可能需要完整磁碟取用權限。</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>打開系統設定</translation>
+    </message>
+    <message>
+        <source>These files need administrator rights.</source>
+        <translation>這些檔案需要管理員權限。</translation>
+    </message>
+    <message>
+        <source>Some folders need administrator rights.</source>
+        <translation>部分檔案夾需要管理員權限。</translation>
+    </message>
+    <message>
+        <source>%1 is open. Quit it to include its cache.</source>
+        <translation>%1 正在執行。結束它即可包含其快取。</translation>
+    </message>
+    <message>
+        <source>%1 are open. Quit them to include their caches.</source>
+        <translation>%1 正在執行。結束它們即可包含其快取。</translation>
+    </message>
+    <message>
+        <source>Largest items</source>
+        <translation>最大的項目</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>在%1中顯示</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>and %1 more items</source>
+        <translation>還有 %1 個項目</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>再顯示 %1 個</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Nothing scanned yet</source>
+        <translation>尚未掃描</translation>
+    </message>
+    <message>
+        <source>Find caches, temporary files and leftovers.</source>
+        <translation>尋找快取、暫存檔案和殘留檔案。</translation>
+    </message>
+    <message>
+        <source>Start Smart Scan</source>
+        <translation>開始智慧掃描</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>正在掃描</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>進行中</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>已檢查項目</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>已用時間</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>正在清理</translation>
+    </message>
+    <message>
+        <source>Cleanup complete</source>
+        <translation>清理完成</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>已找到</translation>
+    </message>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>需要完整磁碟取用權限</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>需要管理員權限</translation>
+    </message>
+    <message>
+        <source>Select recommended</source>
+        <translation>選取建議項目</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>%1 can be cleaned</source>
+        <translation>可清理 %1</translation>
+    </message>
+    <message>
+        <source>SAFE TO CLEAN</source>
+        <translation>可安全清理</translation>
+    </message>
+    <message>
+        <source>REVIEW BEFORE CLEANING</source>
+        <translation>清理前請檢查</translation>
+    </message>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <translation>無法復原</translation>
+    </message>
+    <message>
+        <source>moved to the %1</source>
+        <translation>將移到%1</translation>
+    </message>
+    <message>
+        <source>deleted permanently</source>
+        <translation>將被永久刪除</translation>
+    </message>
+    <message>
+        <source> · some need admin</source>
+        <translation> · 部分需要管理員權限</translation>
+    </message>
+    <message>
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
+        <translation>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;%3</translation>
+    </message>
+    <message>
+        <source>Clean %1</source>
+        <translation>清理 %1</translation>
+    </message>
+</context>
+<context>
     <name>Gauge</name>
     <message>
         <source>used</source>
@@ -159,10 +330,6 @@
 </context>
 <context>
     <name>MenuBar</name>
-    <message>
-        <source>Dustvane Website</source>
-        <translation>Dustvane 網站</translation>
-    </message>
     <message>
         <source>File</source>
         <translation>檔案</translation>
@@ -295,6 +462,10 @@
         <source>Check for Updates</source>
         <translation>檢查更新</translation>
     </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 網站</translation>
+    </message>
 </context>
 <context>
     <name>Overlay</name>
@@ -303,12 +474,108 @@
         <translation>還原</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>版本 %1</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Install now</source>
+        <translation>立即安裝</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Dustvane is up to date</source>
+        <translation>Dustvane 已是最新版本</translation>
+    </message>
+    <message>
+        <source>Version %1 is the latest version.</source>
+        <translation>版本 %1 是最新版本。</translation>
+    </message>
+    <message>
+        <source>An update is available</source>
+        <translation>有可用的更新</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. You have %2.</source>
+        <translation>版本 %1 現已推出。你的版本是 %2。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>無法檢查更新</translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation>請檢查網路連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Downloading the update…</source>
+        <translation>正在下載更新⋯</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>The update is ready</source>
+        <translation>更新已準備就緒</translation>
+    </message>
+    <message>
+        <source>Version %1 has been downloaded and verified.</source>
+        <translation>版本 %1 已下載並通過驗證。</translation>
+    </message>
+    <message>
+        <source>Dustvane quits to install it.</source>
+        <translation>Dustvane 將結束以進行安裝。</translation>
+    </message>
+    <message>
+        <source>You can install it once the cleanup has finished.</source>
+        <translation>清理完成後即可安裝。</translation>
+    </message>
+    <message>
+        <source>You can install it once the System Data action has finished.</source>
+        <translation>「系統資料」操作完成後即可安裝。</translation>
+    </message>
+    <message>
+        <source>Installing the update…</source>
+        <translation>正在安裝更新⋯</translation>
+    </message>
+    <message>
+        <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
+        <translation>在開啟的視窗中將 Dustvane 拖到「應用程式」，以取代此版本。</translation>
+    </message>
+    <message>
+        <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
+        <translation>新版本將在套件安裝程式中開啟。Dustvane 將結束，以便替換為新版本。</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在檢查更新⋯</translation>
+    </message>
+    <message>
+        <source>Version %1 is installed.</source>
+        <translation>已安裝版本 %1。</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>新功能</translation>
     </message>
     <message>
         <source>Keep Dustvane running?</source>
@@ -336,6 +603,113 @@
     </message>
 </context>
 <context>
+    <name>OverviewPage</name>
+    <message>
+        <source>Scanned %1</source>
+        <translation>%1掃描</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智慧掃描</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概覽</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>查看全部</translation>
+    </message>
+    <message>
+        <source>Disk health</source>
+        <translation>磁碟狀況</translation>
+    </message>
+    <message>
+        <source>System files protected</source>
+        <translation>系統檔案受保護</translation>
+    </message>
+    <message>
+        <source>Freed this month</source>
+        <translation>本月已釋放</translation>
+    </message>
+    <message>
+        <source>Scheduled scan</source>
+        <translation>排程掃描</translation>
+    </message>
+    <message>
+        <source>free of %1</source>
+        <translation>可用，共 %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>%1 ready to clean</source>
+        <translation>%1 可清理</translation>
+    </message>
+    <message>
+        <source>Your startup disk is almost full</source>
+        <translation>你的啟動磁碟快滿了</translation>
+    </message>
+    <message>
+        <source>Keep your disk in shape</source>
+        <translation>讓磁碟保持最佳狀態</translation>
+    </message>
+    <message>
+        <source>%1 purgeable</source>
+        <translation>%1 可清除</translation>
+    </message>
+    <message>
+        <source>Apps, documents &amp; system</source>
+        <translation>App、文件和系統</translation>
+    </message>
+    <message>
+        <source>Reclaimable</source>
+        <translation>可回收</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Never scanned</source>
+        <translation>從未掃描</translation>
+    </message>
+    <message>
+        <source>Last scan</source>
+        <translation>上次掃描</translation>
+    </message>
+    <message>
+        <source>Top recommendations</source>
+        <translation>主要建議</translation>
+    </message>
+    <message>
+        <source>What Smart Scan looks at</source>
+        <translation>智慧掃描檢查的內容</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Trash</source>
@@ -344,6 +718,10 @@
     <message>
         <source>Finder</source>
         <translation>Finder</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>檔案</translation>
     </message>
 </context>
 <context>

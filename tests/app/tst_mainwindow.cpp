@@ -265,7 +265,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QList<ui::PageHeader *> headers = window.stack()->findChildren<ui::PageHeader *>();
-        QCOMPARE(headers.size(), 5);
+        // Every page has a header; the Cleanup page has one in each of its views.
+        for (int i = 0; i < window.stack()->count(); ++i)
+            QVERIFY(!window.stack()->widget(i)->findChildren<ui::PageHeader *>().isEmpty());
         if (!macLook()) {
             QVERIFY(!window.sidebarToggle());
             QVERIFY(window.sidebar()->isVisible());

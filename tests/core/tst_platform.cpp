@@ -76,7 +76,11 @@ private slots:
     void names()
     {
         QCOMPARE(platform::trashName(), QStringLiteral("Trash"));
+#if defined(Q_OS_MACOS)
         QCOMPARE(platform::fileManagerName(), QStringLiteral("Finder"));
+#else
+        QCOMPARE(platform::fileManagerName(), QStringLiteral("Files"));
+#endif
     }
 
     void platformOnlyOperationsReportFalse()

@@ -1,0 +1,266 @@
+// The Cleanup page's detail pane: the current category with its notes and its largest items, paged.
+
+#include "app/pages/cleanuppage.h"
+
+#include "core/appstate.h"
+#include "core/fmt.h"
+#include "core/platform.h"
+#include "ui/theme.h"
+#include "ui/widgets.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+constexpr int firstPage = 15; // item rows a category shows at first
+constexpr int pageStep = 50;  // rows each "Show more" adds at most
+
+QString itemIcon(const QString &categoryId, const FoundItem &item)
+{
+    if (categoryId == QLatin1String("browser"))
+        return QStringLiteral("globe");
+    if (item.contentsOnly)
+        return QStringLiteral("folder");
+    // An extension of at most four characters (an empty one too) marks a file; "com.apple.Safari" is a folder.
+    const qsizetype dot = item.name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0 && dot > item.name.size() - 6)
+        return QStringLiteral("file");
+    return QStringLiteral("folder");
+}
+
+// The apps that own some of the items, each once, in the order first met.
+QStringList runningOwners(const CategoryResult &r)
+{
+    QStringList owners;
+    for (const FoundItem &item : r.items) {
+        if (!item.owner.isEmpty() && !owners.contains(item.owner))
+            owners.append(item.owner);
+    }
+    return owners;
+}
+
+// A note of the pane. Its icon column ends in a stretch, which would let the note take a share of the pane's spare
+// height; it keeps the height its text needs.
+Note *paneNote(Note::Kind kind, const QString &icon, const QString &text)
+{
+    auto *note = new Note(kind, icon, text);
+    note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    return note;
+}
+
+QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *check)
+{
+    auto *row = new QWidget;
+    QHBoxLayout *line = hbox(12, QMargins(2, 8, 2, 8));
+    row->setLayout(line);
+    if (check)
+        line->addWidget(check);
+
+    QHBoxLayout *what = hbox(10);
+    what->addWidget(new IconView(itemIcon(categoryId, item), Tone::Text3, 18));
+    QVBoxLayout *texts = vbox(1);
+    auto *name = new ElidedLabel(item.name);
+    name->setStyleSheet(QStringLiteral("font-weight: 500;"));
+    name->setToolTip(plainToolTip(QDir::toNativeSeparators(item.path)));
+    texts->addWidget(name);
+    ElidedLabel *where = nullptr;
+    if (!item.owner.isEmpty()) {
+        where = new ElidedLabel(QCoreApplication::translate("CleanupPage", "%1 is running").arg(item.owner), "warn");
+        where->setStyleSheet(QStringLiteral("font-size: 11px;"));
+    } else {
+        where = new ElidedLabel(fmt::shortPath(QFileInfo(item.path).path()), "mono");
+        where->setStyleSheet(QStringLiteral("font-size: 10px;"));
+    }
+    texts->addWidget(where);
+    what->addLayout(texts, 1);
+    line->addLayout(what, 1);
+
+    auto *age = new ElidedLabel(item.newestMs > 0 ? fmt::age(QDateTime::fromMSecsSinceEpoch(item.newestMs)) : QString(),
+                                "micro");
+    age->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    age->setFixedWidth(84);
+    line->addWidget(age);
+
+    QLabel *size = label(fmt::bytes(item.bytes), "num");
+    size->setFixedWidth(80);
+    size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->addWidget(size);
+    return row;
+}
+
+} // namespace
+
+void CleanupPage::rebuildDetail()
+{
+    clearLayout(detailLayout);
+    itemChecks.clear();
+    categoryCheck = nullptr;
+
+    const CategoryResult *r = state->result(currentId);
+    if (!r) {
+        detailLayout->addWidget(label(QCoreApplication::translate("CleanupPage", "Nothing left to clean. Rescan any time."),
+                                      "sub"));
+        detailLayout->addStretch();
+        return;
+    }
+    const CategoryDef &def = r->def;
+    const QString id = def.id;
+    const bool emptyAndBlocked = r->bytes == 0 && r->blocked;
+
+    QHBoxLayout *head = hbox(16);
+    head->addWidget(new IconTile(def.icon, def.color, 44), 0, Qt::AlignTop);
+    QVBoxLayout *title = vbox(4);
+    title->addWidget(new ElidedLabel(def.name, "h2"));
+    QHBoxLayout *badges = hbox(8);
+    badges->addWidget(new Pill(def.safety));
+    badges->addStretch();
+    title->addLayout(badges);
+    head->addLayout(title, 1);
+    QVBoxLayout *figures = vbox(0);
+    QLabel *amount = label(emptyAndBlocked ? QStringLiteral("—") : fmt::bytes(r->bytes), "value");
+    amount->setObjectName(QStringLiteral("detailAmount"));
+    amount->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    amount->setAlignment(Qt::AlignRight);
+    figures->addWidget(amount);
+    QLabel *count = label(emptyAndBlocked ? needsAccessText()
+                                          : QCoreApplication::translate("CleanupPage", "%1 items").arg(fmt::count(r->files)),
+                          "mono");
+    count->setAlignment(Qt::AlignRight);
+    figures->addWidget(count);
+    head->addLayout(figures);
+    detailLayout->addLayout(head);
+
+    if (def.safety != Safety::Permanent) {
+        QLabel *description = label(def.description, "sub");
+        description->setWordWrap(true);
+        description->setToolTip(plainToolTip(def.location));
+        description->setContentsMargins(60, 6, 0, 0);
+        detailLayout->addWidget(description);
+    }
+    detailLayout->addSpacing(18);
+    if (def.safety == Safety::Permanent)
+        detailLayout->addWidget(paneNote(Note::Kind::Warning, QStringLiteral("alert"), def.description.toHtmlEscaped()));
+
+    // The access notes stand without their buttons where the system has no such settings pane or restart: neither
+    // can do anything there.
+    if (Theme::get()->macLook) {
+        if (def.needsFullDiskAccess || r->blocked) {
+            detailLayout->addSpacing(10);
+            Note *note = paneNote(Note::Kind::Accent, QStringLiteral("lock"),
+                                  r->blocked ? QCoreApplication::translate("CleanupPage", "Some folders need Full Disk Access.")
+                                             : QCoreApplication::translate("CleanupPage",
+                                                                           "Some folders may need Full Disk Access."));
+            note->setObjectName(QStringLiteral("accessNote"));
+#ifdef Q_OS_MACOS
+            connect(note->addAction(QCoreApplication::translate("CleanupPage", "Open System Settings")),
+                    &QPushButton::clicked, this, [] { platform::openFullDiskAccessSettings(); });
+#endif
+            detailLayout->addWidget(note);
+        }
+    } else if ((def.needsAdmin || r->blocked) && !platform::isElevated()) {
+        detailLayout->addSpacing(10);
+        Note *note = paneNote(Note::Kind::Accent, QStringLiteral("lock"),
+                              def.needsAdmin
+                                  ? QCoreApplication::translate("CleanupPage", "These files need administrator rights.")
+                                  : QCoreApplication::translate("CleanupPage", "Some folders need administrator rights."));
+        note->setObjectName(QStringLiteral("accessNote"));
+        detailLayout->addWidget(note);
+    }
+
+    const QStringList owners = runningOwners(*r);
+    if (!owners.isEmpty()) {
+        detailLayout->addSpacing(10);
+        const QString names = owners.join(QStringLiteral(", ")).toHtmlEscaped();
+        Note *note = paneNote(Note::Kind::Warning, QStringLiteral("alert"),
+                              owners.size() == 1
+                                  ? QCoreApplication::translate("CleanupPage", "%1 is open. Quit it to include its cache.")
+                                        .arg(names)
+                                  : QCoreApplication::translate("CleanupPage",
+                                                                "%1 are open. Quit them to include their caches.")
+                                        .arg(names));
+        note->setObjectName(QStringLiteral("runningNote"));
+        detailLayout->addWidget(note);
+    }
+
+    if (r->items.isEmpty()) {
+        detailLayout->addStretch();
+        return;
+    }
+
+    QHBoxLayout *itemsHead = hbox(0, QMargins(0, 22, 0, 8));
+    itemsHead->addWidget(eyebrow(QCoreApplication::translate("CleanupPage", "Largest items")));
+    itemsHead->addStretch();
+    const QString largest = r->items.first().path;
+    if (!largest.isEmpty()) {
+        auto *reveal = new Button(QCoreApplication::translate("CleanupPage", "Show in %1").arg(platform::fileManagerName()),
+                                  "link", QStringLiteral("external"));
+        connect(reveal, &QPushButton::clicked, this, [largest] { platform::revealInFileManager(largest); });
+        itemsHead->addWidget(reveal);
+    }
+    detailLayout->addLayout(itemsHead);
+    detailLayout->addWidget(new Divider);
+
+    const int total = int(r->items.size());
+    const int shown = std::min(shownCount.value(id, firstPage), total);
+
+    if (!def.recycleBin) {
+        QHBoxLayout *allRow = hbox(0, QMargins(2, 10, 2, 10));
+        categoryCheck = new QCheckBox(QCoreApplication::translate("CleanupPage", "Select all"));
+        categoryCheck->setObjectName(QStringLiteral("categoryCheck"));
+        categoryCheck->setTristate(true);
+        categoryCheck->setCheckState(Qt::CheckState(state->selectionState(id)));
+        connect(categoryCheck, &QCheckBox::clicked, this,
+                [this, id] { state->setSelected(id, state->selectionState(id) != Qt::Checked); });
+        allRow->addWidget(categoryCheck);
+        detailLayout->addLayout(allRow);
+        detailLayout->addWidget(new Divider);
+    }
+
+    for (int i = 0; i < shown; ++i) {
+        const FoundItem &item = r->items.at(i);
+        QCheckBox *check = nullptr;
+        if (!def.recycleBin) {
+            check = new QCheckBox;
+            check->setChecked(state->isItemSelected(id, item.path));
+            const QString path = item.path;
+            connect(check, &QCheckBox::toggled, this, [this, id, path](bool on) { state->setItemSelected(id, path, on); });
+            itemChecks.append({check, path});
+        }
+        detailLayout->addWidget(itemRow(id, item, check));
+        detailLayout->addWidget(new Divider);
+    }
+
+    const int rest = total - shown;
+    if (rest > 0) {
+        const int step = std::min(rest, pageStep);
+        QHBoxLayout *more = hbox(12, QMargins(12, 9, 2, 0));
+        more->addWidget(label(QCoreApplication::translate("CleanupPage", "and %1 more items").arg(fmt::count(rest)), "sub"));
+        more->addStretch();
+        auto *button = new Button(QCoreApplication::translate("CleanupPage", "Show %1 more").arg(step), "link");
+        button->setObjectName(QStringLiteral("showMore"));
+        connect(button, &QPushButton::clicked, this, [this, id, shown, step] { showMoreItems(id, shown, step); });
+        more->addWidget(button);
+        detailLayout->addLayout(more);
+    }
+    detailLayout->addStretch();
+}
+
+void CleanupPage::showMoreItems(const QString &id, int shown, int step)
+{
+    shownCount.insert(id, shown + step);
+    const int scrolled = detailScroll->verticalScrollBar()->value();
+    rebuildDetail();
+    // The new rows are laid out once the event loop runs again; the pane then goes back to where it was.
+    QTimer::singleShot(0, Qt::PreciseTimer, this, [this, scrolled] { detailScroll->verticalScrollBar()->setValue(scrolled); });
+}
+
+} // namespace ui

@@ -1,0 +1,107 @@
+#pragma once
+
+// Building helpers that more than one page uses. GUI thread only.
+
+#include "core/fmt.h"
+#include "ui/theme.h"
+#include "ui/widgets.h"
+
+#include <QBoxLayout>
+#include <QDateTime>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace ui {
+
+// A new widget that holds `content` centred horizontally and no wider than `maxWidth`, near the top: the free height
+// goes below it. The new widget owns `content`.
+inline QWidget *centeredColumn(QWidget *content, int maxWidth)
+{
+    auto *holder = new QWidget;
+    QVBoxLayout *column = vbox(0, QMargins(32, 24, 32, 24));
+    holder->setLayout(column);
+    column->addStretch(0);
+    QHBoxLayout *row = hbox(0);
+    row->addStretch();
+    content->setMaximumWidth(maxWidth);
+    row->addWidget(content, 1);
+    row->addStretch();
+    column->addLayout(row);
+    column->addStretch(2);
+    return holder;
+}
+
+// One figure of a running scan: a value ("—" until set) over its caption, both centred. The value label is returned
+// through `value`; the caller adds the column to its row with stretch 1.
+inline QVBoxLayout *statColumn(const QString &caption, QLabel **value)
+{
+    QVBoxLayout *column = vbox(2);
+    QLabel *figure = label(QStringLiteral("—"), "num");
+    figure->setAlignment(Qt::AlignCenter);
+    figure->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    column->addWidget(figure);
+    QLabel *text = label(caption, "micro");
+    text->setAlignment(Qt::AlignCenter);
+    column->addWidget(text);
+    if (value)
+        *value = figure;
+    return column;
+}
+
+// fmt::age for the middle of a sentence ("Scanned today"): only its first letter turns to lower case, so words the
+// language writes with a capital keep it ("vor 3 Tagen").
+inline QString ageInSentence(const QDateTime &moment)
+{
+    QString text = fmt::age(moment);
+    if (!text.isEmpty())
+        text[0] = text.at(0).toLower();
+    return text;
+}
+
+// The rectangle a 1 px outline of `w` is drawn on: its own rectangle inset by half a pixel.
+inline QRectF outlineRect(const QWidget *w)
+{
+    return QRectF(0.5, 0.5, w->width() - 1, w->height() - 1);
+}
+
+// The base of painted cards and rows that act like one big button: a release of any mouse button inside runs the
+// callback, and the widget repaints as the mouse enters and leaves it and on Theme::changed. Without a callback it
+// reacts to nothing; subclasses paint the hover state only when clickable().
+class ClickArea : public QWidget
+{
+public:
+    explicit ClickArea(std::function<void()> onClick)
+        : m_onClick(std::move(onClick))
+    {
+        setAttribute(Qt::WA_Hover);
+        connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    }
+
+    bool clickable() const { return bool(m_onClick); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
+            update();
+        return QWidget::event(e);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (m_onClick && rect().contains(e->position().toPoint()))
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace ui

@@ -1,0 +1,113 @@
+// The Overview and Cleanup pages before, during and after a Smart Scan: a scan caught halfway, the review of sample
+// results made harder (a long name, one partly ticked category, a blocked one, a category of many items paged once),
+// its permanent and blocked categories, and the review of a real scan of the fixture home.
+
+#include "tests/tools/windowshots.h"
+
+#include "app/mainwindow.h"
+#include "app/pages/cleanuppage.h"
+#include "core/appstate.h"
+#include "ui/sidebar.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+
+ui::CleanupPage *cleanupPage(ui::MainWindow *window)
+{
+    return qobject_cast<ui::CleanupPage *>(window->page(ui::Sidebar::Cleanup));
+}
+
+// Three categories done, the fourth running, as the model holds it while a scan runs.
+void halfwayScan(AppState *state)
+{
+    AppState sample;
+    sample.loadDemo();
+    state->categories = sample.categories;
+    state->progressResults = QList<CategoryResult>(sample.categories.size());
+    state->foundBytes = 0;
+    for (int i = 0; i < 3; ++i) {
+        state->progressResults[i] = sample.results.at(i);
+        state->foundBytes += sample.results.at(i).bytes;
+    }
+    state->currentCategory = 3;
+    state->filesChecked = 48213;
+    state->currentPath = QDir::homePath() + QStringLiteral("/Library/Logs/DiagnosticReports/Example-2024-05-01.crash");
+    state->scanTimer.start();
+    state->setPhase(AppState::Scanning);
+    emit state->scanProgressChanged();
+}
+
+void overviewScanning(ui::MainWindow *window, AppState *state)
+{
+    halfwayScan(state);
+    window->go(ui::Sidebar::Overview);
+}
+
+void cleanupScanning(ui::MainWindow *window, AppState *state)
+{
+    halfwayScan(state);
+    window->go(ui::Sidebar::Cleanup);
+}
+
+// The sample results with what makes a review hard: a long name, a category of 184 items, one item unticked, and a
+// category that found nothing because it may not look.
+void hardReview(AppState *state)
+{
+    state->loadDemo();
+    CategoryResult &caches = state->results[1];
+    caches.items[0].name = QStringLiteral("com.example.an-application-with-a-really-long-bundle-name.helper");
+    for (int i = 0; i < 180; ++i) {
+        FoundItem item = caches.items.last();
+        item.name = QStringLiteral("com.example.app%1").arg(i);
+        item.path = QDir::homePath() + QStringLiteral("/Library/Caches/") + item.name;
+        item.bytes = 1000 + i;
+        caches.items.append(item);
+    }
+    CategoryResult &thumbs = state->results[4];
+    thumbs.bytes = 0;
+    thumbs.items.clear();
+    thumbs.blocked = true;
+    state->selectRecommended();
+    emit state->resultsChanged();
+    state->setItemSelected(caches.def.id, caches.items.at(1).path, false);
+}
+
+void review(ui::MainWindow *window, AppState *state)
+{
+    hardReview(state);
+    window->go(ui::Sidebar::Cleanup);
+    cleanupPage(window)->focusCategory(QStringLiteral("appcache"));
+    windowshots::settle(100);
+    if (auto *more = cleanupPage(window)->findChild<QPushButton *>(QStringLiteral("showMore")))
+        more->click();
+}
+
+template<const char *Id>
+void reviewOf(ui::MainWindow *window, AppState *state)
+{
+    hardReview(state);
+    window->go(ui::Sidebar::Cleanup);
+    cleanupPage(window)->focusCategory(QString::fromLatin1(Id));
+}
+
+constexpr char trash[] = "trash";
+constexpr char thumbs[] = "thumbs";
+
+void fixtureReview(ui::MainWindow *window, AppState *state)
+{
+    state->startScan();
+    while (state->phase == AppState::Scanning)
+        windowshots::settle(50);
+    window->go(ui::Sidebar::Cleanup);
+}
+
+} // namespace
+
+DV_WINDOW_VIEW(10, "overview-scanning", overviewScanning);
+DV_WINDOW_VIEW(110, "cleanup-scanning", cleanupScanning);
+DV_WINDOW_VIEW(120, "cleanup-review", review);
+DV_WINDOW_VIEW(121, "cleanup-review-permanent", reviewOf<trash>);
+DV_WINDOW_VIEW(122, "cleanup-review-blocked", reviewOf<thumbs>);
+DV_WINDOW_VIEW(130, "cleanup-review-fixture", fixtureReview);
