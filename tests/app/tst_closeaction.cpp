@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "core/settings.h"
+#include "core/updater.h"
 #include "ui/aboutdialog.h"
 #include "ui/i18n.h"
 #include "ui/theme.h"
@@ -52,6 +53,8 @@ class CloseActionTest : public QObject
         window.reset();
         state = std::make_unique<AppState>();
         window = std::make_unique<ui::MainWindow>(state.get());
+        // A feed on a closed local port: update checks end at once, and never leave the machine.
+        window->updater()->feed = QUrl(QStringLiteral("https://127.0.0.1:9/upgrade.json"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->trayItem()->isShown());

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "core/cleaner.h"
+#include "core/updater.h"
 #include "ui/aboutdialog.h"
 #include "ui/appmenu.h"
 #include "ui/i18n.h"
@@ -15,6 +16,7 @@
 #include "ui/pagebits.h"
 #include "ui/sidebar.h"
 #include "ui/theme.h"
+#include "ui/updatedialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,6 +143,8 @@ class MenuBarTest : public QObject
     {
         state = std::make_unique<AppState>();
         window = std::make_unique<ui::MainWindow>(state.get());
+        // A feed on a closed local port: update checks end at once, and never leave the machine.
+        window->updater()->feed = QUrl(QStringLiteral("https://127.0.0.1:9/upgrade.json"));
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -354,6 +358,10 @@ private slots:
         QCOMPARE(browser.urls.last(), QUrl::fromLocalFile(Cleaner::logDir()));
         QVERIFY(Cleaner::logDir().startsWith(testenv::home()));
 
+        menuItem(*window, "File", "Check for Updates…")->trigger();
+        QVERIFY(window->contentRoot()->findChild<ui::UpdateDialog *>(QString(), Qt::FindDirectChildrenOnly));
+        qDeleteAll(window->contentRoot()->findChildren<ui::Overlay *>(QString(), Qt::FindDirectChildrenOnly));
+
         menuItem(*window, "File", "About Dustvane")->trigger();
         auto *about = window->contentRoot()->findChild<ui::AboutDialog *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(about && about->isVisible());
@@ -416,6 +424,11 @@ private slots:
         window->showAppMenu(window->mapToGlobal(QPoint(100, 60)));
         openMenus().first()->actions().at(3)->menu()->actions().at(1)->trigger();
         QCOMPARE(browser.urls, QList<QUrl>{ui::webPage("/support-center/")});
+        closeMenus();
+
+        window->showAppMenu(window->mapToGlobal(QPoint(100, 60)));
+        openMenus().first()->actions().at(2)->trigger();
+        QVERIFY(window->contentRoot()->findChild<ui::UpdateDialog *>(QString(), Qt::FindDirectChildrenOnly));
     }
 
     // A right click on the window's frame (the sidebar, the win look's title row, a page header) opens the menu
