@@ -4,6 +4,8 @@
 
 #include "ui/xsession.h"
 
+#include "app/quitting.h"
+
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "core/appstate.h"
@@ -16,7 +18,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -26,17 +27,6 @@ using CloseAction = AppSettings::CloseAction;
 CloseAction storedAction()
 {
     return AppSettings::instance()->closeAction();
-}
-
-// Runs `act` in the application's event loop; true when the program then quit within five seconds.
-bool quitsAfter(const std::function<void()> &act)
-{
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    timeout.start(5000);
-    QTimer::singleShot(0, qApp, act);
-    return QCoreApplication::exec() == 0;
 }
 
 } // namespace
@@ -147,14 +137,14 @@ private slots:
         QFETCH(bool, remember);
         window->close();
         QVERIFY(asking());
-        QVERIFY(quitsAfter([this, remember] { answer(false, remember); }));
+        QVERIFY(quitting::quitsAfter([this, remember] { answer(false, remember); }));
         QVERIFY(!window->isVisible());
         QCOMPARE(storedAction(), remember ? CloseAction::Quit : CloseAction::Ask);
 
         // The next run: closing quits at once when remembered, else it asks again.
         openWindow();
         if (remember) {
-            QVERIFY(quitsAfter([this] { window->close(); }));
+            QVERIFY(quitting::quitsAfter([this] { window->close(); }));
             QVERIFY(!asking());
         } else {
             window->close();
@@ -186,7 +176,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         AppSettings::instance()->setCloseAction(CloseAction::Quit);
-        QVERIFY(quitsAfter([this] { window->close(); }));
+        QVERIFY(quitting::quitsAfter([this] { window->close(); }));
         QVERIFY(!asking());
         QVERIFY(!window->isVisible());
     }
@@ -196,7 +186,7 @@ private slots:
     {
         xsession::stopTrayHost();
         QTRY_VERIFY_WITH_TIMEOUT(!window->trayItem()->isShown(), 10000);
-        QVERIFY(quitsAfter([this] { window->close(); }));
+        QVERIFY(quitting::quitsAfter([this] { window->close(); }));
         QVERIFY(!asking());
         QVERIFY(!window->isVisible());
         QCOMPARE(storedAction(), CloseAction::Ask);

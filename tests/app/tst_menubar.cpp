@@ -4,6 +4,8 @@
 
 #include "support/testenv.h"
 
+#include "app/quitting.h"
+
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "core/appstate.h"
@@ -29,7 +31,6 @@
 #include <QSettings>
 #include <QStackedWidget>
 
-#include <functional>
 
 namespace {
 
@@ -68,17 +69,6 @@ QAction *menuItem(ui::MainWindow &window, const QString &menu, const QString &te
         }
     }
     return nullptr;
-}
-
-// Runs `act` in the application's event loop; true when the program then quit within five seconds.
-bool quitsAfter(const std::function<void()> &act)
-{
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    timeout.start(5000);
-    QTimer::singleShot(0, qApp, act);
-    return QCoreApplication::exec() == 0;
 }
 
 // The application menus open at the moment (the window's pop-ups), top-level ones first.
@@ -300,11 +290,11 @@ private slots:
 
     void quitItemQuits()
     {
-        QVERIFY(quitsAfter([this] { press(window.get(), QKeySequence("Ctrl+Q")); }));
+        QVERIFY(quitting::quitsAfter([this] { press(window.get(), QKeySequence("Ctrl+Q")); }));
         QVERIFY(window->isQuitting());
         QVERIFY(!window->isVisible());
         openWindow();
-        QVERIFY(quitsAfter([this] { menuItem(*window, "File", "Quit Dustvane")->trigger(); }));
+        QVERIFY(quitting::quitsAfter([this] { menuItem(*window, "File", "Quit Dustvane")->trigger(); }));
     }
 
     // The Edit items act on the focused field; the field's own keys are never taken twice; elsewhere they do nothing.
