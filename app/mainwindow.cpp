@@ -3,6 +3,7 @@
 #include "app/pages/cleanuppage.h"
 #include "app/pages/overviewpage.h"
 #include "app/pages/settingspage.h"
+#include "app/pages/systemdatapage.h"
 #include "app/singleinstance.h"
 
 #include "core/appstate.h"
@@ -12,6 +13,7 @@
 #include "core/updater.h"
 #include "ui/aboutdialog.h"
 #include "ui/appmenu.h"
+#include "ui/confirmdialogs.h"
 #include "ui/icons.h"
 #include "ui/mac/macsupport.h"
 #include "ui/overlay.h"
@@ -148,8 +150,12 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     m_stack->addWidget(settingsPage);
 
     // System Data
-    if (systemdata::supported())
-        m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "System Data")));
+    if (systemdata::supported()) {
+        auto *systemDataPage = new SystemDataPage(state, m_stack);
+        connect(systemDataPage, &SystemDataPage::openCleanup, this, [this] { go(Sidebar::Cleanup); });
+        connect(systemDataPage, &SystemDataPage::confirmAction, this, &MainWindow::confirmSystemDataAction);
+        m_stack->addWidget(systemDataPage);
+    }
 
     if (mac)
         buildSidebarToggle(contentLayer);
@@ -224,6 +230,23 @@ void MainWindow::go(int page)
 {
     m_stack->setCurrentIndex(page);
     m_sidebar->setCurrent(page);
+}
+
+void MainWindow::confirmSystemDataAction(const QString &title, const QString &message, const QString &okText,
+                                         const QString &itemId)
+{
+    auto *dialog = new ConfirmDialog(m_contentRoot, title, message, okText, true);
+    connect(dialog, &ConfirmDialog::accepted, m_state, [this, itemId] {
+        // The model runs one action at a time and refuses others without a word: say so, never drop it unseen.
+        if (m_state->systemDataBusy) {
+            showToast(QCoreApplication::translate(
+                          "MainWindow", "Another System Data action is still running. Try again when it has finished."),
+                      false);
+            return;
+        }
+        m_state->runSystemDataAction(itemId);
+    });
+    dialog->open();
 }
 
 QWidget *MainWindow::page(int index) const

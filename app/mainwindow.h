@@ -115,6 +115,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Asks before a destructive System Data action; confirming runs the action of the row `itemId`.
+    void confirmSystemDataAction(const QString &title, const QString &message, const QString &okText,
+                                 const QString &itemId);
     void buildSidebarToggle(QWidget *contentLayer);
     void placeSidebarToggle(bool collapsed);
     void setupFrameless();

@@ -330,6 +330,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Eine andere Systemdaten-Aktion läuft noch. Versuche es erneut, wenn sie fertig ist.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
@@ -579,6 +586,30 @@
         <translation>Neuerungen</translation>
     </message>
     <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>Endgültiges Löschen ist aktiviert. Diese Dateien lassen sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Das Entleeren des %1s kann nicht widerrufen werden. Alles andere kommt in den %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Alles wird in den %1 gelegt, sodass du es später wiederherstellen kannst.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>%1 bereinigen?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Bereinigen und löschen</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message>
         <source>Keep Dustvane running?</source>
         <translation>Dustvane weiterlaufen lassen?</translation>
     </message>
@@ -722,7 +753,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Dateien</translation>
+        <translation>Dateimanager</translation>
     </message>
 </context>
 <context>
@@ -1121,10 +1152,6 @@
         <translation>Xcode ist nicht installiert</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Im Finder prüfen</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb legen</translation>
     </message>
@@ -1319,6 +1346,101 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>In einer App geöffnete Objekte wurden nicht angetastet</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Im %1 prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Benötigt Festplattenvollzugriff</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS entfernt die lokalen Time Machine-Snapshots auf diesem Volume. Deine Time Machine-Backups auf anderen Laufwerken sind nicht betroffen. macOS fragt nach deinem Administratorpasswort.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Simulatorgeräte, deren iOS-Laufzeit nicht mehr installiert ist, werden samt ihren Apps und Daten gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 werden in den Papierkorb gelegt. Xcode legt sie wieder an, wenn du erneut ein Gerät verbindest.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Systemdaten</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut scannen</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Sieh nach, was in den Systemdaten steckt</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Snapshots, Backups, Entwicklerdateien, Caches und mehr.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Systemdaten scannen</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Systemdaten werden gemessen …</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Freigebbar</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Von macOS verwaltet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Warum die Speicher-Einstellungen eine größere Zahl zeigen&lt;/b&gt;&lt;br&gt;macOS berechnet die Systemdaten als alles, was nach Apps, Dokumenten, Fotos und den übrigen Kategorien auf dem Volume übrig bleibt. Dieser Rest enthält auch, was keine App messen kann: den Spotlight-Index, APFS-Snapshots, entfernbaren Speicher und Systemdateien, die nur root lesen darf. Ohne Festplattenvollzugriff sieht Dustvane außerdem keine geschützten Ordner, daher ist seine Summe kleiner als die von macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>in den Systemdaten gemessen · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; davon kannst du angehen</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Wird ausgeführt …</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Wird aktualisiert …</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Am größten: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
     </message>
 </context>
 <context>

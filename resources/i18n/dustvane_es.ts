@@ -330,6 +330,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Todavía se está realizando otra acción de Datos del sistema. Vuelve a intentarlo cuando termine.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
@@ -579,6 +586,30 @@
         <translation>Novedades</translation>
     </message>
     <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>La eliminación permanente está activada. Estos archivos no se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Vaciar la %1 no se puede deshacer. Todo lo demás va a la %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Todo se moverá a la %1, así que podrás recuperarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>¿Limpiar %1?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Limpiar y eliminar</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
         <source>Keep Dustvane running?</source>
         <translation>¿Mantener Dustvane en funcionamiento?</translation>
     </message>
@@ -722,7 +753,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Archivos</translation>
+        <translation>el gestor de archivos</translation>
     </message>
 </context>
 <context>
@@ -1121,10 +1152,6 @@
         <translation>Xcode no está instalado</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Revisar en el Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Trasladar a la papelera</translation>
     </message>
@@ -1319,6 +1346,101 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>Los elementos abiertos en una app no se han tocado</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Revisar en %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Requiere acceso total al disco</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS eliminará las instantáneas locales de Time Machine de este disco. Tus copias de Time Machine en otras unidades no se verán afectadas. macOS te pedirá la contraseña de administrador.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Se eliminarán los dispositivos del simulador cuyo runtime de iOS ya no está instalado, junto con sus apps y datos.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>Se moverán %1 a la Papelera. Xcode los vuelve a crear cuando conectes de nuevo un dispositivo.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Datos del sistema</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Descubre qué hay en Datos del sistema</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Instantáneas, copias de seguridad, archivos de desarrollo, cachés y más.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Analizar datos del sistema</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Midiendo datos del sistema…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>medido</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Ajustes del Sistema</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Puedes recuperar</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Gestionado por macOS</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Por qué Ajustes de almacenamiento muestra una cifra mayor&lt;/b&gt;&lt;br&gt;macOS calcula Datos del sistema como todo lo que queda en el disco después de Apps, Documentos, Fotos y sus demás categorías. Ese resto incluye también cosas que ninguna app puede medir: el índice de Spotlight, las instantáneas APFS, el espacio purgable y los archivos del sistema reservados a root. Sin acceso total al disco, Dustvane tampoco ve las carpetas protegidas, así que su total es menor que el que indica macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>medidos en Datos del sistema · puedes actuar sobre &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Trabajando…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Más grandes: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>¿%1?</translation>
     </message>
 </context>
 <context>

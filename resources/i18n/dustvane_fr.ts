@@ -330,6 +330,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Une autre action sur les données système est encore en cours. Réessayez quand elle sera terminée.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
@@ -579,6 +586,30 @@
         <translation>Nouveautés</translation>
     </message>
     <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>La suppression définitive est activée. Ces fichiers ne pourront pas être récupérés.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Vider la %1 est irréversible. Tout le reste va dans la %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Tout sera placé dans la %1&#xa0;: vous pourrez le restaurer plus tard.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>Nettoyer %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Nettoyer et supprimer</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Nettoyer</translation>
+    </message>
+    <message>
         <source>Keep Dustvane running?</source>
         <translation>Laisser Dustvane actif ?</translation>
     </message>
@@ -722,7 +753,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Fichiers</translation>
+        <translation>gestionnaire de fichiers</translation>
     </message>
 </context>
 <context>
@@ -1121,10 +1152,6 @@
         <translation>Xcode n’est pas installé</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Vérifier dans le Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Placer dans la corbeille</translation>
     </message>
@@ -1319,6 +1346,101 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>Les éléments ouverts dans une app n’ont pas été touchés</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Vérifier dans le %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Nécessite l’accès complet au disque</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>au moins %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS va supprimer les instantanés locaux Time Machine de ce disque. Vos sauvegardes Time Machine sur d’autres disques ne sont pas concernées. macOS vous demandera votre mot de passe d’administrateur.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Les appareils du simulateur dont le runtime iOS n’est plus installé seront supprimés, avec leurs apps et leurs données.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 seront placés dans la Corbeille. Xcode les recrée quand vous reconnectez un appareil.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Données système</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Découvrez ce que contiennent les Données système</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Instantanés, sauvegardes, fichiers de développement, caches et plus encore.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Analyser les données système</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Mesure des données système…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Bloqué</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>mesuré</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Ouvrir Réglages Système</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Vous pouvez récupérer</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Géré par macOS</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Pourquoi les réglages Stockage affichent un chiffre plus élevé&lt;/b&gt;&lt;br&gt;macOS calcule les Données système comme tout ce qui reste sur le disque après les Apps, les Documents, les Photos et ses autres catégories. Ce reste comprend aussi ce qu’aucune app ne peut mesurer&#xa0;: l’index Spotlight, les instantanés APFS, l’espace purgeable et les fichiers système réservés à root. Sans l’accès complet au disque, Dustvane ne voit pas non plus les dossiers protégés&#xa0;: son total est donc inférieur à celui de macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>mesurés dans les Données système · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sur lesquels vous pouvez agir</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>En cours…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Les plus gros&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>別のシステムデータ操作がまだ実行中です。完了してからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
@@ -578,6 +585,30 @@
         <translation>新機能</translation>
     </message>
     <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>完全に削除する設定がオンです。これらのファイルは復元できません。</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>%1を空にすると元に戻せません。それ以外はすべて%1に移動します。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>すべて%1に移動するので、あとで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>%1 をクリーンアップしますか？</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>クリーンアップして削除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
         <source>Keep Dustvane running?</source>
         <translation>Dustvane の実行を続けますか？</translation>
     </message>
@@ -721,7 +752,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>ファイル</translation>
+        <translation>ファイルマネージャ</translation>
     </message>
 </context>
 <context>
@@ -1120,10 +1151,6 @@
         <translation>Xcode がインストールされていません</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Finder で確認</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>ゴミ箱に入れる</translation>
     </message>
@@ -1318,6 +1345,101 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>App で開かれている項目はそのままにしました</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>%1で確認</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>フルディスクアクセスが必要</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>%1 以上</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS がこのディスク上の Time Machine ローカルスナップショットを削除します。ほかのドライブにある Time Machine バックアップには影響しません。管理者パスワードの入力を求められます。</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>iOS ランタイムがインストールされていないシミュレータデバイスを、App とデータごと削除します。</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 をゴミ箱に移動します。デバイスを再び接続すると Xcode が作り直します。</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>システムデータ</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>システムデータの中身を確認</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>スナップショット、バックアップ、開発用ファイル、キャッシュなど。</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>システムデータをスキャン</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>システムデータを計測中…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>権限なし</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>計測済み</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>解放できる項目</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>macOS が管理</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;「ストレージ」設定の数値のほうが大きい理由&lt;/b&gt;&lt;br&gt;macOS は、App、書類、写真などのカテゴリを除いてディスクに残ったものすべてをシステムデータとして計算します。その残りには、どの App でも計測できないもの（Spotlight インデックス、APFS スナップショット、パージ可能な領域、root だけが読めるシステムファイル）も含まれます。フルディスクアクセスがないと Dustvane は保護されたフォルダも見られないため、合計は macOS の表示より小さくなります。</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>システムデータで計測 · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を処理できます</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>処理中…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>更新中…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>最大: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
     </message>
 </context>
 <context>

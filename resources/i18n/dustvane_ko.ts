@@ -329,6 +329,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>다른 시스템 데이터 작업이 아직 실행 중입니다. 끝난 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
@@ -578,6 +585,30 @@
         <translation>새로운 기능</translation>
     </message>
     <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>영구 삭제가 켜져 있습니다. 이 파일들은 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>%1 비우기는 되돌릴 수 없습니다. 나머지는 모두 %1(으)로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>모든 항목이 %1(으)로 이동하므로 나중에 복원할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>%1을(를) 정리할까요?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>정리 및 삭제</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>정리</translation>
+    </message>
+    <message>
         <source>Keep Dustvane running?</source>
         <translation>Dustvane을 계속 실행할까요?</translation>
     </message>
@@ -721,7 +752,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>파일</translation>
+        <translation>파일 관리자</translation>
     </message>
 </context>
 <context>
@@ -1120,10 +1151,6 @@
         <translation>Xcode가 설치되어 있지 않습니다</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Finder에서 검토</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>휴지통으로 이동</translation>
     </message>
@@ -1318,6 +1345,101 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>앱에서 열려 있는 항목은 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>%1에서 검토</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>전체 디스크 접근 권한 필요</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>최소 %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS가 이 디스크의 로컬 Time Machine 스냅샷을 제거합니다. 다른 드라이브에 있는 Time Machine 백업에는 영향이 없습니다. macOS가 관리자 암호를 요청합니다.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>iOS 런타임이 더 이상 설치되어 있지 않은 시뮬레이터 기기가 앱 및 데이터와 함께 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1이(가) 휴지통으로 이동됩니다. 기기를 다시 연결하면 Xcode가 다시 만듭니다.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>시스템 데이터</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>시스템 데이터에 무엇이 있는지 확인하세요</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>스냅샷, 백업, 개발자 파일, 캐시 등.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>시스템 데이터 검사</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>시스템 데이터 측정 중…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>접근 불가</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>측정됨</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>확보할 수 있는 항목</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>macOS가 관리</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;저장 공간 설정의 숫자가 더 큰 이유&lt;/b&gt;&lt;br&gt;macOS는 앱, 문서, 사진 및 기타 범주를 제외하고 디스크에 남은 모든 것을 시스템 데이터로 계산합니다. 그 나머지에는 어떤 앱도 측정할 수 없는 항목(Spotlight 색인, APFS 스냅샷, 제거 가능한 공간, root 전용 시스템 파일)도 포함됩니다. 전체 디스크 접근 권한이 없으면 Dustvane은 보호된 폴더도 볼 수 없으므로 합계가 macOS가 보고하는 값보다 작습니다.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>시스템 데이터에서 측정됨 · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 처리 가능</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>처리 중…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>업데이트 중…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>가장 큰 항목: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
     </message>
 </context>
 <context>

@@ -330,6 +330,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Outra ação de Dados do Sistema ainda está em andamento. Tente de novo quando ela terminar.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
@@ -579,6 +586,30 @@
         <translation>Novidades</translation>
     </message>
     <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>A exclusão permanente está ativada. Estes arquivos não poderão ser recuperados.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Esvaziar a %1 não pode ser desfeito. Todo o resto vai para a %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Tudo será movido para a %1, então você poderá restaurar depois.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>Limpar %1?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Limpar e apagar</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
         <source>Keep Dustvane running?</source>
         <translation>Manter o Dustvane em execução?</translation>
     </message>
@@ -722,7 +753,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Arquivos</translation>
+        <translation>gerenciador de arquivos</translation>
     </message>
 </context>
 <context>
@@ -1121,10 +1152,6 @@
         <translation>O Xcode não está instalado</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Revisar no Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Mover para a Lixeira</translation>
     </message>
@@ -1319,6 +1346,101 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>Os itens abertos em um app não foram alterados</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Revisar no %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Requer acesso total ao disco</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>pelo menos %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>O macOS removerá os instantâneos locais do Time Machine deste disco. Seus backups do Time Machine em outras unidades não serão afetados. O macOS pedirá sua senha de administrador.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Os dispositivos do simulador cujo runtime do iOS não está mais instalado serão apagados, junto com seus apps e dados.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 serão movidos para a Lixeira. O Xcode os recria quando você conectar um dispositivo de novo.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Dados do Sistema</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Verificar novamente</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Veja o que há em Dados do Sistema</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Instantâneos, backups, arquivos de desenvolvedor, caches e muito mais.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Verificar Dados do Sistema</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Medindo Dados do Sistema…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>medido</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Ajustes do Sistema</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Você pode recuperar</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Gerenciado pelo macOS</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Por que os Ajustes de Armazenamento mostram um número maior&lt;/b&gt;&lt;br&gt;O macOS calcula os Dados do Sistema como tudo o que sobra no disco depois de Apps, Documentos, Fotos e suas outras categorias. Esse resto também inclui coisas que nenhum app consegue medir: o índice do Spotlight, instantâneos APFS, espaço removível e arquivos do sistema restritos ao root. Sem acesso total ao disco, o Dustvane também não vê pastas protegidas, então seu total é menor que o informado pelo macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>medidos em Dados do Sistema · você pode agir sobre &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Trabalhando…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Atualizando…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Maiores: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
     </message>
 </context>
 <context>

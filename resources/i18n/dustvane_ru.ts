@@ -331,6 +331,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Другое действие с системными данными ещё выполняется. Повторите, когда оно завершится.</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
@@ -580,6 +587,30 @@
         <translation>Что нового</translation>
     </message>
     <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>Включено безвозвратное удаление. Эти файлы нельзя будет восстановить.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Очистку объекта «%1» нельзя отменить. Всё остальное будет перемещено в «%1».</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Всё будет перемещено в «%1», так что потом это можно восстановить.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>Очистить %1?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Очистить и удалить</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
         <source>Keep Dustvane running?</source>
         <translation>Оставить Dustvane работать?</translation>
     </message>
@@ -723,7 +754,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Файлы</translation>
+        <translation>файловом менеджере</translation>
     </message>
 </context>
 <context>
@@ -1122,10 +1153,6 @@
         <translation>Xcode не установлен</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Просмотреть в Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Переместить в Корзину</translation>
     </message>
@@ -1320,6 +1347,101 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>Объекты, открытые в приложениях, оставлены без изменений</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Просмотреть в %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Нужен полный доступ к диску</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>не менее %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS удалит локальные снимки Time Machine на этом диске. Резервные копии Time Machine на других дисках не затрагиваются. macOS запросит пароль администратора.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Устройства симулятора, для которых среда iOS больше не установлена, будут удалены вместе с их приложениями и данными.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 будут перемещены в Корзину. Xcode создаст их заново, когда вы снова подключите устройство.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Системные данные</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Узнайте, из чего состоят системные данные</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Снимки, резервные копии, файлы разработчика, кэши и многое другое.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Сканировать системные данные</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Измерение системных данных…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Закрыто</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>измерено</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Открыть Системные настройки</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Можно освободить</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Управляется macOS</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Почему в настройках хранилища число больше&lt;/b&gt;&lt;br&gt;macOS считает системными данными всё, что остаётся на диске после приложений, документов, фото и других категорий. В этот остаток входит и то, что не может измерить ни одно приложение: индекс Spotlight, снимки APFS, очищаемое пространство и системные файлы, доступные только root. Без полного доступа к диску Dustvane не видит и защищённые папки, поэтому его итог меньше, чем показывает macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>измерено в системных данных · с &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; можно что-то сделать</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Выполняется…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Обновление…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Крупнейшие: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
     </message>
 </context>
 <context>

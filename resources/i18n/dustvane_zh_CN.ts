@@ -329,6 +329,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>另一项系统数据操作仍在进行。请在它完成后再试。</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
@@ -578,6 +585,30 @@
         <translation>新功能</translation>
     </message>
     <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>已开启永久删除。这些文件将无法恢复。</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>清倒%1后无法撤销。其他所有内容都会移到%1。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>所有内容都会移到%1，之后仍可恢复。</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>清理 %1？</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>清理并删除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清理</translation>
+    </message>
+    <message>
         <source>Keep Dustvane running?</source>
         <translation>让 Dustvane 继续运行？</translation>
     </message>
@@ -721,7 +752,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>文件</translation>
+        <translation>文件管理器</translation>
     </message>
 </context>
 <context>
@@ -1120,10 +1151,6 @@
         <translation>未安装 Xcode</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>在访达中检查</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>移到废纸篓</translation>
     </message>
@@ -1318,6 +1345,101 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>在应用中打开的项目已保持不动</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>在%1中检查</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>需要完全磁盘访问权限</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>至少 %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS 将移除此磁盘上的本地时间机器快照。其他驱动器上的时间机器备份不受影响。macOS 会要求你输入管理员密码。</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>iOS 运行时已不再安装的模拟器设备将被删除，连同其中的 App 和数据。</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 将被移到废纸篓。再次连接设备时，Xcode 会重新创建它。</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系统数据</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>看看系统数据里有什么</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>快照、备份、开发者文件、缓存等。</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>扫描系统数据</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>正在测量系统数据…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>无权访问</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>已测量</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>打开系统设置</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>你可以回收</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>由 macOS 管理</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;为什么“储存空间”设置显示的数字更大&lt;/b&gt;&lt;br&gt;macOS 把“系统数据”算作磁盘上除 App、文稿、照片及其他类别之外剩下的全部空间。这部分余量还包括任何 App 都无法测量的内容：聚焦索引、APFS 快照、可清除空间以及仅 root 可访问的系统文件。没有完全磁盘访问权限时，Dustvane 也看不到受保护的文件夹，因此它的总数低于 macOS 报告的数字。</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>在系统数据中测得 · 其中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 可由你处理</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>正在处理…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>最大：%1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>另一項系統資料操作仍在進行。請在它完成後再試。</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
@@ -578,6 +585,30 @@
         <translation>新功能</translation>
     </message>
     <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>已開啟永久刪除。這些檔案將無法復原。</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>清空%1後無法還原。其他所有內容都會移到%1。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>所有內容都會移到%1，之後仍可復原。</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>清理 %1？</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>清理並刪除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清理</translation>
+    </message>
+    <message>
         <source>Keep Dustvane running?</source>
         <translation>讓 Dustvane 繼續執行？</translation>
     </message>
@@ -721,7 +752,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>檔案</translation>
+        <translation>檔案管理員</translation>
     </message>
 </context>
 <context>
@@ -1120,10 +1151,6 @@
         <translation>未安裝 Xcode</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>在 Finder 中檢查</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>丟到垃圾桶</translation>
     </message>
@@ -1318,6 +1345,101 @@
     <message>
         <source>Items open in an app were left alone</source>
         <translation>在 App 中開啟的項目已保持不動</translation>
+    </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>在%1中檢查</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>需要完整磁碟取用權限</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>至少 %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS 將移除此磁碟上的本機時光機快照。其他磁碟上的時光機備份不受影響。macOS 會要求你輸入管理者密碼。</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>iOS 執行環境已不再安裝的模擬器裝置將被刪除，連同其中的 App 和資料。</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 將被移到垃圾桶。再次連接裝置時，Xcode 會重新建立它。</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系統資料</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>看看系統資料裡有什麼</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>快照、備份、開發者檔案、快取等。</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>掃描系統資料</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>正在測量系統資料…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>無權取用</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>已測量</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>打開系統設定</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>你可以回收</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>由 macOS 管理</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;為什麼「儲存空間」設定顯示的數字更大&lt;/b&gt;&lt;br&gt;macOS 把「系統資料」算作磁碟上扣除 App、文件、照片及其他類別後剩下的全部空間。這部分餘量還包括任何 App 都無法測量的內容：Spotlight 索引、APFS 快照、可清除空間以及只有 root 能取用的系統檔案。沒有完整磁碟取用權限時，Dustvane 也看不到受保護的檔案夾，因此它的總數會低於 macOS 回報的數字。</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>在系統資料中測得 · 其中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 可由你處理</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>正在處理…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>最大：%1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
     </message>
 </context>
 <context>
