@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/pages/cleanuppage.h"
+#include "app/pages/largefilespage.h"
 #include "app/pages/overviewpage.h"
 #include "app/pages/settingspage.h"
 #include "app/pages/systemdatapage.h"
@@ -48,17 +49,6 @@ const char *const kGeometryKey = "ui/windowGeometry";
 // The win look's title row, whose right end holds three caption buttons of 46 px.
 const int kCaptionRowHeight = 32;
 const int kCaptionButtonsWidth = 3 * 46;
-
-// Holds the index of a page that is not built yet, so that the indices never move.
-QWidget *placeholderPage(const QString &title)
-{
-    auto *page = new QWidget;
-    QVBoxLayout *layout = vbox();
-    page->setLayout(layout);
-    layout->addWidget(new PageHeader(title));
-    layout->addStretch();
-    return page;
-}
 
 // The screen that holds most of `r`, or `fallback` when none holds any of it. Before a window is shown, its geometry
 // tells where it will open better than QWidget::screen() does.
@@ -123,8 +113,7 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     contentBox->addWidget(m_stack);
     rootBox->addWidget(contentLayer, 1);
 
-    // The pages, one block each, in the order of their indices (ui::Sidebar::Page). A page that is not built yet
-    // keeps its index with a placeholder.
+    // The pages, one block each, in the order of their indices (ui::Sidebar::Page).
 
     // Overview (the "Smart Scan" entry)
     m_stack->addWidget(new OverviewPage(state, m_stack));
@@ -133,7 +122,7 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     m_stack->addWidget(new CleanupPage(state, m_stack));
 
     // Space Map
-    m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Space Map")));
+    m_stack->addWidget(new LargeFilesPage(state, m_stack));
 
     // Settings
     auto *settingsPage = new SettingsPage(state, m_stack);

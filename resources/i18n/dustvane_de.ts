@@ -319,6 +319,107 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Finde, was Platz belegt</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Große Dateien in deinem Benutzerordner. Du entscheidest, was weg kann.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Große Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Große Dateien</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Bisher die größten</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Große Dateien werden gesucht …</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Ungenutzt</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Im %1 zeigen</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>In den %1 legen</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Benutzerordner · über %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Ungenutzt seit %1+ Monaten</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Keine Dateien über %1 in deinem Benutzerordner.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Keine passenden Dateien.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Dateien werden in den %1 gelegt …</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Datei</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Dateien</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>

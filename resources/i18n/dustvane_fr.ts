@@ -319,6 +319,107 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Dernière ouverture</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Carte de l’espace</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Trouvez ce qui prend de la place</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Les gros fichiers de votre dossier de départ. Vous décidez de ce qui part.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Rechercher les gros fichiers</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Gros fichiers</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Les plus gros pour l’instant</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Recherche de gros fichiers…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Inutilisés</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Afficher dans le %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Placer dans la %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Dossier de départ · plus de %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Inutilisés depuis %1+ mois</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Aucun fichier de plus de %1 dans votre dossier de départ.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Aucun fichier ne correspond.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Déplacement des fichiers dans la %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichier</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichiers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>

@@ -318,6 +318,106 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>最後に開いた日</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>スペースマップ</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>容量を使っているものを見つけましょう</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>ホームフォルダ内の大きなファイルです。何を処分するかはあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>大きなファイルを探す</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大きなファイル</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>これまでで最大</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>大きなファイルを探しています…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>ファイルを検索</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1で表示</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>%1に入れる</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>ホームフォルダ · %1 超</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1 か月以上未使用</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>ホームフォルダに %1 を超えるファイルはありません。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>一致するファイルはありません。</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>ファイルを%1に移動しています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>%3 中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択 · %n 個のファイル</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>

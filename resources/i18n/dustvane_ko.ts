@@ -318,6 +318,106 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>마지막으로 열어 본 날짜</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>공간 맵</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>공간을 차지하는 항목 찾기</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>홈 폴더의 큰 파일입니다. 무엇을 정리할지는 직접 결정하세요.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>큰 파일 찾기</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>큰 파일</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>지금까지 가장 큰 파일</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>큰 파일을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>파일 검색</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1에서 보기</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>%1(으)로 이동</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>홈 폴더 · %1 초과</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1개월 이상 미사용</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>홈 폴더에 %1보다 큰 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>일치하는 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>파일을 %1(으)로 이동하는 중…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>%3 중 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨 · 파일 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>

@@ -319,6 +319,107 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Última abertura</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espaço</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Descubra o que está ocupando espaço</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Arquivos grandes na sua pasta de início. Você decide o que sai.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Procurar arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Os maiores até agora</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Procurando arquivos grandes…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Sem uso</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Buscar arquivos</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Mostrar no %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Mover para a %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Pasta de início · acima de %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Sem uso há %1+ meses</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Nenhum arquivo acima de %1 na sua pasta de início.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Nenhum arquivo corresponde.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Movendo arquivos para a %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivo</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>

@@ -320,6 +320,108 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Последнее открытие</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Карта диска</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Повторить поиск</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Найдите, что занимает место</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Большие файлы в вашей папке пользователя. Что удалить, решаете вы.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Найти большие файлы</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Больших файлов</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Самые большие на данный момент</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Поиск больших файлов…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Неиспользуемые</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Поиск файлов</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Показать в %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Переместить в %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Папка пользователя · больше %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Не открывались %1+ мес.</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>В папке пользователя нет файлов больше %1.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Нет подходящих файлов.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Перемещение файлов в %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файл</numerusform>
+            <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файла</numerusform>
+            <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файлов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>

@@ -241,6 +241,8 @@ private slots:
         for (int from = 0; from < window->stack()->count(); ++from) {
             const QString where = QStringLiteral("from page %1").arg(from);
             window->go(from);
+            settle(); // the Space Map page walks the home folder the first time it is shown
+            const bool walked = state->largeScanned;
             focusFirstControl(window->stack()->currentWidget());
             const bool collapsed = window->sidebar()->isCollapsed();
 
@@ -251,7 +253,8 @@ private slots:
                 QVERIFY2(window->stack()->currentIndex() == page, qPrintable(where));
                 QVERIFY2(window->sidebar()->button(page)->isChecked(), qPrintable(where));
                 QCOMPARE(state->phase, AppState::Idle);
-                QVERIFY(!state->largeFinder->isRunning());
+                // No page shortcut starts a walk; only the Space Map page's first showing does.
+                QVERIFY(!state->largeFinder->isRunning() || (page == ui::Sidebar::LargeFiles && !walked));
                 break;
             case Effect::Scan:
                 QVERIFY2(state->phase == AppState::Scanning || state->scanner->isRunning() ||
