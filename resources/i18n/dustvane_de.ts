@@ -374,6 +374,107 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Finde, was Platz belegt</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Große Dateien in deinem Benutzerordner. Du entscheidest, was weg kann.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Große Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Große Dateien</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Bisher die größten</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Große Dateien werden gesucht …</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Ungenutzt</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Im %1 zeigen</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>In den %1 legen</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Benutzerordner · über %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Ungenutzt seit %1+ Monaten</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Keine Dateien über %1 in deinem Benutzerordner.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Keine passenden Dateien.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Dateien werden in den %1 gelegt …</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Datei</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Dateien</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
@@ -393,6 +494,145 @@
     <message>
         <source>A cleanup is already running. Clean again once its report is shown.</source>
         <translation>Es läuft bereits eine Bereinigung. Bereinige erneut, sobald ihr Bericht angezeigt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Über Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane beenden</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Smart Scan</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Große Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Bereinigung</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Systemdaten</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Alle nach vorne bringen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Häufige Fragen</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Protokollordner öffnen</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Seitenleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane-Website</translation>
     </message>
 </context>
 <context>
@@ -529,6 +769,30 @@
         <source>Clean</source>
         <translation>Bereinigen</translation>
     </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Dustvane weiterlaufen lassen?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>Dustvane kann nach dem Schließen des Fensters im Infobereich bleiben, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren. Über das Symbol im Infobereich öffnen Sie es wieder.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Auswahl merken</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Sie können das in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Im Infobereich lassen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
@@ -649,7 +913,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Dateien</translation>
+        <translation>Dateimanager</translation>
     </message>
 </context>
 <context>
@@ -1048,10 +1312,6 @@
         <translation>Xcode ist nicht installiert</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Im Finder prüfen</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb legen</translation>
     </message>
@@ -1247,6 +1507,10 @@
         <source>Items open in an app were left alone</source>
         <translation>In einer App geöffnete Objekte wurden nicht angetastet</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Im %1 prüfen</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1360,6 +1624,10 @@
     <message>
         <source>Maximize</source>
         <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>

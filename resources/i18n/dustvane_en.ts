@@ -22,6 +22,16 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesPage</name>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>fmt</name>
     <message numerus="yes">
         <source>%n day(s) ago</source>

@@ -374,6 +374,107 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Última apertura</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espacio</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Descubre qué ocupa espacio</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Archivos grandes de tu carpeta de inicio. Tú decides qué se va.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Buscar archivos grandes</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Archivos grandes</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Los más grandes hasta ahora</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Buscando archivos grandes…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Sin usar</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Buscar archivos</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Mostrar en %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Mover a la %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Carpeta de inicio · más de %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Sin usar %1+ meses</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>No hay archivos de más de %1 en tu carpeta de inicio.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Ningún archivo coincide.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Moviendo archivos a la %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivo</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
@@ -393,6 +494,145 @@
     <message>
         <source>A cleanup is already running. Clean again once its report is shown.</source>
         <translation>Ya hay una limpieza en curso. Vuelve a limpiar cuando se muestre su informe.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Acerca de Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Salir de Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análisis inteligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Buscar archivos grandes</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Cerrar ventana</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espacio</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Datos del sistema</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Traer todo al frente</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Abrir carpeta de registros</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Entrar en pantalla completa</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Sitio web de Dustvane</translation>
     </message>
 </context>
 <context>
@@ -529,6 +769,30 @@
         <source>Clean</source>
         <translation>Limpiar</translation>
     </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>¿Mantener Dustvane en funcionamiento?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>Dustvane puede seguir en la bandeja del sistema al cerrar la ventana, así que los análisis programados y los avisos de poco espacio siguen activos. Puedes volver a abrirlo desde el icono de la bandeja.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Recordar mi elección</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Puedes cambiarlo en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Dejar en la bandeja</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
@@ -649,7 +913,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Archivos</translation>
+        <translation>el gestor de archivos</translation>
     </message>
 </context>
 <context>
@@ -1048,10 +1312,6 @@
         <translation>Xcode no está instalado</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Revisar en el Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Trasladar a la papelera</translation>
     </message>
@@ -1247,6 +1507,10 @@
         <source>Items open in an app were left alone</source>
         <translation>Los elementos abiertos en una app no se han tocado</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Revisar en %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1360,6 +1624,10 @@
     <message>
         <source>Maximize</source>
         <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
     </message>
 </context>
 <context>

@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
-        <translation>&lt;b&gt;Caches des apps ouvertes laissés intacts :&lt;/b&gt; %1. Quittez-les et nettoyez à nouveau pour les inclure.</translation>
+        <translation>&lt;b&gt;Caches des apps ouvertes laissés intacts&#xa0;:&lt;/b&gt; %1. Quittez-les et nettoyez à nouveau pour les inclure.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
-        <translation>&lt;b&gt;%1.&lt;/b&gt; N’importe quel fichier pouvait être utilisé : tous ont été laissés en place.</translation>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; N’importe quel fichier pouvait être utilisé&#xa0;: tous ont été laissés en place.</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>For example: %1</source>
-        <translation>Par exemple : %1</translation>
+        <translation>Par exemple&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -371,6 +371,107 @@
     <message>
         <source>used</source>
         <translation>utilisé</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Dernière ouverture</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Carte de l’espace</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Trouvez ce qui prend de la place</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Les gros fichiers de votre dossier de départ. Vous décidez de ce qui part.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Rechercher les gros fichiers</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Gros fichiers</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Les plus gros pour l’instant</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Recherche de gros fichiers…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Inutilisés</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Afficher dans le %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Placer dans la %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Dossier de départ · plus de %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Inutilisés depuis %1+ mois</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Aucun fichier de plus de %1 dans votre dossier de départ.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Aucun fichier ne correspond.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Déplacement des fichiers dans la %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichier</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -393,6 +494,145 @@
     <message>
         <source>A cleanup is already running. Clean again once its report is shown.</source>
         <translation>Un nettoyage est déjà en cours. Nettoyez à nouveau une fois son rapport affiché.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>À propos de Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher les mises à jour…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Quitter Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Analyse intelligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Rechercher les gros fichiers</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Carte de l’espace</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Données système</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Réduire/agrandir</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Tout ramener au premier plan</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Ouvrir le dossier des journaux</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Afficher la barre latérale</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Masquer la barre latérale</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Quitter le mode plein écran</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Passer en plein écran</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher les mises à jour</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Site web de Dustvane</translation>
     </message>
 </context>
 <context>
@@ -515,11 +755,11 @@
     </message>
     <message>
         <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Tout sera placé dans la %1 : vous pourrez le restaurer plus tard.</translation>
+        <translation>Tout sera placé dans la %1&#xa0;: vous pourrez le restaurer plus tard.</translation>
     </message>
     <message>
         <source>Clean %1?</source>
-        <translation>Nettoyer %1 ?</translation>
+        <translation>Nettoyer %1&#xa0;?</translation>
     </message>
     <message>
         <source>Clean and delete</source>
@@ -528,6 +768,30 @@
     <message>
         <source>Clean</source>
         <translation>Nettoyer</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Laisser Dustvane actif ?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>Dustvane peut rester dans la zone de notification quand vous fermez la fenêtre : les analyses planifiées et les alertes d’espace faible continuent de fonctionner. Vous pouvez le rouvrir depuis son icône.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Mémoriser mon choix</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Vous pouvez modifier ce choix dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Continuer en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -649,7 +913,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Fichiers</translation>
+        <translation>gestionnaire de fichiers</translation>
     </message>
 </context>
 <context>
@@ -1048,10 +1312,6 @@
         <translation>Xcode n’est pas installé</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Vérifier dans le Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Placer dans la corbeille</translation>
     </message>
@@ -1247,6 +1507,10 @@
         <source>Items open in an app were left alone</source>
         <translation>Les éléments ouverts dans une app n’ont pas été touchés</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Vérifier dans le %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1316,7 +1580,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
-        <translation>&lt;b&gt;Pourquoi les réglages Stockage affichent un chiffre plus élevé&lt;/b&gt;&lt;br&gt;macOS calcule les Données système comme tout ce qui reste sur le disque après les Apps, les Documents, les Photos et ses autres catégories. Ce reste comprend aussi ce qu’aucune app ne peut mesurer : l’index Spotlight, les instantanés APFS, l’espace purgeable et les fichiers système réservés à root. Sans l’accès complet au disque, Dustvane ne voit pas non plus les dossiers protégés : son total est donc inférieur à celui de macOS.</translation>
+        <translation>&lt;b&gt;Pourquoi les réglages Stockage affichent un chiffre plus élevé&lt;/b&gt;&lt;br&gt;macOS calcule les Données système comme tout ce qui reste sur le disque après les Apps, les Documents, les Photos et ses autres catégories. Ce reste comprend aussi ce qu’aucune app ne peut mesurer&#xa0;: l’index Spotlight, les instantanés APFS, l’espace purgeable et les fichiers système réservés à root. Sans l’accès complet au disque, Dustvane ne voit pas non plus les dossiers protégés&#xa0;: son total est donc inférieur à celui de macOS.</translation>
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
@@ -1332,11 +1596,11 @@
     </message>
     <message>
         <source>Largest: %1</source>
-        <translation>Les plus gros : %1</translation>
+        <translation>Les plus gros&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1?</source>
-        <translation>%1 ?</translation>
+        <translation>%1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1624,10 @@
     <message>
         <source>Maximize</source>
         <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,106 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>最後に開いた日</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>スペースマップ</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>容量を使っているものを見つけましょう</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>ホームフォルダ内の大きなファイルです。何を処分するかはあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>大きなファイルを探す</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大きなファイル</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>これまでで最大</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>大きなファイルを探しています…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>ファイルを検索</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1で表示</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>%1に入れる</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>ホームフォルダ · %1 超</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1 か月以上未使用</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>ホームフォルダに %1 を超えるファイルはありません。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>一致するファイルはありません。</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>ファイルを%1に移動しています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>%3 中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択 · %n 個のファイル</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
@@ -391,6 +491,145 @@
     <message>
         <source>A cleanup is already running. Clean again once its report is shown.</source>
         <translation>クリーンアップはすでに実行中です。レポートが表示されてからもう一度クリーンアップしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Dustvane について</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane を終了</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>スマートスキャン</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>大きなファイルを探す</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>ウインドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>スペースマップ</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>システムデータ</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウインドウ</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>拡大/縮小</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>すべてを手前に移動</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>よくある質問</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>ログフォルダを開く</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>サイドバーを表示</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>サイドバーを非表示</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>フルスクリーンを解除</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>フルスクリーンにする</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane の Web サイト</translation>
     </message>
 </context>
 <context>
@@ -527,6 +766,30 @@
         <source>Clean</source>
         <translation>クリーンアップ</translation>
     </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Dustvane の実行を続けますか？</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>ウインドウを閉じても Dustvane はシステムトレイに残り、定期スキャンと空き容量の警告が働き続けます。トレイのアイコンからいつでも開き直せます。</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>この選択を記憶する</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>これは「設定」で変更できます。</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>トレイに残す</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
@@ -647,7 +910,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>ファイル</translation>
+        <translation>ファイルマネージャ</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1309,6 @@
         <translation>Xcode がインストールされていません</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Finder で確認</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>ゴミ箱に入れる</translation>
     </message>
@@ -1245,6 +1504,10 @@
         <source>Items open in an app were left alone</source>
         <translation>App で開かれている項目はそのままにしました</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>%1で確認</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1358,6 +1621,10 @@
     <message>
         <source>Maximize</source>
         <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,106 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>마지막으로 열어 본 날짜</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>공간 맵</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>공간을 차지하는 항목 찾기</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>홈 폴더의 큰 파일입니다. 무엇을 정리할지는 직접 결정하세요.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>큰 파일 찾기</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>큰 파일</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>지금까지 가장 큰 파일</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>큰 파일을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>파일 검색</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1에서 보기</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>%1(으)로 이동</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>홈 폴더 · %1 초과</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1개월 이상 미사용</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>홈 폴더에 %1보다 큰 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>일치하는 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>파일을 %1(으)로 이동하는 중…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>%3 중 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨 · 파일 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
@@ -391,6 +491,145 @@
     <message>
         <source>A cleanup is already running. Clean again once its report is shown.</source>
         <translation>이미 정리가 진행 중입니다. 정리 보고서가 표시된 후 다시 정리하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Dustvane 정보</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>업데이트 확인…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane 종료</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>스마트 스캔</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>대용량 파일 찾기</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>공간 맵</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>시스템 데이터</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>모두 앞으로 가져오기</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>가이드</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>자주 묻는 질문</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>로그 폴더 열기</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>사이드바 보기</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>사이드바 가리기</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>전체 화면 시작</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 웹사이트</translation>
     </message>
 </context>
 <context>
@@ -527,6 +766,30 @@
         <source>Clean</source>
         <translation>정리</translation>
     </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Dustvane을 계속 실행할까요?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>창을 닫아도 Dustvane이 시스템 트레이에 남아 예약 검사와 공간 부족 알림이 계속 작동합니다. 트레이 아이콘에서 다시 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>내 선택 기억하기</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>설정에서 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>트레이에 두기</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
@@ -647,7 +910,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>파일</translation>
+        <translation>파일 관리자</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1309,6 @@
         <translation>Xcode가 설치되어 있지 않습니다</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Finder에서 검토</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>휴지통으로 이동</translation>
     </message>
@@ -1245,6 +1504,10 @@
         <source>Items open in an app were left alone</source>
         <translation>앱에서 열려 있는 항목은 그대로 두었습니다</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>%1에서 검토</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1358,6 +1621,10 @@
     <message>
         <source>Maximize</source>
         <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
     </message>
 </context>
 <context>

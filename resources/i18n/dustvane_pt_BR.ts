@@ -374,6 +374,107 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Última abertura</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espaço</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Descubra o que está ocupando espaço</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Arquivos grandes na sua pasta de início. Você decide o que sai.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Procurar arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Os maiores até agora</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Procurando arquivos grandes…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Sem uso</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Buscar arquivos</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Mostrar no %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Mover para a %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Pasta de início · acima de %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Sem uso há %1+ meses</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Nenhum arquivo acima de %1 na sua pasta de início.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Nenhum arquivo corresponde.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Movendo arquivos para a %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivo</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
@@ -393,6 +494,145 @@
     <message>
         <source>A cleanup is already running. Clean again once its report is shown.</source>
         <translation>Já há uma limpeza em andamento. Limpe de novo quando o relatório dela for exibido.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Sobre o Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Verificar atualizações…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Encerrar o Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análise inteligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Encontrar arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fechar janela</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espaço</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Dados do sistema</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Trazer tudo para a frente</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Abrir pasta de registros</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Entrar em tela cheia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Site do Dustvane</translation>
     </message>
 </context>
 <context>
@@ -529,6 +769,30 @@
         <source>Clean</source>
         <translation>Limpar</translation>
     </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Manter o Dustvane em execução?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>O Dustvane pode ficar na bandeja do sistema quando você fecha a janela, e as verificações agendadas e os alertas de pouco espaço continuam funcionando. Você pode abri-lo de novo pelo ícone da bandeja.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Lembrar minha escolha</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Você pode mudar isso em Ajustes.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Manter na bandeja</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
@@ -649,7 +913,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Arquivos</translation>
+        <translation>gerenciador de arquivos</translation>
     </message>
 </context>
 <context>
@@ -1048,10 +1312,6 @@
         <translation>O Xcode não está instalado</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Revisar no Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Mover para a Lixeira</translation>
     </message>
@@ -1247,6 +1507,10 @@
         <source>Items open in an app were left alone</source>
         <translation>Os itens abertos em um app não foram alterados</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Revisar no %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1360,6 +1624,10 @@
     <message>
         <source>Maximize</source>
         <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>

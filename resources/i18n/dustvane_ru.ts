@@ -376,6 +376,108 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Последнее открытие</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Карта диска</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Повторить поиск</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Найдите, что занимает место</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Большие файлы в вашей папке пользователя. Что удалить, решаете вы.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Найти большие файлы</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Больших файлов</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Самые большие на данный момент</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Поиск больших файлов…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Неиспользуемые</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Поиск файлов</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Показать в %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Переместить в %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Папка пользователя · больше %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Не открывались %1+ мес.</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>В папке пользователя нет файлов больше %1.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Нет подходящих файлов.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Перемещение файлов в %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файл</numerusform>
+            <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файла</numerusform>
+            <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файлов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
@@ -395,6 +497,145 @@
     <message>
         <source>A cleanup is already running. Clean again once its report is shown.</source>
         <translation>Очистка уже идёт. Запустите очистку снова, когда появится её отчёт.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>О программе Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Завершить Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Умное сканирование</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Найти большие файлы</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Карта диска</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Системные данные</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Изменить масштаб</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Все окна — на передний план</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Вопросы и ответы</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Открыть папку журналов</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Показать боковую панель</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Скрыть боковую панель</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Войти в полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Сайт Dustvane</translation>
     </message>
 </context>
 <context>
@@ -531,6 +772,30 @@
         <source>Clean</source>
         <translation>Очистить</translation>
     </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Оставить Dustvane работать?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>После закрытия окна Dustvane может остаться в системном трее, и плановые проверки и предупреждения о нехватке места будут действовать. Открыть его снова можно значком в трее.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Запомнить выбор</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Это можно изменить в настройках.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Оставить в трее</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
@@ -651,7 +916,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Файлы</translation>
+        <translation>файловом менеджере</translation>
     </message>
 </context>
 <context>
@@ -1050,10 +1315,6 @@
         <translation>Xcode не установлен</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Просмотреть в Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Переместить в Корзину</translation>
     </message>
@@ -1249,6 +1510,10 @@
         <source>Items open in an app were left alone</source>
         <translation>Объекты, открытые в приложениях, оставлены без изменений</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Просмотреть в %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1362,6 +1627,10 @@
     <message>
         <source>Maximize</source>
         <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,106 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>种类</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>上次打开</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>空间地图</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>找出占用空间的文件</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>个人文件夹中的大文件。删除哪些由你决定。</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>查找大文件</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大文件</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>目前最大</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>正在查找大文件…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>搜索文件</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>在%1中显示</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>移到%1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>个人文件夹 · 大于 %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1 个月以上未使用</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>个人文件夹中没有大于 %1 的文件。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>没有匹配的文件。</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>正在将文件移到%1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>已选择 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 个文件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
@@ -391,6 +491,145 @@
     <message>
         <source>A cleanup is already running. Clean again once its report is shown.</source>
         <translation>清理正在进行中。请在显示清理报告后再清理。</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>关于 Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>检查更新…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>退出 Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智能扫描</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>查找大文件</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>空间地图</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系统数据</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>前置全部窗口</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>使用指南</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>常见问题</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>打开日志文件夹</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>显示边栏</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隐藏边栏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>进入全屏</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 网站</translation>
     </message>
 </context>
 <context>
@@ -527,6 +766,30 @@
         <source>Clean</source>
         <translation>清理</translation>
     </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>让 Dustvane 继续运行？</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>关闭窗口后，Dustvane 可以留在系统托盘中，定期扫描和空间不足提醒照常工作。你可以随时通过托盘图标重新打开它。</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>记住我的选择</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>你可以在“设置”中更改此项。</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>留在托盘中</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
@@ -647,7 +910,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>文件</translation>
+        <translation>文件管理器</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1309,6 @@
         <translation>未安装 Xcode</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>在访达中检查</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>移到废纸篓</translation>
     </message>
@@ -1245,6 +1504,10 @@
         <source>Items open in an app were left alone</source>
         <translation>在应用中打开的项目已保持不动</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>在%1中检查</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1358,6 +1621,10 @@
     <message>
         <source>Maximize</source>
         <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
     </message>
 </context>
 <context>

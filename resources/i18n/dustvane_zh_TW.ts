@@ -372,6 +372,106 @@
     </message>
 </context>
 <context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>上次打開</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>空間地圖</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>找出佔用空間的檔案</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>個人專屬檔案夾中的大型檔案。移除哪些由你決定。</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>尋找大型檔案</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大型檔案</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>目前最大</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>正在尋找大型檔案…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>搜尋檔案</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>在%1中顯示</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>移到%1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>個人專屬檔案夾 · 大於 %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1 個月以上未使用</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>個人專屬檔案夾中沒有大於 %1 的檔案。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>沒有相符的檔案。</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>正在將檔案移到%1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 個檔案</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
@@ -391,6 +491,145 @@
     <message>
         <source>A cleanup is already running. Clean again once its report is shown.</source>
         <translation>清理正在進行中。請在顯示清理報告後再清理。</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>關於 Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>檢查更新⋯</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定⋯</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>結束 Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智慧掃描</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>尋找大型檔案</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>關閉視窗</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>空間地圖</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系統資料</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>全部移至最前</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>使用指南</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>常見問題</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>打開記錄檔資料夾</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>顯示側邊欄</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隱藏側邊欄</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>結束全螢幕</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>進入全螢幕</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 網站</translation>
     </message>
 </context>
 <context>
@@ -527,6 +766,30 @@
         <source>Clean</source>
         <translation>清理</translation>
     </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>讓 Dustvane 繼續執行？</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>關閉視窗後，Dustvane 可以留在系統匣中，排程掃描和空間不足提醒照常運作。你可以隨時從系統匣圖示重新開啟它。</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>記住我的選擇</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>你可以在「設定」中變更此項目。</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>留在系統匣中</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
@@ -647,7 +910,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>檔案</translation>
+        <translation>檔案管理員</translation>
     </message>
 </context>
 <context>
@@ -1046,10 +1309,6 @@
         <translation>未安裝 Xcode</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>在 Finder 中檢查</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>丟到垃圾桶</translation>
     </message>
@@ -1245,6 +1504,10 @@
         <source>Items open in an app were left alone</source>
         <translation>在 App 中開啟的項目已保持不動</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>在%1中檢查</translation>
+    </message>
 </context>
 <context>
     <name>SystemDataPage</name>
@@ -1358,6 +1621,10 @@
     <message>
         <source>Maximize</source>
         <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/pages/systemdatapage.h"
 #include "core/appstate.h"
 #include "core/fmt.h"
+#include "core/platform.h"
 #include "core/systemdata.h"
 #include "core/systemdatascanner.h"
 #include "ui/charts.h"
@@ -203,7 +204,7 @@ void TestSystemDataPage::demoMeasurement()
     QCOMPARE(detailText(page, "snapshots"), QString()); // its count stands in the size column
     QVERIFY(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote")));
 
-    QCOMPARE(actionButton(page, "backups")->text(), QStringLiteral("Review in Finder"));
+    QCOMPARE(actionButton(page, "backups")->text(), QStringLiteral("Review in %1").arg(platform::fileManagerName()));
     QCOMPARE(actionButton(page, "snapshots")->text(), QStringLiteral("Remove snapshots"));
     QCOMPARE(actionButton(page, "devicesupport")->text(), QStringLiteral("Move to Trash"));
     QCOMPARE(actionButton(page, "simulators")->text(), QStringLiteral("Delete unavailable"));
