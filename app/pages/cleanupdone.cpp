@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -246,8 +245,8 @@ QString CleanupPage::skippedNoteText() const
                          .arg(report.runningApps.join(QStringLiteral(", ")).toHtmlEscaped()));
     if (!report.openCheckFailure.isEmpty()) {
         // Without the check every file may have been in use; quitting apps would not help.
-        lines.append(QCoreApplication::translate("CleanupPage",
-                                                 "<b>%1.</b> Any file could have been in use, so every file was left in place.")
+        lines.append(QCoreApplication::translate("CleanupPage", "<b>%1.</b> Any file could have been in use, so every "
+                                                                "file was left in place.")
                          .arg(report.openCheckFailure.toHtmlEscaped()));
     } else if (report.skipped > 0) {
         const int n = int(std::min<qint64>(report.skipped, std::numeric_limits<int>::max()));

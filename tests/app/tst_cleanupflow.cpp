@@ -22,7 +22,6 @@
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -69,7 +68,7 @@ struct Flow
 {
     QString home = testenv::freshFolder(QStringLiteral("home"));
     testenv::HomeGuard homeGuard{home};
-    QString scratch = QDir::tempPath() + QStringLiteral("/flow-%1/scratch.tmp").arg(home.section('-', -1));
+    QString scratch = QDir::tempPath() + QLatin1Char('/') + QFileInfo(home).fileName() + QStringLiteral("/scratch.tmp");
     QString keptLog = home + QStringLiteral("/Library/Logs/app.log");
     QString oldLogs = home + QStringLiteral("/Library/Logs/old");
     QString editorCache = home + QStringLiteral("/Library/Caches/com.example.editor/cache.db");
@@ -89,7 +88,8 @@ struct Flow
                && testenv::writeFile(excluded, QByteArray(40000, 'x'))
                && testenv::writeFile(protectedData, QByteArray(20000, 'p'))
                && testenv::writeFile(installer, QByteArray(60000, 'd'))
-               && testenv::writeFile(trashed, QByteArray(70000, 't')) && testenv::writeFile(scratch, QByteArray(9000, 's'));
+               && testenv::writeFile(trashed, QByteArray(70000, 't'))
+               && testenv::writeFile(scratch, QByteArray(9000, 's'));
         AppSettings::instance()->setExclusions({QStringLiteral("~/Library/Caches/com.example.keep")});
         state = std::make_unique<AppState>();
         window = std::make_unique<ui::MainWindow>(state.get());
@@ -231,9 +231,10 @@ private slots:
         for (const CategoryResult &r : chosen) {
             for (const FoundItem &item : r.items) {
                 // A whole labelled folder is emptied and kept.
-                QVERIFY2(item.contentsOnly ? QDir(item.path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                                           : !QFileInfo::exists(item.path),
-                         qPrintable(item.path));
+                const bool gone = item.contentsOnly
+                                    ? QDir(item.path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                                    : !QFileInfo::exists(item.path);
+                QVERIFY2(gone, qPrintable(item.path));
             }
         }
         QVERIFY(!QFileInfo::exists(flow.editorCache));
