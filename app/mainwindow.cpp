@@ -1,13 +1,20 @@
 #include "app/mainwindow.h"
 
 #include "app/pages/cleanuppage.h"
+#include "app/pages/largefilespage.h"
 #include "app/pages/overviewpage.h"
 #include "app/pages/settingspage.h"
+#include "app/pages/systemdatapage.h"
 #include "app/singleinstance.h"
 
 #include "core/appstate.h"
+#include "core/cleaner.h"
+#include "core/settings.h"
 #include "core/systemdata.h"
 #include "core/updater.h"
+#include "ui/aboutdialog.h"
+#include "ui/appmenu.h"
+#include "ui/confirmdialogs.h"
 #include "ui/icons.h"
 #include "ui/mac/macsupport.h"
 #include "ui/overlay.h"
@@ -18,9 +25,14 @@
 #include "ui/widgets.h"
 #include "ui/windowagent.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>
@@ -37,17 +49,6 @@ const char *const kGeometryKey = "ui/windowGeometry";
 // The win look's title row, whose right end holds three caption buttons of 46 px.
 const int kCaptionRowHeight = 32;
 const int kCaptionButtonsWidth = 3 * 46;
-
-// Holds the index of a page that is not built yet, so that the indices never move.
-QWidget *placeholderPage(const QString &title)
-{
-    auto *page = new QWidget;
-    QVBoxLayout *layout = vbox();
-    page->setLayout(layout);
-    layout->addWidget(new PageHeader(title));
-    layout->addStretch();
-    return page;
-}
 
 // The screen that holds most of `r`, or `fallback` when none holds any of it. Before a window is shown, its geometry
 // tells where it will open better than QWidget::screen() does.
@@ -112,17 +113,24 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     contentBox->addWidget(m_stack);
     rootBox->addWidget(contentLayer, 1);
 
-    // The pages, one block each, in the order of their indices (ui::Sidebar::Page). A page that is not built yet
-    // keeps its index with a placeholder.
+    // The pages, one block each, in the order of their indices (ui::Sidebar::Page).
 
     // Overview (the "Smart Scan" entry)
-    m_stack->addWidget(new OverviewPage(state, m_stack));
+    auto *overviewPage = new OverviewPage(state, m_stack);
+    m_stack->addWidget(overviewPage);
 
     // Cleanup
-    m_stack->addWidget(new CleanupPage(state, m_stack));
+    auto *cleanupPage = new CleanupPage(state, m_stack);
+    connect(overviewPage, &OverviewPage::openCleanup, this, [this, cleanupPage](const QString &focusCategoryId) {
+        go(Sidebar::Cleanup);
+        cleanupPage->focusCategory(focusCategoryId);
+    });
+    connect(cleanupPage, &CleanupPage::goHome, this, [this] { go(Sidebar::Overview); });
+    connect(cleanupPage, &CleanupPage::confirmRequested, this, &MainWindow::confirmCleanup);
+    m_stack->addWidget(cleanupPage);
 
     // Space Map
-    m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "Space Map")));
+    m_stack->addWidget(new LargeFilesPage(state, m_stack));
 
     // Settings
     auto *settingsPage = new SettingsPage(state, m_stack);
@@ -139,8 +147,12 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     m_stack->addWidget(settingsPage);
 
     // System Data
-    if (systemdata::supported())
-        m_stack->addWidget(placeholderPage(QCoreApplication::translate("Sidebar", "System Data")));
+    if (systemdata::supported()) {
+        auto *systemDataPage = new SystemDataPage(state, m_stack);
+        connect(systemDataPage, &SystemDataPage::openCleanup, this, [this] { go(Sidebar::Cleanup); });
+        connect(systemDataPage, &SystemDataPage::confirmAction, this, &MainWindow::confirmSystemDataAction);
+        m_stack->addWidget(systemDataPage);
+    }
 
     if (mac)
         buildSidebarToggle(contentLayer);
@@ -165,6 +177,7 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 
     setupFrameless();
+    setupMenuBar();
 }
 
 MainWindow::~MainWindow()
@@ -214,6 +227,46 @@ void MainWindow::go(int page)
 {
     m_stack->setCurrentIndex(page);
     m_sidebar->setCurrent(page);
+}
+
+void MainWindow::confirmCleanup()
+{
+    if (refuseSecondCleanup() || m_state->phase != AppState::Results)
+        return;
+    auto *dialog = new ConfirmCleanDialog(m_state, m_contentRoot);
+    connect(dialog, &ConfirmCleanDialog::accepted, m_state, [this] {
+        if (!refuseSecondCleanup())
+            m_state->clean();
+    });
+    dialog->open();
+}
+
+bool MainWindow::refuseSecondCleanup()
+{
+    // The model drops a clean request while a cleanup runs: say so rather than let it vanish.
+    if (!m_state->cleaner->isRunning())
+        return false;
+    showToast(QCoreApplication::translate("MainWindow",
+                                          "A cleanup is already running. Clean again once its report is shown."),
+              false);
+    return true;
+}
+
+void MainWindow::confirmSystemDataAction(const QString &title, const QString &message, const QString &okText,
+                                         const QString &itemId)
+{
+    auto *dialog = new ConfirmDialog(m_contentRoot, title, message, okText, true);
+    connect(dialog, &ConfirmDialog::accepted, m_state, [this, itemId] {
+        // The model runs one action at a time and refuses others without a word: say so, never drop it unseen.
+        if (m_state->systemDataBusy) {
+            showToast(QCoreApplication::translate(
+                          "MainWindow", "Another System Data action is still running. Try again when it has finished."),
+                      false);
+            return;
+        }
+        m_state->runSystemDataAction(itemId);
+    });
+    dialog->open();
 }
 
 QWidget *MainWindow::page(int index) const
@@ -396,12 +449,261 @@ void MainWindow::paintEvent(QPaintEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     saveWindowState();
+    if (!m_quitting && !Theme::get()->macLook) {
+        // Asking makes sense only while the tray can keep the program; "Keep running in the tray" is the rule below.
+        const AppSettings::CloseAction action = AppSettings::instance()->closeAction();
+        if (action == AppSettings::CloseAction::Quit) {
+            event->ignore();
+            // Not from inside this close: quitting closes the window again.
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            return;
+        }
+        if (action == AppSettings::CloseAction::Ask && m_tray->isShown()) {
+            event->ignore();
+            askHowToClose();
+            return;
+        }
+    }
     if (!m_quitting && m_tray->isShown()) {
         event->ignore();
         hide();
         return;
     }
     QWidget::closeEvent(event);
+}
+
+void MainWindow::askHowToClose()
+{
+    // One question at a time; a dialog that was answered may still wait for its deletion.
+    const auto open = m_contentRoot->findChildren<CloseDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (std::any_of(open.cbegin(), open.cend(), [](const CloseDialog *d) { return d->isVisible(); }))
+        return;
+    if (isMinimized())
+        showNormal();
+    auto *dialog = new CloseDialog(m_contentRoot);
+    connect(dialog, &CloseDialog::chosen, this, [this](bool keepInTray, bool remember) {
+        if (remember)
+            AppSettings::instance()->setCloseAction(keepInTray ? AppSettings::CloseAction::Tray
+                                                               : AppSettings::CloseAction::Quit);
+        if (!keepInTray)
+            QCoreApplication::quit();
+        else if (m_tray->isShown())
+            hide();
+        else
+            close(); // the tray went away meanwhile: closing follows the rule for a window without one
+    });
+    dialog->open();
+}
+
+// Menus
+
+namespace {
+
+// The translation of a text marked with QT_TRANSLATE_NOOP("MenuBar", ...).
+QString menuText(const char *text)
+{
+    return QCoreApplication::translate("MenuBar", text);
+}
+
+// The platform's keys for `key`, or `fallback` where the platform has none: the common binding of Linux desktops.
+QList<QKeySequence> keysFor(QKeySequence::StandardKey key, const QKeySequence &fallback)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+}
+
+// Calls the slot `method` (no arguments) of the focused widget, when it has one: the Edit menu acts on text fields.
+void forwardToFocus(const char *method)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->metaObject()->indexOfMethod(QByteArray(method).append("()").constData()) >= 0)
+        QMetaObject::invokeMethod(focus, method);
+}
+
+} // namespace
+
+void MainWindow::setupMenuBar()
+{
+    m_menuBar = std::make_unique<QMenuBar>(nullptr);
+    // Adds an item to `menu` and to the window: a menu bar without a window is not shown off macOS, and the
+    // shortcuts of its items would never fire.
+    const auto item = [this](QMenu *menu, const char *text, const QList<QKeySequence> &keys, auto &&slot,
+                             QAction::MenuRole role = QAction::NoRole) {
+        QAction *action = menu->addAction(menuText(text));
+        action->setShortcuts(keys);
+        action->setMenuRole(role);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    const auto standard = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
+    const auto key = [](QKeyCombination combination) { return QList<QKeySequence>{QKeySequence(combination)}; };
+    const QList<QKeySequence> none;
+
+    QMenu *file = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "File")));
+    item(file, QT_TRANSLATE_NOOP("MenuBar", "About Dustvane"), none, [this] { showAbout(); }, QAction::AboutRole);
+    item(file, QT_TRANSLATE_NOOP("MenuBar", "Check for Updates…"), none, [this] { checkForUpdates(); },
+         QAction::ApplicationSpecificRole);
+    item(file, QT_TRANSLATE_NOOP("MenuBar", "Settings…"),
+         keysFor(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)),
+         [this] { go(Sidebar::Settings); }, QAction::PreferencesRole);
+    item(file, QT_TRANSLATE_NOOP("MenuBar", "Quit Dustvane"),
+         keysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &QCoreApplication::quit, QAction::QuitRole);
+    item(file, QT_TRANSLATE_NOOP("MenuBar", "Smart Scan"), key(Qt::CTRL | Qt::Key_R), [this] {
+        go(Sidebar::Overview);
+        m_state->startScan();
+    });
+    item(file, QT_TRANSLATE_NOOP("MenuBar", "Find Large Files"), key(Qt::CTRL | Qt::SHIFT | Qt::Key_L), [this] {
+        go(Sidebar::LargeFiles);
+        m_state->startLargeScan();
+    });
+    file->addSeparator();
+    item(file, QT_TRANSLATE_NOOP("MenuBar", "Close Window"),
+         keysFor(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)), [this] { close(); });
+
+    QMenu *edit = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Edit")));
+    item(edit, QT_TRANSLATE_NOOP("MenuBar", "Undo"), standard(QKeySequence::Undo), [] { forwardToFocus("undo"); });
+    item(edit, QT_TRANSLATE_NOOP("MenuBar", "Redo"), standard(QKeySequence::Redo), [] { forwardToFocus("redo"); });
+    edit->addSeparator();
+    item(edit, QT_TRANSLATE_NOOP("MenuBar", "Cut"), standard(QKeySequence::Cut), [] { forwardToFocus("cut"); });
+    item(edit, QT_TRANSLATE_NOOP("MenuBar", "Copy"), standard(QKeySequence::Copy), [] { forwardToFocus("copy"); });
+    item(edit, QT_TRANSLATE_NOOP("MenuBar", "Paste"), standard(QKeySequence::Paste),
+         [] { forwardToFocus("paste"); });
+    item(edit, QT_TRANSLATE_NOOP("MenuBar", "Select All"), standard(QKeySequence::SelectAll),
+         [] { forwardToFocus("selectAll"); });
+
+    QMenu *view = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "View")));
+    item(view, QT_TRANSLATE_NOOP("MenuBar", "Smart Scan"), key(Qt::CTRL | Qt::Key_1),
+         [this] { go(Sidebar::Overview); });
+    item(view, QT_TRANSLATE_NOOP("MenuBar", "Cleanup"), key(Qt::CTRL | Qt::Key_2), [this] { go(Sidebar::Cleanup); });
+    item(view, QT_TRANSLATE_NOOP("MenuBar", "Space Map"), key(Qt::CTRL | Qt::Key_3),
+         [this] { go(Sidebar::LargeFiles); });
+    if (systemdata::supported()) {
+        item(view, QT_TRANSLATE_NOOP("MenuBar", "System Data"), key(Qt::CTRL | Qt::Key_4),
+             [this] { go(Sidebar::SystemData); });
+    }
+    view->addSeparator();
+#ifdef Q_OS_MACOS
+    const QKeySequence sidebarKey(Qt::CTRL | Qt::META | Qt::Key_S);
+#else
+    // The Super key belongs to the desktop here; F9 shows and hides the side pane in the desktop's own programs.
+    const QKeySequence sidebarKey(Qt::Key_F9);
+#endif
+    // Named by refreshViewMenu.
+    m_sidebarAction = item(view, "", {sidebarKey}, [this] { m_sidebar->toggle(); });
+    m_fullScreenAction = item(view, "", keysFor(QKeySequence::FullScreen, QKeySequence(Qt::Key_F11)), [this] {
+        if (isFullScreen())
+            showNormal();
+        else
+            showFullScreen();
+    });
+    refreshViewMenu();
+    connect(view, &QMenu::aboutToShow, this, &MainWindow::refreshViewMenu);
+
+    QMenu *window = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Window")));
+    item(window, QT_TRANSLATE_NOOP("MenuBar", "Minimize"), key(Qt::CTRL | Qt::Key_M),
+         [this] { showMinimized(); });
+    item(window, QT_TRANSLATE_NOOP("MenuBar", "Zoom"), none, [this] { zoomWindow(this); });
+    window->addSeparator();
+    item(window, QT_TRANSLATE_NOOP("MenuBar", "Bring All to Front"), none, [this] {
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    });
+
+    QMenu *help = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Help")));
+    item(help, QT_TRANSLATE_NOOP("MenuBar", "Guide"), none, &MainWindow::openGuide);
+    item(help, QT_TRANSLATE_NOOP("MenuBar", "FAQ"), none, &MainWindow::openFaq);
+    item(help, QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"), none, &MainWindow::openLogFolder);
+}
+
+void MainWindow::refreshViewMenu()
+{
+    m_sidebarAction->setText(m_sidebar->isCollapsed() ? QCoreApplication::translate("MenuBar", "Show Sidebar")
+                                                      : QCoreApplication::translate("MenuBar", "Hide Sidebar"));
+    m_fullScreenAction->setText(isFullScreen() ? QCoreApplication::translate("MenuBar", "Exit Full Screen")
+                                               : QCoreApplication::translate("MenuBar", "Enter Full Screen"));
+}
+
+void MainWindow::showAbout()
+{
+    (new AboutDialog(m_contentRoot))->open();
+}
+
+void MainWindow::openGuide()
+{
+    QDesktopServices::openUrl(webPage(QStringLiteral("/guide/get-started-with-dustvane/")));
+}
+
+void MainWindow::openFaq()
+{
+    QDesktopServices::openUrl(webPage(QStringLiteral("/support-center/")));
+}
+
+void MainWindow::openLogFolder()
+{
+    const QString folder = Cleaner::logDir();
+    QDir().mkpath(folder);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void MainWindow::showAppMenu(const QPoint &pos)
+{
+    auto *menu = new AppMenu(this);
+    const auto entry = [this, menu](const char *icon, const char *text, auto &&slot) {
+        QAction *action = menu->addItem(QLatin1String(icon), menuText(text));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    entry("menu-settings", QT_TRANSLATE_NOOP("MenuBar", "Settings"), [this] { go(Sidebar::Settings); });
+    menu->addSeparator();
+    entry("menu-update", QT_TRANSLATE_NOOP("MenuBar", "Check for Updates"), [this] { checkForUpdates(); });
+    auto *help = new AppMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Help")), menu);
+    help->menuAction()->setIcon(AppMenu::itemIcon(QStringLiteral("menu-help")));
+    connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "Guide"))), &QAction::triggered, this,
+            &MainWindow::openGuide);
+    connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "FAQ"))), &QAction::triggered, this,
+            &MainWindow::openFaq);
+    connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"))), &QAction::triggered, this,
+            &MainWindow::openLogFolder);
+    menu->addMenu(help);
+    QAction *about = entry("menu-info", QT_TRANSLATE_NOOP("MenuBar", "About Dustvane"), [this] { showAbout(); });
+    menu->setTrailingText(about, QStringLiteral(DUSTVANE_VERSION));
+    menu->addSeparator();
+    entry("menu-power", QT_TRANSLATE_NOOP("MenuBar", "Quit Dustvane"), &QCoreApplication::quit);
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    // The card, not the shadow around it, lines up with `pos`.
+    const int margin = menu->shadowMargin();
+    menu->popup(pos + QPoint(-margin, 4 - margin));
+}
+
+void MainWindow::showWindowMenu(const QPoint &pos)
+{
+    refreshViewMenu();
+    auto *menu = new AppMenu(this);
+    for (const QAction *entry : m_menuBar->actions()) {
+        auto *sub = new AppMenu(entry->text(), menu);
+        sub->addActions(entry->menu()->actions());
+        menu->addMenu(sub);
+    }
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    const int margin = menu->shadowMargin();
+    menu->popup(pos - QPoint(margin, margin));
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The window's own surfaces open its menu; the pages' contents keep their right click.
+    const QWidget *target = childAt(mapFromGlobal(event->globalPos()));
+    bool frame = false;
+    for (const QWidget *w = target; w && w != this && !frame; w = w->parentWidget())
+        frame = w == m_sidebar || w == m_captionRow || qobject_cast<const PageHeader *>(w);
+    if (!frame) {
+        event->ignore();
+        return;
+    }
+    showWindowMenu(event->globalPos());
 }
 
 } // namespace ui

@@ -12,13 +12,26 @@
 // or System Data action runs; otherwise the dialog stays, or comes back, saying what the update waits for, and offers
 // to install it once nothing holds it back.
 //
+// Closing in the win look follows the stored close action: "Ask every time" asks with the close dialog while the
+// tray item is shown (and stores the answer when the user ticks "Remember my choice"), "Keep running in the tray"
+// keeps the tray rule of the first paragraph, and "Quit Dustvane" quits. The mac look always keeps the tray rule.
+//
+// The menu bar has no parent window: on macOS it is the application's global menu bar; elsewhere nothing shows it.
+// Its actions are the window's own as well, so their shortcuts work wherever the window is active, and a right click
+// on the sidebar, the win look's title row or a page header (or the keyboard's menu key there) opens the same menus
+// as one pop-up menu.
+//
 // Built by the entry point with the model, which must outlive it; GUI thread only.
 
 #include "ui/tray.h"
 
 #include <QWidget>
 
+#include <memory>
+
 class AppState;
+class QAction;
+class QMenuBar;
 class QStackedWidget;
 class Updater;
 
@@ -62,6 +75,21 @@ public:
     // shows.
     void checkForUpdates() override;
 
+    // The About dialog over the window's content.
+    void showAbout();
+    // The guide and the support pages of the web site in the browser.
+    static void openGuide();
+    static void openFaq();
+    // The folder of the cleanup logs in the file manager, created first when it is missing.
+    static void openLogFolder();
+    // Pops up the application menu (Settings, Check for Updates, Help, About, Quit) with its card's top-left corner
+    // near `pos` (global). The menu is built anew each time and deletes itself once hidden.
+    void showAppMenu(const QPoint &pos);
+    // Pops up the menu bar's menus as one menu with a sub-menu each, at `pos` (global). Built anew each time.
+    void showWindowMenu(const QPoint &pos);
+    // The menu bar: File, Edit, View, Window and Help. Owned by the window.
+    QMenuBar *menuBar() const { return m_menuBar.get(); }
+
     AppState *state() const { return m_state; }
     Sidebar *sidebar() const { return m_sidebar; }
     QStackedWidget *stack() const { return m_stack; }
@@ -84,13 +112,27 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Asks before cleaning the selection under review; confirming starts the cleanup of exactly what the dialog
+    // showed (the dialog closes itself when that goes stale).
+    void confirmCleanup();
+    // While a cleanup runs, tells the user that another can't start yet and returns true.
+    bool refuseSecondCleanup();
+    // Asks before a destructive System Data action; confirming runs the action of the row `itemId`.
+    void confirmSystemDataAction(const QString &title, const QString &message, const QString &okText,
+                                 const QString &itemId);
     void buildSidebarToggle(QWidget *contentLayer);
     void placeSidebarToggle(bool collapsed);
     void setupFrameless();
     void reopenFromDock();
     void keepOnScreen();
+    void setupMenuBar();
+    // The View menu's two items that name what they will do: show or hide the sidebar, enter or leave full screen.
+    void refreshViewMenu();
+    // The close dialog, answered by hiding to the tray or quitting.
+    void askHowToClose();
     void setupUpdates();
     UpdateDialog *openUpdateDialog();
     // The update dialog open in the window, or null.
@@ -111,6 +153,9 @@ private:
     SidebarToggle *m_sidebarToggle = nullptr;
     int m_toolbarInset = 0;
     bool m_quitting = false;
+    std::unique_ptr<QMenuBar> m_menuBar;
+    QAction *m_sidebarAction = nullptr;
+    QAction *m_fullScreenAction = nullptr;
     bool m_autoUpdateCheck = false; // the automatic check runs: its result is shown only when it finds a release
     bool m_updateReady = false;     // the updater held a verified package at its last change
 };

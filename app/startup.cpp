@@ -11,6 +11,7 @@
 #include "ui/tray.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace startup {
@@ -26,6 +27,12 @@ void configureApplication(QApplication *app)
     QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DUSTVANE_VERSION));
     app->setStyle(QStringLiteral("Fusion"));
+    reserveWorkerThreads();
+}
+
+void reserveWorkerThreads(int cores)
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(std::max(cores, 1) + kLongTasks);
 }
 
 void registerTypes()

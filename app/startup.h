@@ -6,6 +6,7 @@
 // notice, the notice after an update, a due scheduled scan). GUI thread. Texts are translated in context "Main".
 
 #include <QStringList>
+#include <QThread>
 
 class AppState;
 class QApplication;
@@ -22,8 +23,16 @@ namespace startup {
 
 // Before the QApplication exists: the scale-factor rounding policy.
 void prepareApplication();
-// Names ("Dustvane", which place the settings), version and widget style.
+// Names ("Dustvane", which place the settings), version, widget style and the worker threads' reserve.
 void configureApplication(QApplication *app);
+
+// The model's workers each hold a thread of the global pool for as long as their task runs: a Smart Scan, a cleanup,
+// a Space Map walk, a move to the Trash, a System Data measure and a System Data action, six at most at once.
+constexpr int kLongTasks = 6;
+// Gives the global pool that many threads beyond the machine's `cores`. Qt runs short work of the GUI thread on
+// the same pool and waits for it (converting a large image, for one): with every thread held by a worker, a machine
+// with few cores would freeze the window until a worker ends.
+void reserveWorkerThreads(int cores = QThread::idealThreadCount());
 // The value types the workers send through queued signals.
 void registerTypes();
 

@@ -38,6 +38,11 @@ AppState::AppState(QObject *parent) : QObject(parent)
     connect(largeFinder, &LargeFileFinder::finished, this, &AppState::onLargeFinished);
 }
 
+AppState::~AppState()
+{
+    largeTrashTask.waitForFinished();
+}
+
 void AppState::startScan()
 {
     if (scanner->isRunning() || cleaner->isRunning())
@@ -295,13 +300,17 @@ bool AppState::selectionNeedsFullDiskAccess() const
 
 void AppState::clean()
 {
+    // Only the results under review are cleaned: never while a scan is replacing them or from another phase.
+    if (phase != Results || scanner->isRunning() || cleaner->isRunning() || demoResults)
+        return;
     const QList<CategoryResult> list = selectedResults();
-    if (list.isEmpty() || cleaner->isRunning() || demoResults)
+    if (list.isEmpty())
         return;
     freeBefore = volume.availableBytes;
-    setPhase(Cleaning);
     AppSettings *settings = AppSettings::instance();
-    cleaner->start(list, settings->moveToTrash(), settings->exclusions());
+    cleanToTrash = settings->moveToTrash();
+    setPhase(Cleaning);
+    cleaner->start(list, cleanToTrash, settings->exclusions());
 }
 
 void AppState::onCleanFinished(const CleanReport &received)
@@ -322,6 +331,7 @@ void AppState::previewDone(qint64 bytes)
 {
     report = CleanReport();
     report.freedBytes = bytes;
+    cleanToTrash = AppSettings::instance()->moveToTrash();
     freeBefore = volume.availableBytes;
     volume.availableBytes += bytes;
     emit volumeChanged();
@@ -518,6 +528,7 @@ void AppState::loadDemo()
     report.cleanedCategoryIds = {QStringLiteral("temp"), QStringLiteral("logs")};
     report.logPath = Cleaner::logDir() + QStringLiteral("/cleanup-20240502-101500.log");
     report.runningApps = {QStringLiteral("Spotify")};
+    cleanToTrash = AppSettings::instance()->moveToTrash();
     freeBefore = volume.availableBytes - report.freedBytes;
 
     largeFiles = demoLargeFiles();
@@ -600,7 +611,7 @@ void AppState::onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *
 
 void AppState::startLargeScan()
 {
-    if (largeFinder->isRunning())
+    if (largeFinder->isRunning() || largeTrashBusy)
         return;
     largeChecked = 0;
     const qint64 threshold = qint64(AppSettings::instance()->largeFileMB()) * fmt::unit() * fmt::unit();
@@ -626,13 +637,26 @@ void AppState::onLargeFinished(const QList<LargeFile> &files, bool cancelled)
 
 void AppState::trashLargeFiles(const QList<QString> &paths)
 {
+    if (largeTrashBusy)
+        return;
     lastTrashed.clear();
-    qsizetype skipped = 0;
-    qint64 movedBytes = 0;
+    largeTrashBusy = true;
+    emit largeFilesChanged();
+    auto *watcher = new QFutureWatcher<LargeTrashOutcome>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const LargeTrashOutcome outcome = watcher->result();
+        watcher->deleteLater();
+        onLargeTrashDone(outcome);
+    });
+    largeTrashTask = QtConcurrent::run(QThreadPool::globalInstance(), [paths] { return moveLargeFilesToTrash(paths); });
+    watcher->setFuture(largeTrashTask);
+}
+
+AppState::LargeTrashOutcome AppState::moveLargeFilesToTrash(const QList<QString> &paths)
+{
+    LargeTrashOutcome outcome;
     QSet<QString> handled;
-    QSet<QString> moved;
     platform::Trash trash;
-    QString checkFailure; // why a file's use could not be told: it then counts as in use
     for (const QString &path : paths) {
         // A path given twice would find its file gone the second time and count as skipped.
         if (handled.contains(path))
@@ -641,15 +665,24 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
         fs::Entry entry;
         const qint64 size = fs::stat(path, &entry) ? entry.allocated : 0;
         QString pathInTrash;
-        if (appguard::isFileInUse(path, &checkFailure)
+        if (appguard::isFileInUse(path, &outcome.checkFailure)
             || trash.move(path, &pathInTrash) != platform::Trash::Outcome::Moved) {
-            ++skipped;
+            ++outcome.skipped;
             continue;
         }
-        lastTrashed.append({path, pathInTrash});
-        moved.insert(path);
-        movedBytes += size;
+        outcome.moved.append({path, pathInTrash});
+        outcome.movedBytes += size;
     }
+    return outcome;
+}
+
+void AppState::onLargeTrashDone(const LargeTrashOutcome &outcome)
+{
+    largeTrashBusy = false;
+    lastTrashed = outcome.moved;
+    QSet<QString> moved;
+    for (const auto &pair : outcome.moved)
+        moved.insert(pair.first);
     largeFiles.removeIf([&moved](const LargeFile &file) { return moved.contains(file.path); });
     refreshVolume();
     emit largeFilesChanged();
@@ -658,16 +691,18 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
     const QString files = count == 1 ? QCoreApplication::translate("AppState", "1 file")
                                      : QCoreApplication::translate("AppState", "%1 files").arg(count);
     QString text = QCoreApplication::translate("AppState", "%1 (%2) moved to the %3")
-                       .arg(files, fmt::bytes(movedBytes), platform::trashName());
-    if (skipped > 0)
-        text += QCoreApplication::translate("AppState", " · %1 in use, skipped").arg(skipped);
-    if (!checkFailure.isEmpty())
-        text += QStringLiteral(" · ") + checkFailure;
+                       .arg(files, fmt::bytes(outcome.movedBytes), platform::trashName());
+    if (outcome.skipped > 0)
+        text += QCoreApplication::translate("AppState", " · %1 in use, skipped").arg(outcome.skipped);
+    if (!outcome.checkFailure.isEmpty())
+        text += QStringLiteral(" · ") + outcome.checkFailure;
     emit toast(text, count >= 1);
 }
 
 void AppState::undoLastTrash()
 {
+    if (largeTrashBusy)
+        return;
     int restored = 0;
     for (const auto &[before, inTrash] : std::as_const(lastTrashed)) {
         if (!inTrash.isEmpty() && platform::restoreFromTrash(inTrash, before))

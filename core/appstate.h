@@ -42,6 +42,8 @@ public:
 
     // Creates the workers and reads the home volume and the time of the last scan. Starts nothing.
     explicit AppState(QObject *parent = nullptr);
+    // Waits for a running move to the Trash; the workers wait for their own tasks.
+    ~AppState() override;
 
     // Smart Scan. startScan does nothing while a scan or a cleanup runs; cancelScan only asks the scan to stop.
     void startScan();
@@ -84,26 +86,29 @@ public:
     // A selected category needs Full Disk Access.
     bool selectionNeedsFullDiskAccess() const;
 
-    // Starts a cleanup of selectedResults() with the settings' Trash choice and exclusions, unless there is nothing
-    // to clean, a cleanup runs already or the results are sample data (demoResults). The report arrives in `report`
-    // and the phase becomes Done.
+    // Starts a cleanup of selectedResults() with the settings' Trash choice (kept in `cleanToTrash`) and exclusions.
+    // Only from Results: it does nothing in any other phase, while a scan or a cleanup runs, when there is nothing to
+    // clean or when the results are sample data (demoResults). The report arrives in `report` and the phase becomes
+    // Done.
     void clean();
 
     // Space Map. startLargeScan starts a walk of the home folder with the threshold of the setting
     // "large/thresholdMB" (megabytes of 1000 x 1000 bytes) and the exclusions, unless one runs (largeFilesChanged when
     // it starts one); the result arrives in `largeFiles`. trashLargeFiles moves the given files to the Trash, each
-    // path once, leaving a file that is open in some process where it is (this asks lsof per path and may block for
-    // up to ten seconds each; a file whose use lsof can't tell stays too, and the toast says why); the moved files
-    // leave `largeFiles` and become the undo batch `lastTrashed`.
-    // undoLastTrash puts that batch back where it came from, never over a file that took its place, and starts a new
-    // walk when something came back. Each of the two ends with one toast and re-reads the volume.
+    // path once, leaving a file that is open in some process where it is; a file whose use lsof can't tell stays too,
+    // and the toast says why. Since that asks lsof per path (up to ten seconds each), the move runs on the thread pool
+    // with `largeTrashBusy` set, and largeFilesChanged comes both when it starts and when it ends; at the end the
+    // moved files leave `largeFiles` and become the undo batch `lastTrashed`. undoLastTrash puts that batch back where
+    // it came from, never over a file that took its place, and starts a new walk when something came back. Each of
+    // the two ends with one toast and re-reads the volume. While a move runs, a second move, an undo and a new walk
+    // are refused (nothing happens, nothing is emitted).
     void startLargeScan();
     void trashLargeFiles(const QList<QString> &paths);
     void undoLastTrash();
 
     // System Data. startSystemDataScan starts a measurement unless one runs (systemDataChanged when it starts one);
     // the result arrives in `systemData`. runSystemDataAction runs the action of the `systemData` row with this id
-    // (exact): "Review in Finder" and "Open Xcode" at once on the GUI thread (a toast when they fail), every other
+    // (exact): "Review in %1" (the file manager) and "Open Xcode" at once on the GUI thread (a toast when they fail), every other
     // action on the thread pool with `systemDataBusy` set; its message comes as a toast, then the volume is read
     // again and a new measurement starts. Every request is refused while a pool action runs.
     void startSystemDataScan();
@@ -138,6 +143,7 @@ public:
 
     Cleaner *cleaner = nullptr;
     CleanReport report;                     // the last cleanup's report
+    bool cleanToTrash = true;               // the Trash choice the running or last cleanup started with
     qint64 freeBefore = 0;                  // available bytes of `volume` when the last cleanup started
 
     LargeFileFinder *largeFinder = nullptr;
@@ -145,6 +151,7 @@ public:
     bool largeScanned = false;              // a Space Map walk has completed at least once
     qint64 largeChecked = 0;                // files checked by the running or last walk
     QList<std::pair<QString, QString>> lastTrashed; // (path before, path in the Trash) of the last batch, for undo
+    bool largeTrashBusy = false;            // a move of Space Map files to the Trash runs on the thread pool
 
     SystemDataScanner *systemDataScanner = nullptr;
     QList<SystemDataItem> systemData;       // the last completed System Data measurement
@@ -175,6 +182,18 @@ private:
     void onLargeProgress(qlonglong checked, const QString &dir, int found, qlonglong foundBytes,
                          const QList<LargeFile> &largest);
     void onLargeFinished(const QList<LargeFile> &files, bool cancelled);
+    // What one move of Space Map files to the Trash did.
+    struct LargeTrashOutcome
+    {
+        QList<std::pair<QString, QString>> moved; // (path before, path in the Trash), in the order given
+        qint64 movedBytes = 0;                    // allocated bytes of the moved files
+        qsizetype skipped = 0;                    // paths left where they were: in use, or the move failed
+        QString checkFailure;                     // why the use of a file could not be told (it then counts as in use)
+    };
+    // The work of trashLargeFiles, on a pool thread: touches nothing of the model.
+    static LargeTrashOutcome moveLargeFilesToTrash(const QList<QString> &paths);
+    void onLargeTrashDone(const LargeTrashOutcome &outcome);
+    QFuture<LargeTrashOutcome> largeTrashTask; // the running or last move to the Trash
     void onSystemDataFinished(const QList<SystemDataItem> &items, bool cancelled);
     void onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *watcher);
 

@@ -292,7 +292,7 @@ QString SystemDataItem::actionLabel() const
 {
     switch (action) {
     case ReviewInFinder:
-        return QCoreApplication::translate("SystemData", "Review in Finder");
+        return QCoreApplication::translate("SystemData", "Review in %1").arg(platform::fileManagerName());
     case MoveToTrash:
         return QCoreApplication::translate("SystemData", "Move to Trash");
     case RemoveSnapshots:

@@ -310,12 +310,168 @@
         <source>Clean %1</source>
         <translation>%1 bereinigen</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Vorher verfügbar</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Jetzt verfügbar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Einige Dateien erfordern Administratorrechte.&lt;/b&gt; Starte Dustvane als Administrator neu und bereinige erneut, um sie zu entfernen.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Protokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Es wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Die Objekte wurden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>In den %1 verschoben. Was vorher im %1 lag, ist endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>In den %1 verschoben. Du kannst noch alles wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Caches laufender Apps wurden nicht angetastet:&lt;/b&gt; %1. Beende sie und bereinige erneut, um sie einzubeziehen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Jede Datei hätte verwendet werden können, daher blieben alle, wo sie waren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%Ln Datei übersprungen&lt;/b&gt;, weil sie verwendet wurde oder geschützt ist. Beende die Apps, die sie verwenden, und scanne erneut, um sie zu entfernen.</numerusform>
+            <numerusform>&lt;b&gt;%Ln Dateien übersprungen&lt;/b&gt;, weil sie verwendet wurden oder geschützt sind. Beende die Apps, die sie verwenden, und scanne erneut, um sie zu entfernen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Zum Beispiel: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
     <message>
         <source>used</source>
         <translation>belegt</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Finde, was Platz belegt</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Große Dateien in deinem Benutzerordner. Du entscheidest, was weg kann.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Große Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Große Dateien</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Bisher die größten</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Große Dateien werden gesucht …</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Ungenutzt</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Im %1 zeigen</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>In den %1 legen</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Benutzerordner · über %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Ungenutzt seit %1+ Monaten</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Keine Dateien über %1 in deinem Benutzerordner.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Keine passenden Dateien.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Dateien werden in den %1 gelegt …</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Datei</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,6 +483,156 @@
     <message>
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane wurde auf Version %1 aktualisiert.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Eine andere Systemdaten-Aktion läuft noch. Versuche es erneut, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Es läuft bereits eine Bereinigung. Bereinige erneut, sobald ihr Bericht angezeigt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Über Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane beenden</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Smart Scan</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Große Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Bereinigung</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Systemdaten</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Alle nach vorne bringen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Häufige Fragen</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Protokollordner öffnen</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Seitenleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane-Website</translation>
     </message>
 </context>
 <context>
@@ -438,6 +744,54 @@
     <message>
         <source>What&apos;s new</source>
         <translation>Neuerungen</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>Endgültiges Löschen ist aktiviert. Diese Dateien lassen sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Das Entleeren des %1s kann nicht widerrufen werden. Alles andere kommt in den %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Alles wird in den %1 gelegt, sodass du es später wiederherstellen kannst.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>%1 bereinigen?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Bereinigen und löschen</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Dustvane weiterlaufen lassen?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>Dustvane kann nach dem Schließen des Fensters im Infobereich bleiben, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren. Über das Symbol im Infobereich öffnen Sie es wieder.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Auswahl merken</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Sie können das in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Im Infobereich lassen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -559,7 +913,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Dateien</translation>
+        <translation>Dateimanager</translation>
     </message>
 </context>
 <context>
@@ -958,10 +1312,6 @@
         <translation>Xcode ist nicht installiert</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Im Finder prüfen</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb legen</translation>
     </message>
@@ -1157,6 +1507,101 @@
         <source>Items open in an app were left alone</source>
         <translation>In einer App geöffnete Objekte wurden nicht angetastet</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Im %1 prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Benötigt Festplattenvollzugriff</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS entfernt die lokalen Time Machine-Snapshots auf diesem Volume. Deine Time Machine-Backups auf anderen Laufwerken sind nicht betroffen. macOS fragt nach deinem Administratorpasswort.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Simulatorgeräte, deren iOS-Laufzeit nicht mehr installiert ist, werden samt ihren Apps und Daten gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 werden in den Papierkorb gelegt. Xcode legt sie wieder an, wenn du erneut ein Gerät verbindest.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Systemdaten</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut scannen</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Sieh nach, was in den Systemdaten steckt</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Snapshots, Backups, Entwicklerdateien, Caches und mehr.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Systemdaten scannen</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Systemdaten werden gemessen …</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Freigebbar</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Von macOS verwaltet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Warum die Speicher-Einstellungen eine größere Zahl zeigen&lt;/b&gt;&lt;br&gt;macOS berechnet die Systemdaten als alles, was nach Apps, Dokumenten, Fotos und den übrigen Kategorien auf dem Volume übrig bleibt. Dieser Rest enthält auch, was keine App messen kann: den Spotlight-Index, APFS-Snapshots, entfernbaren Speicher und Systemdateien, die nur root lesen darf. Ohne Festplattenvollzugriff sieht Dustvane außerdem keine geschützten Ordner, daher ist seine Summe kleiner als die von macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>in den Systemdaten gemessen · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; davon kannst du angehen</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Wird ausgeführt …</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Wird aktualisiert …</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Am größten: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1179,6 +1624,10 @@
     <message>
         <source>Maximize</source>
         <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>

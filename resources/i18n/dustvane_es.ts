@@ -310,12 +310,168 @@
         <source>Clean %1</source>
         <translation>Limpiar %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Disponible antes</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Disponible ahora</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Algunos archivos necesitan permisos de administrador.&lt;/b&gt; Reinicia Dustvane como administrador y vuelve a limpiar para eliminarlos.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Ver registro</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>No se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Los elementos se eliminaron definitivamente.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>Movido a la %1. Lo que ya había en la %1 se eliminó definitivamente.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>Movido a la %1. Aún puedes restaurar cualquier cosa.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Se dejaron las cachés de apps en ejecución:&lt;/b&gt; %1. Ciérralas y vuelve a limpiar para incluirlas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Cualquier archivo podía estar en uso, así que todos se dejaron donde estaban.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%Ln archivo omitido&lt;/b&gt; porque estaba en uso o protegido. Cierra las apps que lo usan y vuelve a analizar para eliminarlo.</numerusform>
+            <numerusform>&lt;b&gt;%Ln archivos omitidos&lt;/b&gt; porque estaban en uso o protegidos. Cierra las apps que los usan y vuelve a analizar para eliminarlos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Por ejemplo: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
     <message>
         <source>used</source>
         <translation>usado</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Última apertura</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espacio</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Descubre qué ocupa espacio</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Archivos grandes de tu carpeta de inicio. Tú decides qué se va.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Buscar archivos grandes</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Archivos grandes</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Los más grandes hasta ahora</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Buscando archivos grandes…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Sin usar</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Buscar archivos</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Mostrar en %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Mover a la %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Carpeta de inicio · más de %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Sin usar %1+ meses</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>No hay archivos de más de %1 en tu carpeta de inicio.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Ningún archivo coincide.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Moviendo archivos a la %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivo</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,6 +483,156 @@
     <message>
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane se ha actualizado a la versión %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Todavía se está realizando otra acción de Datos del sistema. Vuelve a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Ya hay una limpieza en curso. Vuelve a limpiar cuando se muestre su informe.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Acerca de Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Salir de Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análisis inteligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Buscar archivos grandes</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Cerrar ventana</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espacio</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Datos del sistema</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Traer todo al frente</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Abrir carpeta de registros</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Entrar en pantalla completa</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Sitio web de Dustvane</translation>
     </message>
 </context>
 <context>
@@ -438,6 +744,54 @@
     <message>
         <source>What&apos;s new</source>
         <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>La eliminación permanente está activada. Estos archivos no se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Vaciar la %1 no se puede deshacer. Todo lo demás va a la %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Todo se moverá a la %1, así que podrás recuperarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>¿Limpiar %1?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Limpiar y eliminar</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>¿Mantener Dustvane en funcionamiento?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>Dustvane puede seguir en la bandeja del sistema al cerrar la ventana, así que los análisis programados y los avisos de poco espacio siguen activos. Puedes volver a abrirlo desde el icono de la bandeja.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Recordar mi elección</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Puedes cambiarlo en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Dejar en la bandeja</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -559,7 +913,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Archivos</translation>
+        <translation>el gestor de archivos</translation>
     </message>
 </context>
 <context>
@@ -958,10 +1312,6 @@
         <translation>Xcode no está instalado</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Revisar en el Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Trasladar a la papelera</translation>
     </message>
@@ -1157,6 +1507,101 @@
         <source>Items open in an app were left alone</source>
         <translation>Los elementos abiertos en una app no se han tocado</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Revisar en %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Requiere acceso total al disco</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS eliminará las instantáneas locales de Time Machine de este disco. Tus copias de Time Machine en otras unidades no se verán afectadas. macOS te pedirá la contraseña de administrador.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Se eliminarán los dispositivos del simulador cuyo runtime de iOS ya no está instalado, junto con sus apps y datos.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>Se moverán %1 a la Papelera. Xcode los vuelve a crear cuando conectes de nuevo un dispositivo.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Datos del sistema</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Descubre qué hay en Datos del sistema</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Instantáneas, copias de seguridad, archivos de desarrollo, cachés y más.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Analizar datos del sistema</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Midiendo datos del sistema…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>medido</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Ajustes del Sistema</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Puedes recuperar</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Gestionado por macOS</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Por qué Ajustes de almacenamiento muestra una cifra mayor&lt;/b&gt;&lt;br&gt;macOS calcula Datos del sistema como todo lo que queda en el disco después de Apps, Documentos, Fotos y sus demás categorías. Ese resto incluye también cosas que ninguna app puede medir: el índice de Spotlight, las instantáneas APFS, el espacio purgable y los archivos del sistema reservados a root. Sin acceso total al disco, Dustvane tampoco ve las carpetas protegidas, así que su total es menor que el que indica macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>medidos en Datos del sistema · puedes actuar sobre &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Trabajando…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Más grandes: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>¿%1?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1179,6 +1624,10 @@
     <message>
         <source>Maximize</source>
         <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
     </message>
 </context>
 <context>

@@ -310,12 +310,168 @@
         <source>Clean %1</source>
         <translation>Nettoyer %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>sur %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Disponible avant</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Disponible maintenant</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Certains fichiers nécessitent des droits d’administrateur.&lt;/b&gt; Relancez Dustvane en tant qu’administrateur et nettoyez à nouveau pour les supprimer.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Voir le journal</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Rien n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Les éléments ont été supprimés définitivement.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>Déplacé dans la %1. Ce que contenait déjà la %1 est supprimé définitivement.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>Déplacé dans la %1. Vous pouvez encore tout restaurer.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Caches des apps ouvertes laissés intacts&#xa0;:&lt;/b&gt; %1. Quittez-les et nettoyez à nouveau pour les inclure.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; N’importe quel fichier pouvait être utilisé&#xa0;: tous ont été laissés en place.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%Ln fichier ignoré&lt;/b&gt; car il était utilisé ou protégé. Quittez les apps qui l’utilisent et relancez l’analyse pour le supprimer.</numerusform>
+            <numerusform>&lt;b&gt;%Ln fichiers ignorés&lt;/b&gt; car ils étaient utilisés ou protégés. Quittez les apps qui les utilisent et relancez l’analyse pour les supprimer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Par exemple&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
     <message>
         <source>used</source>
         <translation>utilisé</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Dernière ouverture</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Carte de l’espace</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Trouvez ce qui prend de la place</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Les gros fichiers de votre dossier de départ. Vous décidez de ce qui part.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Rechercher les gros fichiers</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Gros fichiers</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Les plus gros pour l’instant</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Recherche de gros fichiers…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Inutilisés</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Afficher dans le %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Placer dans la %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Dossier de départ · plus de %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Inutilisés depuis %1+ mois</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Aucun fichier de plus de %1 dans votre dossier de départ.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Aucun fichier ne correspond.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Déplacement des fichiers dans la %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichier</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,6 +483,156 @@
     <message>
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane a été mis à jour vers la version %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Une autre action sur les données système est encore en cours. Réessayez quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Un nettoyage est déjà en cours. Nettoyez à nouveau une fois son rapport affiché.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>À propos de Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher les mises à jour…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Quitter Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Analyse intelligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Rechercher les gros fichiers</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Carte de l’espace</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Données système</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Réduire/agrandir</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Tout ramener au premier plan</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Ouvrir le dossier des journaux</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Afficher la barre latérale</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Masquer la barre latérale</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Quitter le mode plein écran</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Passer en plein écran</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher les mises à jour</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Site web de Dustvane</translation>
     </message>
 </context>
 <context>
@@ -438,6 +744,54 @@
     <message>
         <source>What&apos;s new</source>
         <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>La suppression définitive est activée. Ces fichiers ne pourront pas être récupérés.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Vider la %1 est irréversible. Tout le reste va dans la %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Tout sera placé dans la %1&#xa0;: vous pourrez le restaurer plus tard.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>Nettoyer %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Nettoyer et supprimer</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Nettoyer</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Laisser Dustvane actif ?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>Dustvane peut rester dans la zone de notification quand vous fermez la fenêtre : les analyses planifiées et les alertes d’espace faible continuent de fonctionner. Vous pouvez le rouvrir depuis son icône.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Mémoriser mon choix</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Vous pouvez modifier ce choix dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Continuer en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -559,7 +913,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Fichiers</translation>
+        <translation>gestionnaire de fichiers</translation>
     </message>
 </context>
 <context>
@@ -958,10 +1312,6 @@
         <translation>Xcode n’est pas installé</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Vérifier dans le Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Placer dans la corbeille</translation>
     </message>
@@ -1157,6 +1507,101 @@
         <source>Items open in an app were left alone</source>
         <translation>Les éléments ouverts dans une app n’ont pas été touchés</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Vérifier dans le %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Nécessite l’accès complet au disque</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>au moins %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS va supprimer les instantanés locaux Time Machine de ce disque. Vos sauvegardes Time Machine sur d’autres disques ne sont pas concernées. macOS vous demandera votre mot de passe d’administrateur.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Les appareils du simulateur dont le runtime iOS n’est plus installé seront supprimés, avec leurs apps et leurs données.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 seront placés dans la Corbeille. Xcode les recrée quand vous reconnectez un appareil.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Données système</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Relancer l’analyse</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Découvrez ce que contiennent les Données système</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Instantanés, sauvegardes, fichiers de développement, caches et plus encore.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Analyser les données système</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Mesure des données système…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Bloqué</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>mesuré</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Ouvrir Réglages Système</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Vous pouvez récupérer</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Géré par macOS</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Pourquoi les réglages Stockage affichent un chiffre plus élevé&lt;/b&gt;&lt;br&gt;macOS calcule les Données système comme tout ce qui reste sur le disque après les Apps, les Documents, les Photos et ses autres catégories. Ce reste comprend aussi ce qu’aucune app ne peut mesurer&#xa0;: l’index Spotlight, les instantanés APFS, l’espace purgeable et les fichiers système réservés à root. Sans l’accès complet au disque, Dustvane ne voit pas non plus les dossiers protégés&#xa0;: son total est donc inférieur à celui de macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>mesurés dans les Données système · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sur lesquels vous pouvez agir</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>En cours…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Les plus gros&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1179,6 +1624,10 @@
     <message>
         <source>Maximize</source>
         <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>

@@ -309,12 +309,166 @@
         <source>Clean %1</source>
         <translation>%1 をクリーンアップ</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>以前の空き容量</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>現在の空き容量</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;一部のファイルには管理者権限が必要です。&lt;/b&gt;Dustvane を管理者として再起動し、もう一度クリーンアップすると削除できます。</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>ログを表示</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>何も削除されませんでした。</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>項目は完全に削除されました。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>%1に移動しました。%1に以前あったものは完全に削除されました。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>%1に移動しました。どれでもまだ元に戻せます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;実行中の App のキャッシュはそのままにしました：&lt;/b&gt;%1。終了してからもう一度クリーンアップすると対象になります。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1。&lt;/b&gt;どのファイルも使用中の可能性があるため、すべてそのままにしました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>使用中または保護されていたため、&lt;b&gt;%Ln 個のファイルをスキップしました&lt;/b&gt;。使用中の App を終了してから再スキャンすると削除できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>例：%1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
     <message>
         <source>used</source>
         <translation>使用済み</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>最後に開いた日</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>スペースマップ</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>容量を使っているものを見つけましょう</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>ホームフォルダ内の大きなファイルです。何を処分するかはあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>大きなファイルを探す</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大きなファイル</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>これまでで最大</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>大きなファイルを探しています…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>ファイルを検索</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1で表示</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>%1に入れる</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>ホームフォルダ · %1 超</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1 か月以上未使用</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>ホームフォルダに %1 を超えるファイルはありません。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>一致するファイルはありません。</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>ファイルを%1に移動しています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>%3 中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択 · %n 個のファイル</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -326,6 +480,156 @@
     <message>
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane がバージョン %1 にアップデートされました。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>別のシステムデータ操作がまだ実行中です。完了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>クリーンアップはすでに実行中です。レポートが表示されてからもう一度クリーンアップしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Dustvane について</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane を終了</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>スマートスキャン</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>大きなファイルを探す</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>ウインドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>スペースマップ</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>システムデータ</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウインドウ</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>拡大/縮小</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>すべてを手前に移動</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>よくある質問</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>ログフォルダを開く</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>サイドバーを表示</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>サイドバーを非表示</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>フルスクリーンを解除</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>フルスクリーンにする</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane の Web サイト</translation>
     </message>
 </context>
 <context>
@@ -437,6 +741,54 @@
     <message>
         <source>What&apos;s new</source>
         <translation>新機能</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>完全に削除する設定がオンです。これらのファイルは復元できません。</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>%1を空にすると元に戻せません。それ以外はすべて%1に移動します。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>すべて%1に移動するので、あとで元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>%1 をクリーンアップしますか？</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>クリーンアップして削除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Dustvane の実行を続けますか？</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>ウインドウを閉じても Dustvane はシステムトレイに残り、定期スキャンと空き容量の警告が働き続けます。トレイのアイコンからいつでも開き直せます。</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>この選択を記憶する</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>これは「設定」で変更できます。</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>トレイに残す</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -558,7 +910,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>ファイル</translation>
+        <translation>ファイルマネージャ</translation>
     </message>
 </context>
 <context>
@@ -957,10 +1309,6 @@
         <translation>Xcode がインストールされていません</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Finder で確認</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>ゴミ箱に入れる</translation>
     </message>
@@ -1156,6 +1504,101 @@
         <source>Items open in an app were left alone</source>
         <translation>App で開かれている項目はそのままにしました</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>%1で確認</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>フルディスクアクセスが必要</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>%1 以上</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS がこのディスク上の Time Machine ローカルスナップショットを削除します。ほかのドライブにある Time Machine バックアップには影響しません。管理者パスワードの入力を求められます。</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>iOS ランタイムがインストールされていないシミュレータデバイスを、App とデータごと削除します。</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 をゴミ箱に移動します。デバイスを再び接続すると Xcode が作り直します。</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>システムデータ</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>システムデータの中身を確認</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>スナップショット、バックアップ、開発用ファイル、キャッシュなど。</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>システムデータをスキャン</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>システムデータを計測中…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>権限なし</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>計測済み</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>解放できる項目</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>macOS が管理</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;「ストレージ」設定の数値のほうが大きい理由&lt;/b&gt;&lt;br&gt;macOS は、App、書類、写真などのカテゴリを除いてディスクに残ったものすべてをシステムデータとして計算します。その残りには、どの App でも計測できないもの（Spotlight インデックス、APFS スナップショット、パージ可能な領域、root だけが読めるシステムファイル）も含まれます。フルディスクアクセスがないと Dustvane は保護されたフォルダも見られないため、合計は macOS の表示より小さくなります。</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>システムデータで計測 · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を処理できます</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>処理中…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>更新中…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>最大: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1178,6 +1621,10 @@
     <message>
         <source>Maximize</source>
         <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
     </message>
 </context>
 <context>

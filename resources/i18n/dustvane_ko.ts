@@ -309,12 +309,166 @@
         <source>Clean %1</source>
         <translation>%1 정리</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>이전 사용 가능</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>현재 사용 가능</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;일부 파일에는 관리자 권한이 필요합니다.&lt;/b&gt; Dustvane을 관리자로 다시 시작하고 다시 정리하면 제거할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>로그 보기</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>제거된 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>항목이 영구적으로 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>%1(으)로 이동했습니다. %1에 있던 기존 항목은 영구적으로 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>%1(으)로 이동했습니다. 아직 무엇이든 복원할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;실행 중인 앱의 캐시는 그대로 두었습니다:&lt;/b&gt; %1. 앱을 종료하고 다시 정리하면 포함됩니다.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; 어떤 파일이든 사용 중일 수 있어 모든 파일을 그대로 두었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>사용 중이거나 보호되어 있어 &lt;b&gt;파일 %Ln개를 건너뛰었습니다&lt;/b&gt;. 사용 중인 앱을 종료하고 다시 스캔하면 제거할 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>예: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
     <message>
         <source>used</source>
         <translation>사용됨</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>마지막으로 열어 본 날짜</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>공간 맵</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>공간을 차지하는 항목 찾기</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>홈 폴더의 큰 파일입니다. 무엇을 정리할지는 직접 결정하세요.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>큰 파일 찾기</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>큰 파일</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>지금까지 가장 큰 파일</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>큰 파일을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>파일 검색</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>%1에서 보기</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>%1(으)로 이동</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>홈 폴더 · %1 초과</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1개월 이상 미사용</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>홈 폴더에 %1보다 큰 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>일치하는 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>파일을 %1(으)로 이동하는 중…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>%3 중 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨 · 파일 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -326,6 +480,156 @@
     <message>
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane이 버전 %1(으)로 업데이트되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>다른 시스템 데이터 작업이 아직 실행 중입니다. 끝난 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>이미 정리가 진행 중입니다. 정리 보고서가 표시된 후 다시 정리하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Dustvane 정보</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>업데이트 확인…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Dustvane 종료</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>스마트 스캔</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>대용량 파일 찾기</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>공간 맵</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>시스템 데이터</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>모두 앞으로 가져오기</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>가이드</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>자주 묻는 질문</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>로그 폴더 열기</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>사이드바 보기</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>사이드바 가리기</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>전체 화면 종료</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>전체 화면 시작</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 웹사이트</translation>
     </message>
 </context>
 <context>
@@ -437,6 +741,54 @@
     <message>
         <source>What&apos;s new</source>
         <translation>새로운 기능</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>영구 삭제가 켜져 있습니다. 이 파일들은 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>%1 비우기는 되돌릴 수 없습니다. 나머지는 모두 %1(으)로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>모든 항목이 %1(으)로 이동하므로 나중에 복원할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>%1을(를) 정리할까요?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>정리 및 삭제</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Dustvane을 계속 실행할까요?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>창을 닫아도 Dustvane이 시스템 트레이에 남아 예약 검사와 공간 부족 알림이 계속 작동합니다. 트레이 아이콘에서 다시 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>내 선택 기억하기</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>설정에서 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>트레이에 두기</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
     </message>
 </context>
 <context>
@@ -558,7 +910,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>파일</translation>
+        <translation>파일 관리자</translation>
     </message>
 </context>
 <context>
@@ -957,10 +1309,6 @@
         <translation>Xcode가 설치되어 있지 않습니다</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Finder에서 검토</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>휴지통으로 이동</translation>
     </message>
@@ -1156,6 +1504,101 @@
         <source>Items open in an app were left alone</source>
         <translation>앱에서 열려 있는 항목은 그대로 두었습니다</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>%1에서 검토</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>전체 디스크 접근 권한 필요</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>최소 %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS가 이 디스크의 로컬 Time Machine 스냅샷을 제거합니다. 다른 드라이브에 있는 Time Machine 백업에는 영향이 없습니다. macOS가 관리자 암호를 요청합니다.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>iOS 런타임이 더 이상 설치되어 있지 않은 시뮬레이터 기기가 앱 및 데이터와 함께 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1이(가) 휴지통으로 이동됩니다. 기기를 다시 연결하면 Xcode가 다시 만듭니다.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>시스템 데이터</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검사</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>시스템 데이터에 무엇이 있는지 확인하세요</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>스냅샷, 백업, 개발자 파일, 캐시 등.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>시스템 데이터 검사</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>시스템 데이터 측정 중…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>접근 불가</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>측정됨</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>확보할 수 있는 항목</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>macOS가 관리</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;저장 공간 설정의 숫자가 더 큰 이유&lt;/b&gt;&lt;br&gt;macOS는 앱, 문서, 사진 및 기타 범주를 제외하고 디스크에 남은 모든 것을 시스템 데이터로 계산합니다. 그 나머지에는 어떤 앱도 측정할 수 없는 항목(Spotlight 색인, APFS 스냅샷, 제거 가능한 공간, root 전용 시스템 파일)도 포함됩니다. 전체 디스크 접근 권한이 없으면 Dustvane은 보호된 폴더도 볼 수 없으므로 합계가 macOS가 보고하는 값보다 작습니다.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>시스템 데이터에서 측정됨 · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 처리 가능</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>처리 중…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>업데이트 중…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>가장 큰 항목: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1178,6 +1621,10 @@
     <message>
         <source>Maximize</source>
         <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
     </message>
 </context>
 <context>

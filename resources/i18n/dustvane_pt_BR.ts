@@ -310,12 +310,168 @@
         <source>Clean %1</source>
         <translation>Limpar %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Disponível antes</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Disponível agora</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Alguns arquivos precisam de permissões de administrador.&lt;/b&gt; Reinicie o Dustvane como administrador e limpe de novo para removê-los.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Ver registro</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Nada foi removido.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Os itens foram apagados permanentemente.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>Movido para a %1. O que já estava na %1 foi apagado para sempre.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>Movido para a %1. Você ainda pode restaurar qualquer item.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Caches de apps em execução foram mantidos:&lt;/b&gt; %1. Feche-os e limpe de novo para incluí-los.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Qualquer arquivo poderia estar em uso, então todos foram mantidos no lugar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%Ln arquivo ignorado&lt;/b&gt; porque estava em uso ou protegido. Feche os apps que o usam e analise de novo para removê-lo.</numerusform>
+            <numerusform>&lt;b&gt;%Ln arquivos ignorados&lt;/b&gt; porque estavam em uso ou protegidos. Feche os apps que os usam e analise de novo para removê-los.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Por exemplo: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
     <message>
         <source>used</source>
         <translation>usado</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Última abertura</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espaço</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Descubra o que está ocupando espaço</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Arquivos grandes na sua pasta de início. Você decide o que sai.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Procurar arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Os maiores até agora</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Procurando arquivos grandes…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Sem uso</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Buscar arquivos</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Mostrar no %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Mover para a %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Pasta de início · acima de %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Sem uso há %1+ meses</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>Nenhum arquivo acima de %1 na sua pasta de início.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Nenhum arquivo corresponde.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Movendo arquivos para a %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivo</numerusform>
+            <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,6 +483,156 @@
     <message>
         <source>Dustvane was updated to version %1.</source>
         <translation>O Dustvane foi atualizado para a versão %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Outra ação de Dados do Sistema ainda está em andamento. Tente de novo quando ela terminar.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Já há uma limpeza em andamento. Limpe de novo quando o relatório dela for exibido.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>Sobre o Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Verificar atualizações…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Encerrar o Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Análise inteligente</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Encontrar arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fechar janela</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Mapa de espaço</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Dados do sistema</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Trazer tudo para a frente</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Abrir pasta de registros</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Sair da tela cheia</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Entrar em tela cheia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Site do Dustvane</translation>
     </message>
 </context>
 <context>
@@ -438,6 +744,54 @@
     <message>
         <source>What&apos;s new</source>
         <translation>Novidades</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>A exclusão permanente está ativada. Estes arquivos não poderão ser recuperados.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Esvaziar a %1 não pode ser desfeito. Todo o resto vai para a %1.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Tudo será movido para a %1, então você poderá restaurar depois.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>Limpar %1?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Limpar e apagar</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Manter o Dustvane em execução?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>O Dustvane pode ficar na bandeja do sistema quando você fecha a janela, e as verificações agendadas e os alertas de pouco espaço continuam funcionando. Você pode abri-lo de novo pelo ícone da bandeja.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Lembrar minha escolha</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Você pode mudar isso em Ajustes.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Manter na bandeja</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
@@ -559,7 +913,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Arquivos</translation>
+        <translation>gerenciador de arquivos</translation>
     </message>
 </context>
 <context>
@@ -958,10 +1312,6 @@
         <translation>O Xcode não está instalado</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Revisar no Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Mover para a Lixeira</translation>
     </message>
@@ -1157,6 +1507,101 @@
         <source>Items open in an app were left alone</source>
         <translation>Os itens abertos em um app não foram alterados</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Revisar no %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Requer acesso total ao disco</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>pelo menos %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>O macOS removerá os instantâneos locais do Time Machine deste disco. Seus backups do Time Machine em outras unidades não serão afetados. O macOS pedirá sua senha de administrador.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Os dispositivos do simulador cujo runtime do iOS não está mais instalado serão apagados, junto com seus apps e dados.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 serão movidos para a Lixeira. O Xcode os recria quando você conectar um dispositivo de novo.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Dados do Sistema</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Verificar novamente</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Veja o que há em Dados do Sistema</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Instantâneos, backups, arquivos de desenvolvedor, caches e muito mais.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Verificar Dados do Sistema</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Medindo Dados do Sistema…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>medido</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Abrir Ajustes do Sistema</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Você pode recuperar</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Gerenciado pelo macOS</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Por que os Ajustes de Armazenamento mostram um número maior&lt;/b&gt;&lt;br&gt;O macOS calcula os Dados do Sistema como tudo o que sobra no disco depois de Apps, Documentos, Fotos e suas outras categorias. Esse resto também inclui coisas que nenhum app consegue medir: o índice do Spotlight, instantâneos APFS, espaço removível e arquivos do sistema restritos ao root. Sem acesso total ao disco, o Dustvane também não vê pastas protegidas, então seu total é menor que o informado pelo macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>medidos em Dados do Sistema · você pode agir sobre &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Trabalhando…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Atualizando…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Maiores: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1179,6 +1624,10 @@
     <message>
         <source>Maximize</source>
         <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>

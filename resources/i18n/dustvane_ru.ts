@@ -311,12 +311,170 @@
         <source>Clean %1</source>
         <translation>Очистить %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>из %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Было свободно</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Свободно сейчас</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Для некоторых файлов нужны права администратора.&lt;/b&gt; Перезапустите Dustvane от имени администратора и повторите очистку, чтобы удалить их.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Открыть журнал</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Объекты удалены безвозвратно.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>Перемещено в «%1». Прежнее содержимое «%1» удалено безвозвратно.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>Перемещено в «%1». Всё ещё можно восстановить.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Кэши запущенных приложений не тронуты:&lt;/b&gt; %1. Закройте их и повторите очистку, чтобы включить их.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Любой файл мог использоваться, поэтому все файлы остались на месте.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;Пропущен %Ln файл&lt;/b&gt;: он использовался или защищён. Закройте приложения, которые его используют, и повторите сканирование, чтобы удалить его.</numerusform>
+            <numerusform>&lt;b&gt;Пропущено %Ln файла&lt;/b&gt;: они использовались или защищены. Закройте приложения, которые их используют, и повторите сканирование, чтобы удалить их.</numerusform>
+            <numerusform>&lt;b&gt;Пропущено %Ln файлов&lt;/b&gt;: они использовались или защищены. Закройте приложения, которые их используют, и повторите сканирование, чтобы удалить их.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Например: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
     <message>
         <source>used</source>
         <translation>занято</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>Последнее открытие</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>Карта диска</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Повторить поиск</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>Найдите, что занимает место</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>Большие файлы в вашей папке пользователя. Что удалить, решаете вы.</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>Найти большие файлы</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Больших файлов</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>Самые большие на данный момент</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>Поиск больших файлов…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Неиспользуемые</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>Поиск файлов</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>Показать в %1</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>Переместить в %1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>Папка пользователя · больше %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>Не открывались %1+ мес.</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>В папке пользователя нет файлов больше %1.</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>Нет подходящих файлов.</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>Перемещение файлов в %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файл</numerusform>
+            <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файла</numerusform>
+            <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файлов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -328,6 +486,156 @@
     <message>
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane обновлён до версии %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>Другое действие с системными данными ещё выполняется. Повторите, когда оно завершится.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Очистка уже идёт. Запустите очистку снова, когда появится её отчёт.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>О программе Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>Завершить Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>Умное сканирование</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>Найти большие файлы</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>Карта диска</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Системные данные</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Изменить масштаб</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>Все окна — на передний план</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Вопросы и ответы</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Открыть папку журналов</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Показать боковую панель</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Скрыть боковую панель</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>Войти в полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Сайт Dustvane</translation>
     </message>
 </context>
 <context>
@@ -439,6 +747,54 @@
     <message>
         <source>What&apos;s new</source>
         <translation>Что нового</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>Включено безвозвратное удаление. Эти файлы нельзя будет восстановить.</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>Очистку объекта «%1» нельзя отменить. Всё остальное будет перемещено в «%1».</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>Всё будет перемещено в «%1», так что потом это можно восстановить.</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>Очистить %1?</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>Очистить и удалить</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>Оставить Dustvane работать?</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>После закрытия окна Dustvane может остаться в системном трее, и плановые проверки и предупреждения о нехватке места будут действовать. Открыть его снова можно значком в трее.</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>Запомнить выбор</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>Это можно изменить в настройках.</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>Оставить в трее</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>
@@ -560,7 +916,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>Файлы</translation>
+        <translation>файловом менеджере</translation>
     </message>
 </context>
 <context>
@@ -959,10 +1315,6 @@
         <translation>Xcode не установлен</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>Просмотреть в Finder</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Переместить в Корзину</translation>
     </message>
@@ -1158,6 +1510,101 @@
         <source>Items open in an app were left alone</source>
         <translation>Объекты, открытые в приложениях, оставлены без изменений</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>Просмотреть в %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>Нужен полный доступ к диску</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>не менее %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS удалит локальные снимки Time Machine на этом диске. Резервные копии Time Machine на других дисках не затрагиваются. macOS запросит пароль администратора.</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>Устройства симулятора, для которых среда iOS больше не установлена, будут удалены вместе с их приложениями и данными.</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 будут перемещены в Корзину. Xcode создаст их заново, когда вы снова подключите устройство.</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>Системные данные</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Сканировать снова</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>Узнайте, из чего состоят системные данные</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>Снимки, резервные копии, файлы разработчика, кэши и многое другое.</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>Сканировать системные данные</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>Измерение системных данных…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>Закрыто</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>измерено</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>Открыть Системные настройки</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>Можно освободить</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>Управляется macOS</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;Почему в настройках хранилища число больше&lt;/b&gt;&lt;br&gt;macOS считает системными данными всё, что остаётся на диске после приложений, документов, фото и других категорий. В этот остаток входит и то, что не может измерить ни одно приложение: индекс Spotlight, снимки APFS, очищаемое пространство и системные файлы, доступные только root. Без полного доступа к диску Dustvane не видит и защищённые папки, поэтому его итог меньше, чем показывает macOS.</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>измерено в системных данных · с &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; можно что-то сделать</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Выполняется…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Обновление…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>Крупнейшие: %1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1180,6 +1627,10 @@
     <message>
         <source>Maximize</source>
         <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
     </message>
 </context>
 <context>

@@ -309,12 +309,166 @@
         <source>Clean %1</source>
         <translation>清理 %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>共 %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>之前可用</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>现在可用</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;部分文件需要管理员权限。&lt;/b&gt;请以管理员身份重新启动 Dustvane 并再次清理以移除它们。</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>查看日志</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>未移除任何内容。</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>项目已被永久删除。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>已移到%1。%1中原有的内容已被永久删除。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>已移到%1。你仍然可以恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;已跳过正在运行的应用的缓存：&lt;/b&gt;%1。请退出这些应用并再次清理以包含它们。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1。&lt;/b&gt;任何文件都可能正在使用，因此所有文件都保留原样。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;已跳过 %Ln 个文件&lt;/b&gt;，因为它们正在使用或受保护。请退出正在使用它们的应用并重新扫描以移除它们。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>例如：%1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
     <message>
         <source>used</source>
         <translation>已用</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>种类</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>上次打开</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>空间地图</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>找出占用空间的文件</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>个人文件夹中的大文件。删除哪些由你决定。</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>查找大文件</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大文件</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>目前最大</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>正在查找大文件…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>搜索文件</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>在%1中显示</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>移到%1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>个人文件夹 · 大于 %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1 个月以上未使用</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>个人文件夹中没有大于 %1 的文件。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>没有匹配的文件。</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>正在将文件移到%1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>已选择 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 个文件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -326,6 +480,156 @@
     <message>
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane 已更新到版本 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>另一项系统数据操作仍在进行。请在它完成后再试。</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>清理正在进行中。请在显示清理报告后再清理。</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>关于 Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>检查更新…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>退出 Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智能扫描</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>查找大文件</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>空间地图</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系统数据</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>前置全部窗口</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>使用指南</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>常见问题</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>打开日志文件夹</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>显示边栏</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隐藏边栏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>进入全屏</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 网站</translation>
     </message>
 </context>
 <context>
@@ -437,6 +741,54 @@
     <message>
         <source>What&apos;s new</source>
         <translation>新功能</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>已开启永久删除。这些文件将无法恢复。</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>清倒%1后无法撤销。其他所有内容都会移到%1。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>所有内容都会移到%1，之后仍可恢复。</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>清理 %1？</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>清理并删除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>让 Dustvane 继续运行？</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>关闭窗口后，Dustvane 可以留在系统托盘中，定期扫描和空间不足提醒照常工作。你可以随时通过托盘图标重新打开它。</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>记住我的选择</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>你可以在“设置”中更改此项。</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>留在托盘中</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -558,7 +910,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>文件</translation>
+        <translation>文件管理器</translation>
     </message>
 </context>
 <context>
@@ -957,10 +1309,6 @@
         <translation>未安装 Xcode</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>在访达中检查</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>移到废纸篓</translation>
     </message>
@@ -1156,6 +1504,101 @@
         <source>Items open in an app were left alone</source>
         <translation>在应用中打开的项目已保持不动</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>在%1中检查</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>需要完全磁盘访问权限</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>至少 %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS 将移除此磁盘上的本地时间机器快照。其他驱动器上的时间机器备份不受影响。macOS 会要求你输入管理员密码。</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>iOS 运行时已不再安装的模拟器设备将被删除，连同其中的 App 和数据。</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 将被移到废纸篓。再次连接设备时，Xcode 会重新创建它。</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系统数据</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>看看系统数据里有什么</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>快照、备份、开发者文件、缓存等。</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>扫描系统数据</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>正在测量系统数据…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>无权访问</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>已测量</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>打开系统设置</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>你可以回收</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>由 macOS 管理</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;为什么“储存空间”设置显示的数字更大&lt;/b&gt;&lt;br&gt;macOS 把“系统数据”算作磁盘上除 App、文稿、照片及其他类别之外剩下的全部空间。这部分余量还包括任何 App 都无法测量的内容：聚焦索引、APFS 快照、可清除空间以及仅 root 可访问的系统文件。没有完全磁盘访问权限时，Dustvane 也看不到受保护的文件夹，因此它的总数低于 macOS 报告的数字。</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>在系统数据中测得 · 其中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 可由你处理</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>正在处理…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>最大：%1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1178,6 +1621,10 @@
     <message>
         <source>Maximize</source>
         <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
     </message>
 </context>
 <context>

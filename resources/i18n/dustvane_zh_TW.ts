@@ -309,12 +309,166 @@
         <source>Clean %1</source>
         <translation>清理 %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>共 %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>之前可用</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>現在可用</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;部分檔案需要管理員權限。&lt;/b&gt;請以管理員身分重新啟動 Dustvane 並再次清理以移除它們。</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>檢視記錄</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>未移除任何項目。</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>項目已永久刪除。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>已移到%1。%1中原有的項目已永久刪除。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>已移到%1。你仍可還原任何項目。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;已略過執行中 App 的快取：&lt;/b&gt;%1。請結束這些 App 並再次清理以納入它們。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1。&lt;/b&gt;任何檔案都可能正在使用中，因此所有檔案都保持原樣。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;已略過 %Ln 個檔案&lt;/b&gt;，因為它們正在使用中或受保護。請結束正在使用它們的 App 並重新掃描以移除它們。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>例如：%1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
     <message>
         <source>used</source>
         <translation>已使用</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>上次打開</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>LargeFilesPage</name>
+    <message>
+        <source>Space Map</source>
+        <translation>空間地圖</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>Find what&apos;s taking up space</source>
+        <translation>找出佔用空間的檔案</translation>
+    </message>
+    <message>
+        <source>Big files in your home folder. You decide what goes.</source>
+        <translation>個人專屬檔案夾中的大型檔案。移除哪些由你決定。</translation>
+    </message>
+    <message>
+        <source>Find large files</source>
+        <translation>尋找大型檔案</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大型檔案</translation>
+    </message>
+    <message>
+        <source>Largest so far</source>
+        <translation>目前最大</translation>
+    </message>
+    <message>
+        <source>Looking for large files…</source>
+        <translation>正在尋找大型檔案…</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Search files</source>
+        <translation>搜尋檔案</translation>
+    </message>
+    <message>
+        <source>Show in %1</source>
+        <translation>在%1中顯示</translation>
+    </message>
+    <message>
+        <source>Move to %1</source>
+        <translation>移到%1</translation>
+    </message>
+    <message>
+        <source>Home folder · over %1</source>
+        <translation>個人專屬檔案夾 · 大於 %1</translation>
+    </message>
+    <message>
+        <source>Unused %1+ months</source>
+        <translation>%1 個月以上未使用</translation>
+    </message>
+    <message>
+        <source>No files over %1 in your home folder.</source>
+        <translation>個人專屬檔案夾中沒有大於 %1 的檔案。</translation>
+    </message>
+    <message>
+        <source>No files match.</source>
+        <translation>沒有相符的檔案。</translation>
+    </message>
+    <message>
+        <source>Moving files to the %1…</source>
+        <translation>正在將檔案移到%1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
+        <translation>
+            <numerusform>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 個檔案</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -326,6 +480,156 @@
     <message>
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane 已更新至版本 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Another System Data action is still running. Try again when it has finished.</source>
+        <translation>另一項系統資料操作仍在進行。請在它完成後再試。</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>清理正在進行中。請在顯示清理報告後再清理。</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>About Dustvane</source>
+        <translation>關於 Dustvane</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>檢查更新⋯</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定⋯</translation>
+    </message>
+    <message>
+        <source>Quit Dustvane</source>
+        <translation>結束 Dustvane</translation>
+    </message>
+    <message>
+        <source>Smart Scan</source>
+        <translation>智慧掃描</translation>
+    </message>
+    <message>
+        <source>Find Large Files</source>
+        <translation>尋找大型檔案</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>關閉視窗</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Space Map</source>
+        <translation>空間地圖</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系統資料</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Bring All to Front</source>
+        <translation>全部移至最前</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>使用指南</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>常見問題</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>打開記錄檔資料夾</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>顯示側邊欄</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隱藏側邊欄</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>結束全螢幕</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation>進入全螢幕</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Dustvane Website</source>
+        <translation>Dustvane 網站</translation>
     </message>
 </context>
 <context>
@@ -437,6 +741,54 @@
     <message>
         <source>What&apos;s new</source>
         <translation>新功能</translation>
+    </message>
+    <message>
+        <source>Permanent delete is on. These files can&apos;t be recovered.</source>
+        <translation>已開啟永久刪除。這些檔案將無法復原。</translation>
+    </message>
+    <message>
+        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
+        <translation>清空%1後無法還原。其他所有內容都會移到%1。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the %1, so you can restore it later.</source>
+        <translation>所有內容都會移到%1，之後仍可復原。</translation>
+    </message>
+    <message>
+        <source>Clean %1?</source>
+        <translation>清理 %1？</translation>
+    </message>
+    <message>
+        <source>Clean and delete</source>
+        <translation>清理並刪除</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Keep Dustvane running?</source>
+        <translation>讓 Dustvane 繼續執行？</translation>
+    </message>
+    <message>
+        <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
+        <translation>關閉視窗後，Dustvane 可以留在系統匣中，排程掃描和空間不足提醒照常運作。你可以隨時從系統匣圖示重新開啟它。</translation>
+    </message>
+    <message>
+        <source>Remember my choice</source>
+        <translation>記住我的選擇</translation>
+    </message>
+    <message>
+        <source>You can change this in Settings.</source>
+        <translation>你可以在「設定」中變更此項目。</translation>
+    </message>
+    <message>
+        <source>Keep in tray</source>
+        <translation>留在系統匣中</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
@@ -558,7 +910,7 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>檔案</translation>
+        <translation>檔案管理員</translation>
     </message>
 </context>
 <context>
@@ -957,10 +1309,6 @@
         <translation>未安裝 Xcode</translation>
     </message>
     <message>
-        <source>Review in Finder</source>
-        <translation>在 Finder 中檢查</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>丟到垃圾桶</translation>
     </message>
@@ -1156,6 +1504,101 @@
         <source>Items open in an app were left alone</source>
         <translation>在 App 中開啟的項目已保持不動</translation>
     </message>
+    <message>
+        <source>Review in %1</source>
+        <translation>在%1中檢查</translation>
+    </message>
+</context>
+<context>
+    <name>SystemDataPage</name>
+    <message>
+        <source>Needs Full Disk Access</source>
+        <translation>需要完整磁碟取用權限</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>至少 %1</translation>
+    </message>
+    <message>
+        <source>macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on other drives aren&apos;t affected. macOS will ask for your administrator password.</source>
+        <translation>macOS 將移除此磁碟上的本機時光機快照。其他磁碟上的時光機備份不受影響。macOS 會要求你輸入管理者密碼。</translation>
+    </message>
+    <message>
+        <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
+        <translation>iOS 執行環境已不再安裝的模擬器裝置將被刪除，連同其中的 App 和資料。</translation>
+    </message>
+    <message>
+        <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
+        <translation>%1 將被移到垃圾桶。再次連接裝置時，Xcode 會重新建立它。</translation>
+    </message>
+    <message>
+        <source>System Data</source>
+        <translation>系統資料</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新掃描</translation>
+    </message>
+    <message>
+        <source>See what&apos;s inside System Data</source>
+        <translation>看看系統資料裡有什麼</translation>
+    </message>
+    <message>
+        <source>Snapshots, backups, developer files, caches and more.</source>
+        <translation>快照、備份、開發者檔案、快取等。</translation>
+    </message>
+    <message>
+        <source>Scan System Data</source>
+        <translation>掃描系統資料</translation>
+    </message>
+    <message>
+        <source>Measuring System Data…</source>
+        <translation>正在測量系統資料…</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>無權取用</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>已測量</translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation>打開系統設定</translation>
+    </message>
+    <message>
+        <source>You can reclaim</source>
+        <translation>你可以回收</translation>
+    </message>
+    <message>
+        <source>Managed by macOS</source>
+        <translation>由 macOS 管理</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
+        <translation>&lt;b&gt;為什麼「儲存空間」設定顯示的數字更大&lt;/b&gt;&lt;br&gt;macOS 把「系統資料」算作磁碟上扣除 App、文件、照片及其他類別後剩下的全部空間。這部分餘量還包括任何 App 都無法測量的內容：Spotlight 索引、APFS 快照、可清除空間以及只有 root 能取用的系統檔案。沒有完整磁碟取用權限時，Dustvane 也看不到受保護的檔案夾，因此它的總數會低於 macOS 回報的數字。</translation>
+    </message>
+    <message>
+        <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
+        <translation>在系統資料中測得 · 其中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 可由你處理</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>正在處理…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>Largest: %1</source>
+        <translation>最大：%1</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1178,6 +1621,10 @@
     <message>
         <source>Maximize</source>
         <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSemaphore>
 #include <QStackedWidget>
+#include <QThreadPool>
 
 namespace {
 
@@ -51,6 +53,29 @@ private slots:
         settings->setShowInTray(true);
         settings->setLowSpaceAlerts(true);
         settings->setSchedule(AppSettings::Schedule::Off);
+    }
+
+    // With every long task of the model running on a one-core machine, the pool still has a thread for the GUI
+    // thread's short work.
+    void workersLeaveThreadsForTheWindow()
+    {
+        startup::reserveWorkerThreads(1);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore release;
+        QSemaphore running;
+        for (int i = 0; i < startup::kLongTasks; ++i) {
+            QVERIFY(pool->tryStart([&] {
+                running.release();
+                release.acquire();
+            }));
+        }
+        QVERIFY(running.tryAcquire(startup::kLongTasks, 30000));
+        QSemaphore shortWork;
+        QVERIFY(pool->tryStart([&] { shortWork.release(); }));
+        release.release(startup::kLongTasks);
+        QVERIFY(shortWork.tryAcquire(1, 30000));
+        pool->waitForDone();
+        startup::reserveWorkerThreads();
     }
 
     void commandLine_data()

@@ -87,6 +87,24 @@ private slots:
         QVERIFY(window.toast()->isVisible());
     }
 
+    // The mac look's rule holds whatever close action the win look's setting stores.
+    void macLookIgnoresTheCloseAction()
+    {
+        QVERIFY(Theme::get()->macLook);
+        for (auto action : {AppSettings::CloseAction::Ask, AppSettings::CloseAction::Quit}) {
+            AppSettings::instance()->setCloseAction(action);
+            AppState state;
+            ui::MainWindow window(&state);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(!window.close());
+            QVERIFY(window.isHidden());
+            QVERIFY(!window.contentRoot()->findChild<ui::Overlay *>());
+            QVERIFY(!window.isQuitting());
+        }
+        AppSettings::instance()->setCloseAction(AppSettings::CloseAction::Ask);
+    }
+
     void openFromTheTrayMenu()
     {
         AppState state;

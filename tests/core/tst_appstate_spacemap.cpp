@@ -1,5 +1,6 @@
 // The application model's Space Map requests: a walk with the threshold from the settings, moving chosen files to
-// the Trash (a file held open by another process stays), the toast texts, the undo batch and putting it back.
+// the Trash off the GUI thread (a file held open by another process stays; nothing that would race with a running
+// move is accepted), the toast texts, the undo batch and putting it back.
 
 #include "core/appstate.h"
 #include "core/fmt.h"
@@ -74,6 +75,12 @@ bool walkAndWait(AppState &state)
 {
     state.startLargeScan();
     return QTest::qWaitFor([&] { return !state.largeFinder->isRunning() && state.largeScanned; }, 60000);
+}
+
+bool trashAndWait(AppState &state, const QList<QString> &paths)
+{
+    state.trashLargeFiles(paths);
+    return QTest::qWaitFor([&] { return !state.largeTrashBusy; }, 60000);
 }
 
 } // namespace
@@ -164,7 +171,7 @@ private slots:
         QSignalSpy toast(&state, &AppState::toast);
         QSignalSpy changed(&state, &AppState::largeFilesChanged);
         QSignalSpy volume(&state, &AppState::volumeChanged);
-        state.trashLargeFiles({a, b, c});
+        QVERIFY(trashAndWait(state, {a, b, c}));
         holder.kill();
         holder.waitForFinished();
 
@@ -172,7 +179,7 @@ private slots:
         QCOMPARE(toast.first().at(0).toString(),
                  QStringLiteral("2 files (%1) moved to the Trash · 1 in use, skipped").arg(fmt::bytes(movedBytes)));
         QCOMPARE(toast.first().at(1).toBool(), true);
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.count(), 2); // the move's start and its end
         QCOMPARE(volume.count(), 1);
         QCOMPARE(pathsOf(state.largeFiles), expectedLeft);
         QVERIFY(QFileInfo::exists(c));
@@ -203,6 +210,62 @@ private slots:
         // The restore starts a new walk, which lists the files again.
         QTRY_VERIFY_WITH_TIMEOUT(!state.largeFinder->isRunning() && state.largeFiles.size() == 4, 60000);
         QVERIFY(pathsOf(state.largeFiles).contains(a) && pathsOf(state.largeFiles).contains(d));
+    }
+
+    void aMoveRunsOnThePoolAndRefusesWhatWouldRaceWithIt()
+    {
+        Fixture fixture({QStringLiteral("a"), QStringLiteral("b")});
+        const QString a = fixture.path(QStringLiteral("a"));
+        const QString b = fixture.path(QStringLiteral("b"));
+        AppState state;
+        QVERIFY(walkAndWait(state));
+        QVERIFY(trashAndWait(state, {b}));
+        QCOMPARE(state.lastTrashed.size(), 1);
+        const qint64 aBytes = allocated(a);
+        QSignalSpy changed(&state, &AppState::largeFilesChanged);
+        QSignalSpy toast(&state, &AppState::toast);
+        {
+            // With every pool thread taken the move can't have begun: the call returned without doing the work.
+            testenv::PoolBlocker blocker;
+            QVERIFY(blocker.ok());
+            state.trashLargeFiles({a});
+            QVERIFY(state.largeTrashBusy);
+            QCOMPARE(changed.count(), 1);
+            QVERIFY(QFileInfo::exists(a));
+
+            state.trashLargeFiles({a});
+            state.undoLastTrash();
+            state.startLargeScan();
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(toast.count(), 0);
+            QVERIFY(!state.largeFinder->isRunning());
+            QVERIFY(!QFileInfo::exists(b)); // the earlier batch stays in the Trash
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!state.largeTrashBusy, 60000);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(toast.count(), 1);
+        QCOMPARE(toast.first().at(0).toString(),
+                 QStringLiteral("1 file (%1) moved to the Trash").arg(fmt::bytes(aBytes)));
+        QVERIFY(!QFileInfo::exists(a));
+        QCOMPARE(state.lastTrashed.size(), 1);
+        QCOMPARE(state.lastTrashed.first().first, a);
+        QCOMPARE(pathsOf(state.largeFiles), QStringList());
+
+        // Once it has ended, everything is accepted again: the undo, and the walk it starts.
+        state.undoLastTrash();
+        QVERIFY(QFileInfo::exists(a));
+        QTRY_VERIFY_WITH_TIMEOUT(!state.largeFinder->isRunning() && pathsOf(state.largeFiles).contains(a), 60000);
+    }
+
+    void destroyingTheModelWaitsForTheMove()
+    {
+        Fixture fixture({QStringLiteral("a")});
+        const QString a = fixture.path(QStringLiteral("a"));
+        {
+            AppState state;
+            state.trashLargeFiles({a});
+        }
+        QVERIFY(!QFileInfo::exists(a));
     }
 
     void toastTexts_data()
@@ -236,7 +299,7 @@ private slots:
                 bytes += allocated(paths.last());
         }
         QSignalSpy toast(&state, &AppState::toast);
-        state.trashLargeFiles(paths);
+        QVERIFY(trashAndWait(state, paths));
         QCOMPARE(toast.count(), 1);
         QCOMPARE(toast.first().at(0).toString(), expected.arg(fmt::bytes(bytes)));
         QCOMPARE(toast.first().at(1).toBool(), undoable);
@@ -252,7 +315,7 @@ private slots:
         QVERIFY(walkAndWait(state));
         const testenv::ToolGuard noTools(freshFolder(QStringLiteral("no-tools")));
         QSignalSpy toast(&state, &AppState::toast);
-        state.trashLargeFiles({fixture.path(QStringLiteral("a"))});
+        QVERIFY(trashAndWait(state, {fixture.path(QStringLiteral("a"))}));
         QVERIFY(QFileInfo::exists(fixture.path(QStringLiteral("a"))));
         QVERIFY(state.lastTrashed.isEmpty());
         QCOMPARE(pathsOf(state.largeFiles), QStringList{fixture.path(QStringLiteral("a"))});
@@ -268,8 +331,8 @@ private slots:
     {
         Fixture fixture({QStringLiteral("a"), QStringLiteral("b")});
         AppState state;
-        state.trashLargeFiles({fixture.path(QStringLiteral("a"))});
-        state.trashLargeFiles({fixture.path(QStringLiteral("b"))});
+        QVERIFY(trashAndWait(state, {fixture.path(QStringLiteral("a"))}));
+        QVERIFY(trashAndWait(state, {fixture.path(QStringLiteral("b"))}));
         QCOMPARE(state.lastTrashed.size(), 1);
         QSignalSpy toast(&state, &AppState::toast);
         state.undoLastTrash();
@@ -300,7 +363,7 @@ private slots:
         Fixture fixture({QStringLiteral("a")});
         const QString a = fixture.path(QStringLiteral("a"));
         AppState state;
-        state.trashLargeFiles({a});
+        QVERIFY(trashAndWait(state, {a}));
         QCOMPARE(state.lastTrashed.size(), 1);
         const QString inTrash = state.lastTrashed.first().second;
         QVERIFY(testenv::writeFile(a, "new"));

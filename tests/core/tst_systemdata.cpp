@@ -208,7 +208,7 @@ void TestSystemData::actionLabelsAndDestructive_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("destructive");
     QTest::newRow("none") << 0 << QString() << false;
-    QTest::newRow("review") << 1 << "Review in Finder" << false;
+    QTest::newRow("review") << 1 << QStringLiteral("Review in %1").arg(platform::fileManagerName()) << false;
     QTest::newRow("trash") << 2 << "Move to Trash" << true;
     QTest::newRow("snapshots") << 3 << "Remove snapshots" << true;
     QTest::newRow("simulators") << 4 << "Delete unavailable" << true;

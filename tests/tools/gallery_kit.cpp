@@ -2,6 +2,8 @@
 
 #include "tests/tools/gallery.h"
 
+#include "core/appstate.h"
+#include "ui/confirmdialogs.h"
 #include "ui/overlay.h"
 #include "ui/pagebits.h"
 #include "ui/select.h"
@@ -9,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -226,11 +229,11 @@ QWidget *selects()
 }
 
 // A small stand-in for a window's content, for the overlay and the toast to cover.
-QWidget *stage()
+QWidget *stage(const QSize &size = QSize(420, 230))
 {
     auto *stage = new ui::Card;
     followFill(stage, &Theme::bg);
-    stage->setFixedSize(420, 230);
+    stage->setFixedSize(size);
     QVBoxLayout *layout = ui::vbox(8, QMargins(20, 18, 20, 18));
     stage->setLayout(layout);
     layout->addWidget(ui::label(QStringLiteral("Page content"), "h2"));
@@ -288,6 +291,26 @@ QWidget *overlays()
                   16);
 }
 
+// The two confirmations: a destructive System Data action, and the cleanup of the demo's recommended selection.
+QWidget *confirmations()
+{
+    const QSize size(520, 400);
+    QWidget *actionStage = stage(size);
+    auto *action = new ui::ConfirmDialog(
+        actionStage, QStringLiteral("Remove snapshots?"),
+        QStringLiteral("macOS will remove its local Time Machine snapshots on this disk. Your Time Machine backups on "
+                       "other drives aren't affected. macOS will ask for your administrator password."),
+        QStringLiteral("Remove snapshots"), true);
+    QTimer::singleShot(0, action, [action] { action->open(); });
+
+    QWidget *cleanStage = stage(size);
+    auto *state = new AppState(QCoreApplication::instance());
+    state->loadDemo();
+    auto *clean = new ui::ConfirmCleanDialog(state, cleanStage);
+    QTimer::singleShot(0, clean, [clean] { clean->open(); });
+    return column({actionStage, cleanStage}, 16);
+}
+
 } // namespace
 
 DV_GALLERY_SECTION(10, "Labels", labels);
@@ -299,3 +322,4 @@ DV_GALLERY_SECTION(15, "Page header, toolbar header and footer bar", headers);
 DV_GALLERY_SECTION(16, "Gradient text and headline", texts);
 DV_GALLERY_SECTION(5, "Select", selects);
 DV_GALLERY_SECTION(18, "Overlay and toast", overlays);
+DV_GALLERY_SECTION(19, "Confirmation dialogs", confirmations);

@@ -13,6 +13,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QSettings>
 
@@ -60,6 +62,17 @@ void useFixedScreen()
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
 }
 
+// The window's picture with the pop-up menus a view opened drawn where they lie over it.
+QPixmap withPopups(QPixmap picture, QWidget *window)
+{
+    QPainter p(&picture);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != window && w->isVisible() && w->windowType() == Qt::Popup)
+            w->render(&p, window->mapFromGlobal(w->pos()));
+    }
+    return picture;
+}
+
 bool shootView(const View &view, const QString &out, const QString &look)
 {
     // Every view starts from the first start's settings, whatever the views before it changed.
@@ -75,7 +88,7 @@ bool shootView(const View &view, const QString &out, const QString &look)
         AppSettings::instance()->setThemeMode(dark ? AppSettings::ThemeMode::Dark : AppSettings::ThemeMode::Light);
         settle(400);
         const QString file = QStringLiteral("%1/%2-%3-%4.png").arg(out, view.name, look, QLatin1String(palette));
-        if (!window.grab().save(file)) {
+        if (!withPopups(window.grab(), &window).save(file)) {
             std::fprintf(stderr, "windowshots: cannot write %s\n", qPrintable(file));
             ok = false;
         }

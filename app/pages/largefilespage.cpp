@@ -1,0 +1,490 @@
+#include "app/pages/largefilespage.h"
+
+#include "app/pages/largefilesdelegate.h"
+#include "app/pages/largefilesmodel.h"
+#include "app/pages/pagehelpers.h"
+#include "core/appstate.h"
+#include "core/fmt.h"
+#include "core/platform.h"
+#include "core/settings.h"
+#include "ui/charts.h"
+#include "ui/icons.h"
+#include "ui/pagebits.h"
+#include "ui/theme.h"
+#include "ui/treemap.h"
+#include "ui/widgets.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+int sideMargin()
+{
+    return Theme::get()->macLook ? 28 : 32;
+}
+
+// The size from which the finder takes a file, as the setting gives it.
+qint64 thresholdBytes()
+{
+    return qint64(AppSettings::instance()->largeFileMB()) * fmt::unit() * fmt::unit();
+}
+
+// The colour of the n-th tile (from 0) of one kind in the treemap: neighbours of a kind differ a little in hue and
+// brightness, reds, oranges and yellows shifting less than the other hues; a washed-out colour stays as it is.
+QColor tileColor(const QColor &base, int n)
+{
+    const int s = base.hsvSaturation();
+    if (s < 41)
+        return base;
+    static const int jitters[8] = {0, 16, -12, 30, -24, 8, -20, 24};
+    const int jitter = jitters[n % 8];
+    const int h = base.hsvHue();
+    const int shift = (h >= 70 && h <= 300) ? jitter : jitter / 3;
+    const int hue = (h + shift + 360) % 360;
+    const int value = std::clamp(base.value() - 22 - 8 * (n % 3), 0, 255);
+    return QColor::fromHsv(hue, std::min(s, 235) + 20, value, 255);
+}
+
+} // namespace
+
+LargeFilesPage::LargeFilesPage(AppState *state, QWidget *parent)
+    : QWidget(parent)
+    , m_state(state)
+{
+    m_model = new LargeFilesModel(this);
+
+    QVBoxLayout *page = vbox();
+    setLayout(page);
+    m_header = new PageHeader(QCoreApplication::translate("LargeFilesPage", "Space Map"));
+    m_rescanButton = new Button(QCoreApplication::translate("LargeFilesPage", "Rescan"), nullptr,
+                                QStringLiteral("refresh"));
+    m_header->addAction(m_rescanButton);
+    page->addWidget(m_header, 0);
+    m_views = new QStackedWidget;
+    m_views->addWidget(buildIntro());
+    m_views->addWidget(buildScan());
+    m_views->addWidget(buildResults());
+    page->addWidget(m_views, 1);
+
+    m_clock = new QTimer(this);
+    m_clock->setInterval(1000);
+    connect(m_clock, &QTimer::timeout, this,
+            [this] { m_elapsedValue->setText(fmt::clock(m_elapsed.elapsed() / 1000)); });
+
+    connect(m_rescanButton, &QPushButton::clicked, m_state, &AppState::startLargeScan);
+    connect(m_findButton, &QPushButton::clicked, m_state, &AppState::startLargeScan);
+    connect(m_table, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        m_model->toggle(index.data(LargeFilesModel::FileRole).value<LargeFile>().path);
+    });
+    connect(m_table, &QTableView::doubleClicked, this, [](const QModelIndex &index) {
+        platform::revealInFileManager(index.data(LargeFilesModel::FileRole).value<LargeFile>().path);
+    });
+    connect(m_treemap, &Treemap::toggled, m_model, &LargeFilesModel::toggle);
+    connect(m_model, &LargeFilesModel::selectionChanged, this, &LargeFilesPage::refreshFooter);
+    connect(m_filter, &Segmented::currentChanged, this, &LargeFilesPage::applyFilter);
+    connect(m_search, &QLineEdit::textChanged, this, &LargeFilesPage::applyFilter);
+    connect(AppSettings::instance(), &AppSettings::changed, this, &LargeFilesPage::applyFilter);
+    connect(m_revealButton, &QPushButton::clicked, this, &LargeFilesPage::reveal);
+    connect(m_trashButton, &QPushButton::clicked, this, &LargeFilesPage::moveToTrash);
+    connect(m_state, &AppState::largeFilesChanged, this, &LargeFilesPage::syncState);
+    connect(m_state, &AppState::largeProgress, this, &LargeFilesPage::onProgress);
+    connect(Theme::get(), &Theme::changed, this, &LargeFilesPage::refreshLook);
+
+    refreshLook();
+    syncState();
+}
+
+int LargeFilesPage::currentView() const
+{
+    return m_views->currentIndex();
+}
+
+QWidget *LargeFilesPage::buildIntro()
+{
+    auto *view = new QWidget;
+    QVBoxLayout *column = vbox(8, QMargins(32, 60, 32, 32));
+    view->setLayout(column);
+    m_introTile = new IconTile(QStringLiteral("layers"), Theme::get()->accent, 56);
+    column->addWidget(m_introTile, 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+    QLabel *title = label(QCoreApplication::translate("LargeFilesPage", "Find what's taking up space"), "h2");
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    const QString blurb =
+        QCoreApplication::translate("LargeFilesPage", "Big files in your home folder. You decide what goes.");
+    QLabel *text = label(blurb, "sub");
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    column->addSpacing(12);
+    m_findButton = new Button(QCoreApplication::translate("LargeFilesPage", "Find large files"), "primary",
+                              QStringLiteral("search"), "lg");
+    column->addWidget(m_findButton, 0, Qt::AlignHCenter);
+    column->addStretch();
+    return view;
+}
+
+QWidget *LargeFilesPage::buildScan()
+{
+    auto *view = new QWidget;
+    const int m = sideMargin();
+    QHBoxLayout *row = hbox(18, QMargins(m, 0, m, 28));
+    view->setLayout(row);
+
+    auto *radarCard = new Card;
+    radarCard->setMinimumWidth(290);
+    radarCard->setMaximumWidth(340);
+    QVBoxLayout *radarColumn = vbox(18, QMargins(26, 26, 26, 26));
+    radarCard->setLayout(radarColumn);
+    radarColumn->addStretch();
+    m_radar = new Radar;
+    radarColumn->addWidget(m_radar, 0, Qt::AlignHCenter);
+    m_pathLabel = plainLabel(QString(), "mono");
+    m_pathLabel->setObjectName(QStringLiteral("pathLabel"));
+    m_pathLabel->setAlignment(Qt::AlignCenter);
+    m_pathLabel->setMinimumWidth(10);
+    m_pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    radarColumn->addWidget(m_pathLabel);
+    QHBoxLayout *stats = hbox();
+    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Items checked"), &m_itemsValue), 1);
+    stats->addLayout(statColumn(QCoreApplication::translate("LargeFilesPage", "Large files"), &m_foundValue), 1);
+    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Elapsed"), &m_elapsedValue), 1);
+    m_itemsValue->setObjectName(QStringLiteral("itemsValue"));
+    m_foundValue->setObjectName(QStringLiteral("foundValue"));
+    m_elapsedValue->setObjectName(QStringLiteral("elapsedValue"));
+    radarColumn->addLayout(stats);
+    radarColumn->addStretch();
+    row->addWidget(radarCard, 0);
+
+    auto *largestCard = new Card;
+    QVBoxLayout *largestColumn = vbox(0, QMargins(8, 8, 8, 8));
+    largestCard->setLayout(largestColumn);
+    QHBoxLayout *head = hbox(0, QMargins(12, 14, 12, 8));
+    head->addWidget(eyebrow(QCoreApplication::translate("LargeFilesPage", "Largest so far")));
+    largestColumn->addLayout(head);
+    m_largestList = vbox(2);
+    largestColumn->addLayout(m_largestList);
+    m_lookingLabel = label(QCoreApplication::translate("LargeFilesPage", "Looking for large files…"), "sub");
+    m_lookingLabel->setObjectName(QStringLiteral("lookingLabel"));
+    m_lookingLabel->setContentsMargins(12, 8, 12, 8);
+    largestColumn->addWidget(m_lookingLabel);
+    largestColumn->addStretch();
+    row->addWidget(largestCard, 1);
+    return view;
+}
+
+QWidget *LargeFilesPage::buildResults()
+{
+    auto *view = new QWidget;
+    QVBoxLayout *outer = vbox();
+    view->setLayout(outer);
+    auto *inner = new QWidget;
+    const int m = sideMargin();
+    QVBoxLayout *column = vbox(14, QMargins(m, 0, m, 0));
+    inner->setLayout(column);
+    outer->addWidget(inner, 1);
+
+    QHBoxLayout *filters = hbox(10);
+    m_filter = new Segmented({QCoreApplication::translate("LargeFilesPage", "All"),
+                              QCoreApplication::translate("LargeFilesPage", "Unused"), QStringLiteral("Downloads")});
+    filters->addWidget(m_filter);
+    filters->addStretch();
+    m_search = new QLineEdit;
+    m_search->setPlaceholderText(QCoreApplication::translate("LargeFilesPage", "Search files"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setFixedWidth(240);
+    filters->addWidget(m_search);
+    column->addLayout(filters);
+
+    m_treemapCard = new Card;
+    m_treemapCard->setObjectName(QStringLiteral("treemapCard"));
+    QVBoxLayout *mapBox = vbox(0, QMargins(6, 6, 6, 6));
+    m_treemapCard->setLayout(mapBox);
+    m_treemap = new Treemap;
+    mapBox->addWidget(m_treemap);
+    column->addWidget(m_treemapCard, 0);
+
+    auto *tableCard = new Card;
+    QVBoxLayout *tableBox = vbox(0, QMargins(10, 8, 10, 4));
+    tableCard->setLayout(tableBox);
+    m_table = new QTableView;
+    m_table->setModel(m_model);
+    auto *delegate = new LargeFileDelegate(m_model, m_table);
+    m_table->setItemDelegate(delegate);
+    m_table->viewport()->installEventFilter(delegate);
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, delegate, &LargeFileDelegate::updateHover);
+    m_table->setShowGrid(false);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setMouseTracking(true);
+    m_table->setSortingEnabled(true);
+    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(54);
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(LargeFilesModel::NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(LargeFilesModel::CheckColumn, QHeaderView::Fixed);
+    header->resizeSection(LargeFilesModel::CheckColumn, 40);
+    m_table->setColumnHidden(LargeFilesModel::KindColumn, true);
+    header->resizeSection(LargeFilesModel::OpenedColumn, 140);
+    header->resizeSection(LargeFilesModel::SizeColumn, 100);
+    header->setHighlightSections(false);
+    header->setSortIndicatorShown(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setFixedHeight(32);
+    tableBox->addWidget(m_table);
+    m_emptyLabel = plainLabel(QString(), "sub", m_table->viewport());
+    m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setWordWrap(true);
+    m_emptyLabel->hide();
+    m_table->viewport()->installEventFilter(this);
+    column->addWidget(tableCard, 1);
+
+    auto *footer = new FooterBar;
+    m_busySpinner = new Spinner(16);
+    m_busySpinner->hide();
+    footer->row->addWidget(m_busySpinner, 0, Qt::AlignVCenter);
+    m_footerText = label(QString(), "sub");
+    m_footerText->setObjectName(QStringLiteral("footerText"));
+    m_footerText->setTextFormat(Qt::RichText);
+    footer->row->addWidget(m_footerText, 1);
+    const QString showIn = QCoreApplication::translate("LargeFilesPage", "Show in %1");
+    m_revealButton = new Button(showIn.arg(platform::fileManagerName()), nullptr, QStringLiteral("folder"));
+    footer->row->addWidget(m_revealButton);
+    m_trashButton = new Button(QCoreApplication::translate("LargeFilesPage", "Move to %1").arg(platform::trashName()),
+                               "primary");
+    footer->row->addWidget(m_trashButton);
+    outer->addWidget(footer, 0);
+    return view;
+}
+
+void LargeFilesPage::refreshLook()
+{
+    const Theme *t = Theme::get();
+    m_introTile->set(QStringLiteral("layers"), t->accent);
+    const QList<QAction *> actions = m_search->actions();
+    for (QAction *action : actions)
+        m_search->removeAction(action);
+    m_search->addAction(icons::icon(QStringLiteral("search"), t->text3, 14), QLineEdit::LeadingPosition);
+    refreshFooter();
+}
+
+bool LargeFilesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        m_emptyLabel->setGeometry(m_table->viewport()->rect().adjusted(24, 24, -24, -24));
+    return QWidget::eventFilter(watched, event);
+}
+
+void LargeFilesPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_state->largeScanned && !m_state->largeFinder->isRunning())
+        m_state->startLargeScan();
+}
+
+void LargeFilesPage::syncState()
+{
+    m_header->setSubtitle(QString());
+    m_header->setEyebrow(
+        QCoreApplication::translate("LargeFilesPage", "Home folder · over %1").arg(fmt::bytes(thresholdBytes())));
+    // A walk can't start while files are being moved.
+    const bool busy = m_state->largeTrashBusy;
+    m_rescanButton->setEnabled(!busy);
+    m_findButton->setEnabled(!busy);
+
+    if (m_state->largeFinder->isRunning()) {
+        if (!m_clock->isActive()) {
+            m_elapsed.restart();
+            m_clock->start();
+            m_radar->setText(fmt::bytes(0), QCoreApplication::translate("CleanupPage", "found"));
+            m_radar->setRunning(true);
+            m_itemsValue->setText(QStringLiteral("—"));
+            m_foundValue->setText(QStringLiteral("0"));
+            m_elapsedValue->setText(fmt::clock(0));
+            m_pathLabel->clear();
+            showLargest({});
+        }
+        m_views->setCurrentIndex(ScanView);
+        return;
+    }
+    m_clock->stop();
+    m_radar->setRunning(false);
+    if (m_state->largeScanned) {
+        m_views->setCurrentIndex(ResultsView);
+        applyFilter();
+    } else {
+        m_views->setCurrentIndex(IntroView);
+    }
+}
+
+void LargeFilesPage::onProgress(qlonglong checked, const QString &dir, int found, qlonglong foundBytes,
+                                const QList<LargeFile> &largest)
+{
+    m_radar->setText(fmt::bytes(foundBytes), QCoreApplication::translate("CleanupPage", "found"));
+    m_itemsValue->setText(fmt::count(checked));
+    m_foundValue->setText(fmt::count(found));
+    const int width = std::max(80, m_pathLabel->width());
+    m_pathLabel->setText(
+        m_pathLabel->fontMetrics().elidedText(QDir::toNativeSeparators(dir), Qt::ElideMiddle, width));
+    showLargest(largest);
+}
+
+void LargeFilesPage::showLargest(const QList<LargeFile> &list)
+{
+    QStringList paths;
+    paths.reserve(list.size());
+    for (const LargeFile &file : list)
+        paths.append(file.path);
+    if (paths == m_shownLargest)
+        return;
+    m_shownLargest = paths;
+    clearLayout(m_largestList);
+    for (const LargeFile &file : list) {
+        auto *rowWidget = new QWidget;
+        QHBoxLayout *row = hbox(14, QMargins(12, 8, 14, 8));
+        rowWidget->setLayout(row);
+        const KindStyle style = kindStyle(file.kind);
+        row->addWidget(new IconTile(style.icon, style.color, 30));
+        QVBoxLayout *text = vbox(1);
+        auto *name = new ElidedLabel(file.name);
+        name->setStyleSheet(QStringLiteral("font-weight: 500;"));
+        auto *folder = new ElidedLabel(fmt::shortPath(file.folder), "mono");
+        folder->setStyleSheet(QStringLiteral("font-size: 10px;"));
+        text->addWidget(name);
+        text->addWidget(folder);
+        row->addLayout(text, 1);
+        QLabel *size = label(fmt::bytes(file.size), "num");
+        size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(size);
+        m_largestList->addWidget(rowWidget);
+    }
+    m_lookingLabel->setVisible(list.isEmpty());
+}
+
+void LargeFilesPage::applyFilter()
+{
+    const int months = AppSettings::instance()->oldMonths();
+    m_filter->setItemText(UnusedFilter,
+                          QCoreApplication::translate("LargeFilesPage", "Unused %1+ months").arg(months));
+    m_model->oldMonths = months;
+    const QString term = m_search->text().trimmed();
+    const QString downloads = QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Downloads"));
+    const int filter = m_filter->current();
+
+    QList<LargeFile> kept;
+    for (const LargeFile &file : std::as_const(m_state->largeFiles)) {
+        if (filter == UnusedFilter && fmt::monthsSince(file.lastOpened) < months)
+            continue;
+        if (filter == DownloadsFilter && !file.folder.startsWith(downloads, Qt::CaseInsensitive))
+            continue;
+        if (!term.isEmpty() && !file.name.contains(term, Qt::CaseInsensitive) &&
+            !file.folder.contains(term, Qt::CaseInsensitive))
+            continue;
+        kept.append(file);
+    }
+    m_model->setFiles(kept);
+
+    QList<Treemap::Item> tiles;
+    tiles.reserve(kept.size());
+    QHash<QString, int> perKind;
+    for (const LargeFile &file : std::as_const(kept)) {
+        const int n = perKind[file.kind]++;
+        const QColor color = tileColor(kindStyle(file.kind).color, n);
+        tiles.append({file.path, file.name, fmt::bytes(file.size), file.size, color});
+    }
+    m_treemap->setItems(tiles);
+    m_treemapCard->setVisible(!kept.isEmpty());
+    if (kept.isEmpty()) {
+        m_emptyLabel->setText(
+            m_state->largeFiles.isEmpty()
+                ? QCoreApplication::translate("LargeFilesPage", "No files over %1 in your home folder.")
+                      .arg(fmt::bytes(thresholdBytes()))
+                : QCoreApplication::translate("LargeFilesPage", "No files match."));
+    }
+    m_emptyLabel->setVisible(kept.isEmpty());
+    refreshFooter();
+}
+
+QStringList LargeFilesPage::visibleTicked() const
+{
+    QStringList paths;
+    for (const LargeFile &file : std::as_const(m_model->files)) {
+        if (m_model->checked.contains(file.path))
+            paths.append(file.path);
+    }
+    return paths;
+}
+
+void LargeFilesPage::refreshFooter()
+{
+    qint64 total = 0;
+    qint64 selected = 0;
+    QSet<QString> shown;
+    for (const LargeFile &file : std::as_const(m_model->files)) {
+        total += file.size;
+        if (m_model->checked.contains(file.path)) {
+            selected += file.size;
+            shown.insert(file.path);
+        }
+    }
+    m_treemap->setSelected(shown);
+
+    const Theme *t = Theme::get();
+    const bool busy = m_state->largeTrashBusy;
+    m_busySpinner->setVisible(busy);
+    if (busy) {
+        m_footerText->setText(QCoreApplication::translate("LargeFilesPage", "Moving files to the %1…")
+                                  .arg(platform::trashName())
+                                  .toHtmlEscaped());
+    } else {
+        const QString style = t->text.name() + QStringLiteral("; font-family:'%1'; font-size:15px")
+                                                   .arg(t->mono(13, 400).family());
+        m_footerText->setText(QCoreApplication::translate("LargeFilesPage",
+                                                          "<b style='color:%1'>%2</b> selected of %3 · %n file(s)",
+                                                          nullptr, int(m_model->files.size()))
+                                  .arg(style, fmt::bytes(selected), fmt::bytes(total)));
+    }
+    m_revealButton->setEnabled(!shown.isEmpty());
+    m_trashButton->setEnabled(!shown.isEmpty() && !busy);
+}
+
+void LargeFilesPage::reveal()
+{
+    const QStringList paths = visibleTicked();
+    if (!paths.isEmpty())
+        platform::revealInFileManager(paths.first());
+}
+
+void LargeFilesPage::moveToTrash()
+{
+    if (m_state->largeTrashBusy)
+        return;
+    const QStringList paths = visibleTicked();
+    if (paths.isEmpty())
+        return;
+    for (const QString &path : paths)
+        m_model->checked.remove(path);
+    m_state->trashLargeFiles(paths);
+}
+
+} // namespace ui
