@@ -3,15 +3,13 @@
 
 #include "support/httpsserver.h"
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "app/mainwindow.h"
-#include "app/startup.h"
 #include "core/appstate.h"
 #include "core/updater.h"
-#include "ui/i18n.h"
 #include "ui/overlay.h"
 #include "ui/sidebar.h"
-#include "ui/theme.h"
 #include "ui/updatedialog.h"
 #include "ui/widgets.h"
 
@@ -127,9 +125,7 @@ class WindowUpdatesTest : public QObject
 private slots:
     void initTestCase()
     {
-        startup::registerTypes();
-        i18n::install(qApp);
-        Theme::get()->install(qApp);
+        testenv::prepareWindowApplication();
         QVERIFY(server.start(testenv::root() + QStringLiteral("/tls")));
         QVERIFY(Updater::setTrustedDomainForTests(QStringLiteral("localhost")));
     }
