@@ -90,10 +90,13 @@ private:
 #define DV_TEST_APPLICATION QCoreApplication
 #endif
 
-#define DV_TEST_MAIN(TestObject)                                                                                       \
+// The test main of every test: the sandbox, then `prepare` (a statement: what must be set before the application
+// object exists, such as the display the platform plugin connects to), then the application as the program names it.
+#define DV_TEST_MAIN_PREPARED(TestObject, prepare)                                                                     \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         testenv::enterSandbox();                                                                                       \
+        prepare;                                                                                                       \
         DV_TEST_APPLICATION app(argc, argv);                                                                           \
         /* the names the program sets at start, which place the settings store */                                   \
         app.setOrganizationName(QStringLiteral("Dustvane"));                                                           \
@@ -103,3 +106,5 @@ private:
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
     }
+
+#define DV_TEST_MAIN(TestObject) DV_TEST_MAIN_PREPARED(TestObject, (void)0)
