@@ -25,6 +25,12 @@ QString temp();
 // Writes `data` to `path`, creating the parent folders. True when the whole file was written.
 bool writeFile(const QString &path, const QByteArray &data = {});
 
+// The bytes of the file at `path`; empty when it can't be read.
+QByteArray readFile(const QString &path);
+
+// How many lines the file at `path` holds (the calls a fake tool recorded, one a line); 0 when it can't be read.
+int lineCount(const QString &path);
+
 // Writes an executable shell script (`body` after a "#!/bin/sh" line) to `path`, creating the parent folders: a fake
 // external tool for the tests. True when it was written and made executable.
 bool writeScript(const QString &path, const QByteArray &body);
