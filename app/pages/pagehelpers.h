@@ -21,7 +21,6 @@
 
 namespace ui {
 
-class Card;
 class Radar;
 
 // A new widget that holds `content` centred horizontally and no wider than `maxWidth`, near the top: the free height
