@@ -1,7 +1,8 @@
 // Times the Space Map page's answer to each keystroke of a search over the finder's maximum of 500 files: the
 // filter, the re-sort, the treemap's new layout and the repaint of the treemap and the table. The reference is the
 // same keystrokes in a search field that drives a plain QTableView through a QSortFilterProxyModel over the same
-// rows (name and folder searched without regard to case, sorted by size, largest first), repainted the same way.
+// rows (name and folder as the page searches them, without regard to case, sorted by size, largest first),
+// repainted the same way.
 // Several runs of one keystroke sequence; prints the medians, the slowest keystroke of the page against one frame
 // at 60 Hz, and the ratio of the medians (page / reference) as its last line.
 //
@@ -10,6 +11,7 @@
 // Offscreen. HOME and the XDG folders of this process point into a new folder inside `folder` (default: the current
 // folder), removed at the end unless --keep is given, so the settings the page reads are never the user's.
 
+#include "app/pages/largefilesmodel.h"
 #include "app/pages/largefilespage.h"
 #include "bench/benchtree.h"
 #include "core/appstate.h"
@@ -40,15 +42,15 @@ constexpr double kFrameMs = 1000.0 / 60;
 // The role the reference searches: only the name and folder cells carry it, as the page searches only those.
 constexpr int kSearchRole = Qt::UserRole + 1;
 
-// 500 files in folders and of kinds like those of a real home. The folders lie below a fixed home, so that what a
-// search term matches does not depend on where the benchmark runs.
+// 500 files in folders and of kinds like those of a real home, below the (sandbox) home folder: the search looks only
+// at what follows the home, so what a term matches does not depend on where the benchmark runs.
 QList<LargeFile> sampleFiles()
 {
     static const char *const folders[] = {"Documents/Projects/Atlas", "Downloads", "Movies/Holidays",
                                           "Library/Containers/com.docker.docker/Data", "Documents/Projects/Report",
                                           "Music/Recordings", "Pictures/Exports", "Documents/Projects/Old/Backups"};
     static const char *const suffixes[] = {"mov", "iso", "zip", "pkg", "pdf", "bak", "wav", "psd", "part", "bin"};
-    const QString home = QStringLiteral("/Users/sam");
+    const QString home = QDir::homePath();
     const QDateTime now = QDateTime::currentDateTime();
     QList<LargeFile> files;
     for (int i = 0; i < kFiles; ++i) {
@@ -106,7 +108,7 @@ struct Reference
             auto *name = new QStandardItem(file.name);
             name->setData(file.name, kSearchRole);
             auto *folder = new QStandardItem(file.folder);
-            folder->setData(file.folder, kSearchRole);
+            folder->setData(ui::searchedFolder(file.folder), kSearchRole);
             auto *size = new QStandardItem;
             size->setData(file.size, Qt::DisplayRole);
             auto *opened = new QStandardItem;

@@ -1,5 +1,6 @@
 #include "app/pages/largefilesmodel.h"
 
+#include "core/fmt.h"
 #include "ui/widgets.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,14 @@ KindStyle kindStyle(const QString &kind)
     }();
     static const KindStyle other{QStringLiteral("file"), QColor::fromString(QLatin1String("#64748b"))};
     return styles.value(kind, other);
+}
+
+QString searchedFolder(const QString &folder)
+{
+    const QString shown = fmt::shortPath(folder);
+    if (!shown.startsWith(QLatin1Char('~')))
+        return shown;
+    return shown.mid(2); // past "~" and its separator; empty for the home folder itself
 }
 
 LargeFilesModel::LargeFilesModel(QObject *parent)

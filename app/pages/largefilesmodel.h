@@ -26,6 +26,11 @@ struct KindStyle
 // gets the plain file icon in slate grey.
 KindStyle kindStyle(const QString &kind);
 
+// The part of `folder` that the search looks in, as the rows show it: below the home folder what follows it
+// ("Downloads/Old"), for the home folder itself nothing, elsewhere the whole folder; native separators. The home
+// folder's own path (the user name, say) is never searched, or a term from it would match every file.
+QString searchedFolder(const QString &folder);
+
 class LargeFilesModel : public QAbstractTableModel
 {
     Q_OBJECT

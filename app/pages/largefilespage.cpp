@@ -391,14 +391,21 @@ void LargeFilesPage::applyFilter()
     const QString downloads = QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Downloads"));
     const int filter = m_filter->current();
 
+    // Many files share a folder: each folder's searched text is worked out once.
+    QHash<QString, QString> searched;
+    const auto folderHolds = [&searched, &term](const QString &folder) {
+        auto it = searched.find(folder);
+        if (it == searched.end())
+            it = searched.insert(folder, searchedFolder(folder));
+        return it->contains(term, Qt::CaseInsensitive);
+    };
     QList<LargeFile> kept;
     for (const LargeFile &file : std::as_const(m_state->largeFiles)) {
         if (filter == UnusedFilter && fmt::monthsSince(file.lastOpened) < months)
             continue;
         if (filter == DownloadsFilter && !file.folder.startsWith(downloads, Qt::CaseInsensitive))
             continue;
-        if (!term.isEmpty() && !file.name.contains(term, Qt::CaseInsensitive) &&
-            !file.folder.contains(term, Qt::CaseInsensitive))
+        if (!term.isEmpty() && !file.name.contains(term, Qt::CaseInsensitive) && !folderHolds(file.folder))
             continue;
         kept.append(file);
     }
