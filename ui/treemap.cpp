@@ -120,10 +120,13 @@ Treemap::Treemap(QWidget *parent)
 
 void Treemap::setItems(const QList<Item> &items)
 {
-    items_ = items;
-    std::sort(items_.begin(), items_.end(), [](const Item &a, const Item &b) { return a.bytes > b.bytes; });
-    if (items_.size() > kMaxItems)
-        items_.resize(kMaxItems);
+    QList<Item> shown = items;
+    std::sort(shown.begin(), shown.end(), [](const Item &a, const Item &b) { return a.bytes > b.bytes; });
+    if (shown.size() > kMaxItems)
+        shown.resize(kMaxItems);
+    if (shown == items_)
+        return;
+    items_ = shown;
     // The old hover index would name a different item now.
     hover_ = -1;
     setToolTip(QString());
@@ -133,6 +136,8 @@ void Treemap::setItems(const QList<Item> &items)
 
 void Treemap::setSelected(const QSet<QString> &keys)
 {
+    if (keys == selected_)
+        return;
     selected_ = keys;
     update();
 }
