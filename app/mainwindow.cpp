@@ -116,10 +116,18 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     // The pages, one block each, in the order of their indices (ui::Sidebar::Page).
 
     // Overview (the "Smart Scan" entry)
-    m_stack->addWidget(new OverviewPage(state, m_stack));
+    auto *overviewPage = new OverviewPage(state, m_stack);
+    m_stack->addWidget(overviewPage);
 
     // Cleanup
-    m_stack->addWidget(new CleanupPage(state, m_stack));
+    auto *cleanupPage = new CleanupPage(state, m_stack);
+    connect(overviewPage, &OverviewPage::openCleanup, this, [this, cleanupPage](const QString &focusCategoryId) {
+        go(Sidebar::Cleanup);
+        cleanupPage->focusCategory(focusCategoryId);
+    });
+    connect(cleanupPage, &CleanupPage::goHome, this, [this] { go(Sidebar::Overview); });
+    connect(cleanupPage, &CleanupPage::confirmRequested, this, &MainWindow::confirmCleanup);
+    m_stack->addWidget(cleanupPage);
 
     // Space Map
     m_stack->addWidget(new LargeFilesPage(state, m_stack));
@@ -219,6 +227,29 @@ void MainWindow::go(int page)
 {
     m_stack->setCurrentIndex(page);
     m_sidebar->setCurrent(page);
+}
+
+void MainWindow::confirmCleanup()
+{
+    if (refuseSecondCleanup() || m_state->phase != AppState::Results)
+        return;
+    auto *dialog = new ConfirmCleanDialog(m_state, m_contentRoot);
+    connect(dialog, &ConfirmCleanDialog::accepted, m_state, [this] {
+        if (!refuseSecondCleanup())
+            m_state->clean();
+    });
+    dialog->open();
+}
+
+bool MainWindow::refuseSecondCleanup()
+{
+    // The model drops a clean request while a cleanup runs: say so rather than let it vanish.
+    if (!m_state->cleaner->isRunning())
+        return false;
+    showToast(QCoreApplication::translate("MainWindow",
+                                          "A cleanup is already running. Clean again once its report is shown."),
+              false);
+    return true;
 }
 
 void MainWindow::confirmSystemDataAction(const QString &title, const QString &message, const QString &okText,

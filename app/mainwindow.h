@@ -115,6 +115,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Asks before cleaning the selection under review; confirming starts the cleanup of exactly what the dialog
+    // showed (the dialog closes itself when that goes stale).
+    void confirmCleanup();
+    // While a cleanup runs, tells the user that another can't start yet and returns true.
+    bool refuseSecondCleanup();
     // Asks before a destructive System Data action; confirming runs the action of the row `itemId`.
     void confirmSystemDataAction(const QString &title, const QString &message, const QString &okText,
                                  const QString &itemId);

@@ -300,13 +300,17 @@ bool AppState::selectionNeedsFullDiskAccess() const
 
 void AppState::clean()
 {
+    // Only the results under review are cleaned: never while a scan is replacing them or from another phase.
+    if (phase != Results || scanner->isRunning() || cleaner->isRunning() || demoResults)
+        return;
     const QList<CategoryResult> list = selectedResults();
-    if (list.isEmpty() || cleaner->isRunning() || demoResults)
+    if (list.isEmpty())
         return;
     freeBefore = volume.availableBytes;
-    setPhase(Cleaning);
     AppSettings *settings = AppSettings::instance();
-    cleaner->start(list, settings->moveToTrash(), settings->exclusions());
+    cleanToTrash = settings->moveToTrash();
+    setPhase(Cleaning);
+    cleaner->start(list, cleanToTrash, settings->exclusions());
 }
 
 void AppState::onCleanFinished(const CleanReport &received)
@@ -327,6 +331,7 @@ void AppState::previewDone(qint64 bytes)
 {
     report = CleanReport();
     report.freedBytes = bytes;
+    cleanToTrash = AppSettings::instance()->moveToTrash();
     freeBefore = volume.availableBytes;
     volume.availableBytes += bytes;
     emit volumeChanged();
@@ -523,6 +528,7 @@ void AppState::loadDemo()
     report.cleanedCategoryIds = {QStringLiteral("temp"), QStringLiteral("logs")};
     report.logPath = Cleaner::logDir() + QStringLiteral("/cleanup-20240502-101500.log");
     report.runningApps = {QStringLiteral("Spotify")};
+    cleanToTrash = AppSettings::instance()->moveToTrash();
     freeBefore = volume.availableBytes - report.freedBytes;
 
     largeFiles = demoLargeFiles();

@@ -86,9 +86,10 @@ public:
     // A selected category needs Full Disk Access.
     bool selectionNeedsFullDiskAccess() const;
 
-    // Starts a cleanup of selectedResults() with the settings' Trash choice and exclusions, unless there is nothing
-    // to clean, a cleanup runs already or the results are sample data (demoResults). The report arrives in `report`
-    // and the phase becomes Done.
+    // Starts a cleanup of selectedResults() with the settings' Trash choice (kept in `cleanToTrash`) and exclusions.
+    // Only from Results: it does nothing in any other phase, while a scan or a cleanup runs, when there is nothing to
+    // clean or when the results are sample data (demoResults). The report arrives in `report` and the phase becomes
+    // Done.
     void clean();
 
     // Space Map. startLargeScan starts a walk of the home folder with the threshold of the setting
@@ -145,6 +146,7 @@ public:
 
     Cleaner *cleaner = nullptr;
     CleanReport report;                     // the last cleanup's report
+    bool cleanToTrash = true;               // the Trash choice the running or last cleanup started with
     qint64 freeBefore = 0;                  // available bytes of `volume` when the last cleanup started
 
     LargeFileFinder *largeFinder = nullptr;

@@ -143,6 +143,18 @@ ConfirmCleanDialog::ConfirmCleanDialog(AppState *state, QWidget *parent)
                deletes ? QCoreApplication::translate("Overlay", "Clean and delete")
                        : QCoreApplication::translate("Overlay", "Clean"),
                deletes ? "danger" : "primary", true, [this] { emit accepted(); });
+
+    // Confirming must start the cleanup shown here and nothing else: once the selection, the results, the phase, the
+    // Trash choice or the exclusions change, the summary is stale and the dialog goes without a word.
+    connect(state, &AppState::selectionChanged, this, &Overlay::close);
+    connect(state, &AppState::resultsChanged, this, &Overlay::close);
+    connect(state, &AppState::phaseChanged, this, &Overlay::close);
+    connect(AppSettings::instance(), &AppSettings::changed, this,
+            [this, toTrash, exclusions = AppSettings::instance()->exclusions()] {
+                AppSettings *settings = AppSettings::instance();
+                if (settings->moveToTrash() != toTrash || settings->exclusions() != exclusions)
+                    close();
+            });
 }
 
 ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QString &text, const QString &confirmText,

@@ -22,12 +22,14 @@ namespace ui {
 // for good when moving to the Trash is off or a permanent category such as the Trash is selected) and one line per
 // selected category with its size. The confirm button reads "Clean and delete" (danger) when something is deleted
 // for good, else "Clean" (primary).
+// The dialog closes itself, without accepted(), as soon as what it shows goes stale: a change of the model's
+// selection, results or phase, or of the Trash choice or the exclusions.
 class ConfirmCleanDialog : public Overlay
 {
     Q_OBJECT
 
 public:
-    // `state` is read here only; it is not kept.
+    // `state` must outlive the dialog: the dialog follows its signals.
     ConfirmCleanDialog(AppState *state, QWidget *parent);
 
 signals:

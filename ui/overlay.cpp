@@ -58,9 +58,25 @@ protected:
     }
 };
 
+// Activates the layouts of `root` and of all its descendants, the inner ones first so that each outer one measures
+// fresh sizes: a layout hears of a change inside a child widget only once the child's own layout is activated, which
+// Qt does only for shown widgets, at the next turn of the event loop. True when `root`'s own layout had changed.
+bool activateLayouts(QWidget *root)
+{
+    // findChildren() lists a widget before the widgets inside it: backwards, the inner ones come first.
+    const QList<QWidget *> inner = root->findChildren<QWidget *>();
+    for (auto it = inner.crbegin(); it != inner.crend(); ++it) {
+        if (QLayout *layout = (*it)->layout())
+            layout->activate();
+    }
+    QLayout *own = root->layout();
+    return own && own->activate();
+}
+
 // The card's scrolling area: it asks for the height its content needs at its width (a plain scroll area asks for a
-// capped guess and knows nothing of wrapped text), and can shrink to a few lines when the window is short. While it
-// scrolls, a hairline can mark the edge where the texts are cut off above the buttons.
+// capped guess and knows nothing of wrapped text), and can shrink to a few lines when the window is short. It is
+// measured anew whenever the content's layout changes. While it scrolls, a hairline can mark the edge where the texts
+// are cut off above the buttons.
 class ScrollingContent : public QScrollArea
 {
 public:
@@ -75,6 +91,14 @@ public:
         // The area starts at the card's rounded top edge: keep the bar's handle clear of the corner.
         verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { margin: 12px 2px 2px 2px; }"));
         m_edge->hide();
+    }
+
+    // Brings the content's layouts up to date and makes the card's layout forget this area's size when they had
+    // changed: the content sits in a viewport without a layout, which tells nobody.
+    void updateLayouts()
+    {
+        if (activateLayouts(widget()))
+            updateGeometry();
     }
 
     // Shows the bar while `scrolling`, and then, with `edge`, the hairline and a gap under it that part the cut-off
@@ -118,6 +142,15 @@ protected:
         placeEdge();
     }
 
+    // The scroll area already watches its content. A change of its texts or rows ends in a layout request there,
+    // which the card hears of only through this area.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
 private:
     static constexpr int kEdgeGap = 12;
 
@@ -146,6 +179,7 @@ Overlay::Overlay(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     if (parent)
         parent->installEventFilter(this);
+    panel->installEventFilter(this);
     hide();
 }
 
@@ -176,8 +210,10 @@ void Overlay::open()
 QScrollArea *Overlay::addScrollingContent(QWidget *content)
 {
     auto *box = qobject_cast<QBoxLayout *>(panel->layout());
-    if (!box)
-        box = new QVBoxLayout(panel);
+    if (!box) {
+        box = vbox();
+        panel->setLayout(box);
+    }
     auto *area = new ScrollingContent(content);
     box->addWidget(area);
     m_scroll = area;
@@ -188,6 +224,11 @@ void Overlay::place()
 {
     // Margin the card keeps from the window's bottom edge (and the top edge, where it is centred) when it must shrink.
     constexpr int windowGap = 24;
+    auto *area = static_cast<ScrollingContent *>(m_scroll.data());
+    // A dialog may call this right after changing its texts, before the layouts have heard of it.
+    if (area)
+        area->updateLayouts();
+    activateLayouts(panel);
     const QSize hint = panel->sizeHint();
     const QSize minimum = panel->minimumSize();
     // A fixed width caps the hint: the height must be measured at the width the card really gets.
@@ -195,10 +236,9 @@ void Overlay::place()
     // Wrapped texts need more height at the card's width than the size hint, measured at another width, says.
     const int needed = panel->hasHeightForWidth() ? panel->heightForWidth(w) : hint.height();
     int h = std::max(needed, minimum.height());
-    if (m_scroll) {
+    if (area) {
         const int room = height() - (isMacLook() ? windowGap : 2 * windowGap);
         h = std::max(std::min(h, room), panel->minimumSizeHint().height());
-        auto *area = static_cast<ScrollingContent *>(m_scroll.data());
         area->setScrolling(h < needed, !dividerFollows(qobject_cast<QBoxLayout *>(panel->layout()), area));
     }
     panel->resize(w, h);
@@ -206,9 +246,9 @@ void Overlay::place()
     const int y = isMacLook() ? 0 : (height() - panel->height()) / 2;
     const QPoint target(x, y);
     if (m_slide && m_slide->state() == QAbstractAnimation::Running) {
-        // Re-aim the running slide: it keeps its progress and ends where the card now belongs.
-        const QPoint start = m_slide->startValue().toPoint();
-        m_slide->setStartValue(QPoint(target.x(), isMacLook() ? start.y() : target.y() + 12));
+        // Re-aim the running slide: it keeps its progress and ends where the card now belongs; in the mac look it
+        // still starts wholly above the top edge when the card has grown.
+        m_slide->setStartValue(QPoint(target.x(), isMacLook() ? -panel->height() : target.y() + 12));
         m_slide->setEndValue(target);
         return;
     }
@@ -252,6 +292,9 @@ bool Overlay::eventFilter(QObject *watched, QEvent *event)
         setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
         place();
     }
+    // The card's layout changed (texts, rows or fonts, also in the scrolling area): the card takes its new size.
+    if (watched == panel && event->type() == QEvent::LayoutRequest && isVisible())
+        place();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -267,7 +310,27 @@ void Overlay::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (QPushButton *button = returnButton()) {
+            button->click();
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
+}
+
+QPushButton *Overlay::returnButton() const
+{
+    // A push button outside a QDialog takes Return only when it is the default one: the others pass it up to here.
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (focused && panel->isAncestorOf(focused) && focused->isEnabled())
+        return focused;
+    const QList<QPushButton *> buttons = panel->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->isDefault() && button->isEnabled() && button->isVisibleTo(panel))
+            return button;
+    }
+    return nullptr;
 }
 
 void Overlay::paintEvent(QPaintEvent *)

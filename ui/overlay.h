@@ -23,6 +23,11 @@
 // look): the texts scroll, and the widgets after them stay in view. While they scroll, a hairline and a 12 px gap
 // part them from the buttons, unless a Divider already follows the area.
 //
+// The card follows its content: whenever the layout of the card or of the scrolling area's content changes while
+// the overlay is shown (texts set, rows added, shown or hidden, the fonts of a new theme), the card is sized and
+// placed again at the next turn of the event loop. A dialog that changes its texts calls place() to have the new
+// size at once.
+//
 // Toast is the window's notice at the bottom centre: a check mark, the message (shown literally) and, for undoable
 // notices, an "Undo" button. It is never wider than its parent less 24 px on each side: a longer message is cut in
 // the middle (file names keep their ends), so "Undo" stays in the window. It hides itself 4500 ms after the last
@@ -53,12 +58,15 @@ public:
     // Sizes the card and positions it: the width is the larger of its size hint's and its minimum width, within its
     // maximum width (a fixed width wins), the height the one its layout needs for that width (at least its minimum
     // height), kept inside the window when the card has a scrolling area; centred horizontally, at the top (mac) or
-    // centred vertically (win). While the opening animation runs, it ends at the new place.
+    // centred vertically (win). It first brings the card's layouts up to date, so it measures the card as it is at
+    // the call, also right after its texts changed and before it is first shown. While the opening animation runs, it
+    // ends at the new place.
     void place();
     // Adds `content` to the card's layout inside a frameless scrolling area (vertical scroll bar only, as needed),
-    // which shows it whole when the window is tall enough and shrinks and scrolls when it is not. The card gets a
-    // vertical box first when it has no layout. Returns the area, owned by the card. Call it once, for the part of
-    // the card that may scroll; everything added to the card's layout after it keeps its size.
+    // which shows it whole when the window is tall enough and shrinks and scrolls when it is not, and is measured
+    // again whenever the content's layout changes. The card gets a vertical box (spacing 0, margins 0) first when it
+    // has no layout. Returns the area, owned by the card. Call it once, for the part of the card that may scroll;
+    // everything added to the card's layout after it keeps its size.
     QScrollArea *addScrollingContent(QWidget *content);
     // Gives the focus back to the widget that had it at open() (when it still exists and can take it), then closes
     // the overlay, which deletes itself.
@@ -69,6 +77,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Escape closes. Return and Enter press the focused button of the card, else its default button, as a dialog
+    // does; disabled and hidden buttons are never pressed.
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // Moves the focus to the next (previous) focusable widget of the card, from the last (first) round to the first
@@ -76,6 +86,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The button Return presses, or null.
+    QPushButton *returnButton() const;
+
     QPointer<QPropertyAnimation> m_slide;
     QPointer<QWidget> m_returnFocus;
     QPointer<QScrollArea> m_scroll;

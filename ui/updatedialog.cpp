@@ -8,16 +8,12 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QStringList>
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 namespace ui {
 
@@ -33,29 +29,6 @@ bool isHeld(const Updater *updater)
 {
     return updater->state == Updater::Installing && !updater->readyPackage.isEmpty();
 }
-
-// Calls `relayout` whenever the layout of the card's texts changes on its own (fonts polished at the first show, a
-// theme or language change).
-class LayoutWatcher : public QObject
-{
-public:
-    LayoutWatcher(QObject *parent, std::function<void()> relayout)
-        : QObject(parent)
-        , m_relayout(std::move(relayout))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::LayoutRequest)
-            m_relayout();
-        return false;
-    }
-
-private:
-    std::function<void()> m_relayout;
-};
 
 // A label that shows `text` literally, wrapped to the width it is given: a word longer than a line (a link in a
 // note) is broken rather than pushing the label out of the card.
@@ -118,8 +91,7 @@ UpdateDialog::UpdateDialog(Updater *updater, QWidget *parent)
     m_warning = wrappedLabel(QString(), "warn");
     column->addWidget(m_warning);
 
-    m_area = addScrollingContent(content);
-    content->installEventFilter(new LayoutWatcher(content, [this] { relayout(); }));
+    addScrollingContent(content);
 
     m_close = new Button(QString());
     m_cancel = new Button(QCoreApplication::translate("Overlay", "Cancel"));
@@ -190,17 +162,7 @@ void UpdateDialog::render()
     m_buttonRow->setVisible(anyButton);
     if (m_divider)
         m_divider->setVisible(anyButton);
-    relayout();
-}
-
-// Brings the layouts of the notes and the texts up to date at once (a hidden widget's layout would wait for the next
-// show) and tells the card that its scrolling area needs another height; the area reports the height its content had
-// before otherwise. Then the card takes its new size in place.
-void UpdateDialog::relayout()
-{
-    m_notesLayout->activate();
-    m_area->widget()->layout()->activate();
-    m_area->updateGeometry();
+    // The card takes its new size now rather than at the next turn of the event loop.
     if (isVisible())
         place();
 }

@@ -15,7 +15,6 @@
 
 class QLabel;
 class QProgressBar;
-class QScrollArea;
 class QVBoxLayout;
 class Updater;
 
@@ -52,7 +51,6 @@ public:
 
 private:
     void render();
-    void relayout();
     void renderTexts();
     void renderNotes();
     void renderProgress();
@@ -60,7 +58,6 @@ private:
 
     Updater *m_updater;
     HandOverWait m_wait = HandOverWait::None;
-    QScrollArea *m_area = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_text = nullptr;
     QLabel *m_warning = nullptr;

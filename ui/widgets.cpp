@@ -614,10 +614,12 @@ Note::Note(Kind kind, const QString &icon, const QString &text, QWidget *parent)
     m_row = hbox(12, QMargins(14, 12, 14, 12));
     setLayout(m_row);
 
+    // The icon keeps to the top by its alignment: a stretch under it would make the note take a share of spare
+    // height wherever it sits in a column.
     m_iconColumn = vbox(0, QMargins(0, 1, 0, 0));
     const Tone tone = kind == Kind::Accent ? Tone::Accent : kind == Kind::Warning ? Tone::Warn : Tone::Text3;
-    m_iconColumn->addWidget(new IconView(icon, tone, 16));
-    m_iconColumn->addStretch();
+    m_icon = new IconView(icon, tone, 16);
+    m_iconColumn->addWidget(m_icon, 0, Qt::AlignTop);
     m_row->addLayout(m_iconColumn, 0);
 
     m_label = label(text, "sub");
@@ -645,7 +647,7 @@ Button *Note::addAction(const QString &text)
 {
     // The icon moves to the middle beside the action; a second action leaves it there.
     if (!m_action)
-        m_iconColumn->insertStretch(0);
+        m_iconColumn->setAlignment(m_icon, Qt::AlignVCenter);
     m_action = new Button(text);
     m_row->addWidget(m_action, 0, Qt::AlignVCenter);
     return m_action;

@@ -292,6 +292,7 @@ private:
     QHBoxLayout *m_row = nullptr;
     QVBoxLayout *m_textColumn = nullptr;
     QVBoxLayout *m_iconColumn = nullptr;
+    QWidget *m_icon = nullptr;
     Button *m_action = nullptr;
 };
 

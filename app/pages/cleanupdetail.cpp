@@ -48,15 +48,6 @@ QStringList runningOwners(const CategoryResult &r)
     return owners;
 }
 
-// A note of the pane. Its icon column ends in a stretch, which would let the note take a share of the pane's spare
-// height; it keeps the height its text needs.
-Note *paneNote(Note::Kind kind, const QString &icon, const QString &text)
-{
-    auto *note = new Note(kind, icon, text);
-    note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    return note;
-}
-
 QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *check)
 {
     auto *row = new QWidget;
@@ -148,17 +139,18 @@ void CleanupPage::rebuildDetail()
     }
     detailLayout->addSpacing(18);
     if (def.safety == Safety::Permanent)
-        detailLayout->addWidget(paneNote(Note::Kind::Warning, QStringLiteral("alert"), def.description.toHtmlEscaped()));
+        detailLayout->addWidget(
+            new Note(Note::Kind::Warning, QStringLiteral("alert"), def.description.toHtmlEscaped()));
 
     // The access notes stand without their buttons where the system has no such settings pane or restart: neither
     // can do anything there.
     if (Theme::get()->macLook) {
         if (def.needsFullDiskAccess || r->blocked) {
             detailLayout->addSpacing(10);
-            Note *note = paneNote(Note::Kind::Accent, QStringLiteral("lock"),
-                                  r->blocked ? QCoreApplication::translate("CleanupPage", "Some folders need Full Disk Access.")
-                                             : QCoreApplication::translate("CleanupPage",
-                                                                           "Some folders may need Full Disk Access."));
+            Note *note = new Note(
+                Note::Kind::Accent, QStringLiteral("lock"),
+                r->blocked ? QCoreApplication::translate("CleanupPage", "Some folders need Full Disk Access.")
+                           : QCoreApplication::translate("CleanupPage", "Some folders may need Full Disk Access."));
             note->setObjectName(QStringLiteral("accessNote"));
 #ifdef Q_OS_MACOS
             connect(note->addAction(QCoreApplication::translate("CleanupPage", "Open System Settings")),
@@ -168,7 +160,7 @@ void CleanupPage::rebuildDetail()
         }
     } else if ((def.needsAdmin || r->blocked) && !platform::isElevated()) {
         detailLayout->addSpacing(10);
-        Note *note = paneNote(Note::Kind::Accent, QStringLiteral("lock"),
+        Note *note = new Note(Note::Kind::Accent, QStringLiteral("lock"),
                               def.needsAdmin
                                   ? QCoreApplication::translate("CleanupPage", "These files need administrator rights.")
                                   : QCoreApplication::translate("CleanupPage", "Some folders need administrator rights."));
@@ -180,7 +172,7 @@ void CleanupPage::rebuildDetail()
     if (!owners.isEmpty()) {
         detailLayout->addSpacing(10);
         const QString names = owners.join(QStringLiteral(", ")).toHtmlEscaped();
-        Note *note = paneNote(Note::Kind::Warning, QStringLiteral("alert"),
+        Note *note = new Note(Note::Kind::Warning, QStringLiteral("alert"),
                               owners.size() == 1
                                   ? QCoreApplication::translate("CleanupPage", "%1 is open. Quit it to include its cache.")
                                         .arg(names)

@@ -38,6 +38,7 @@ CleanupPage::CleanupPage(AppState *state, QWidget *parent)
     connect(state, &AppState::scanProgressChanged, this, &CleanupPage::refreshScan);
     connect(state, &AppState::resultsChanged, this, &CleanupPage::refreshReview);
     connect(state, &AppState::selectionChanged, this, &CleanupPage::refreshSelection);
+    connect(state, &AppState::cleanProgress, this, &CleanupPage::showCleanProgress);
     connect(AppSettings::instance(), &AppSettings::changed, this, &CleanupPage::refreshSelection);
     // The footer's amount is drawn in the palette's text colour.
     connect(Theme::get(), &Theme::changed, this, &CleanupPage::refreshSelection);
@@ -133,37 +134,6 @@ QWidget *CleanupPage::buildScan()
     return view;
 }
 
-QWidget *CleanupPage::buildCleaning()
-{
-    auto *view = new QWidget;
-    view->setObjectName(QStringLiteral("cleaningView"));
-    QVBoxLayout *layout = vbox(0);
-    view->setLayout(layout);
-    auto *header = new PageHeader(QCoreApplication::translate("CleanupPage", "Cleaning"), QString());
-    header->setEyebrow(QCoreApplication::translate("CleanupPage", "In progress"));
-    layout->addWidget(header);
-    layout->addStretch();
-    return view;
-}
-
-QWidget *CleanupPage::buildDone()
-{
-    auto *view = new QWidget;
-    view->setObjectName(QStringLiteral("doneView"));
-    QVBoxLayout *layout = vbox(0);
-    view->setLayout(layout);
-    auto *header = new PageHeader(QCoreApplication::translate("CleanupPage", "Cleanup complete"), QString());
-    auto *done = new Button(QCoreApplication::translate("CleanupPage", "Done"), "primary");
-    connect(done, &QPushButton::clicked, this, [this] {
-        state->acknowledgeDone();
-        emit goHome();
-    });
-    header->addAction(done);
-    layout->addWidget(header);
-    layout->addStretch();
-    return view;
-}
-
 void CleanupPage::syncPhase()
 {
     // The radar turns only while a scan runs, also when the scan ends with the page hidden.
@@ -185,9 +155,11 @@ void CleanupPage::syncPhase()
         view = reviewView;
         break;
     case AppState::Cleaning:
+        startCleaning();
         view = cleaningView;
         break;
     case AppState::Done:
+        refreshDone();
         view = doneView;
         break;
     }

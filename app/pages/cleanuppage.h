@@ -7,6 +7,7 @@
 // The review view (cleanupreview.cpp) lists the categories by risk beside a detail pane of the current category's
 // largest items (cleanupdetail.cpp), over a footer with the selected amount and the clean button. The selection lives
 // in the model: a change of it sets the check boxes of the pane in place, a change of the results rebuilds the view.
+// The cleaning and done views (cleanupdone.cpp) follow the cleanup's progress and show its report.
 
 #include <QHash>
 #include <QList>
@@ -26,7 +27,10 @@ class QVBoxLayout;
 namespace ui {
 
 class Button;
+class GradientText;
+class Note;
 class PageHeader;
+class ProgressRing;
 class Radar;
 class StackBar;
 
@@ -65,6 +69,13 @@ private:
     void toggleSelectAll();
     void rebuildDetail();
     void showMoreItems(const QString &id, int shown, int step);
+
+    void startCleaning();
+    void showCleanProgress(qlonglong done, qlonglong total, const QString &path);
+    void refreshDone();
+    QString doneSubtitleText() const;
+    QString skippedNoteText() const;
+    void viewLog();
     // What a category that found nothing because it may not look says instead of its amount.
     static QString needsAccessText();
 
@@ -97,6 +108,15 @@ private:
     StackBar *stackBar = nullptr;
     QLabel *selectionLabel = nullptr;
     Button *cleanButton = nullptr;
+
+    ProgressRing *ring = nullptr;
+    QLabel *cleaningPath = nullptr;
+    GradientText *freedText = nullptr;
+    QLabel *doneSubtitle = nullptr;
+    QLabel *beforeLabel = nullptr;
+    QLabel *nowLabel = nullptr;
+    Note *skippedNote = nullptr;
+    Note *adminNote = nullptr;
 };
 
 } // namespace ui

@@ -39,16 +39,19 @@ inline QWidget *centeredColumn(QWidget *content, int maxWidth)
 }
 
 // One figure of a running scan: a value ("—" until set) over its caption, both centred. The value label is returned
-// through `value`; the caller adds the column to its row with stretch 1.
-inline QVBoxLayout *statColumn(const QString &caption, QLabel **value)
+// through `value`; the caller adds the column to its row with stretch 1. The value is `valuePx` high, the caption
+// `captionPx` (0: the size of its role).
+inline QVBoxLayout *statColumn(const QString &caption, QLabel **value, int valuePx = 15, int captionPx = 0)
 {
     QVBoxLayout *column = vbox(2);
     QLabel *figure = label(QStringLiteral("—"), "num");
     figure->setAlignment(Qt::AlignCenter);
-    figure->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    figure->setStyleSheet(QStringLiteral("font-size: %1px;").arg(valuePx));
     column->addWidget(figure);
     QLabel *text = label(caption, "micro");
     text->setAlignment(Qt::AlignCenter);
+    if (captionPx > 0)
+        text->setStyleSheet(QStringLiteral("font-size: %1px;").arg(captionPx));
     column->addWidget(text);
     if (value)
         *value = figure;

@@ -314,6 +314,61 @@
         <source>Clean %1</source>
         <translation>%1 bereinigen</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Vorher verfügbar</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Jetzt verfügbar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Einige Dateien erfordern Administratorrechte.&lt;/b&gt; Starte Dustvane als Administrator neu und bereinige erneut, um sie zu entfernen.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Protokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Es wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Die Objekte wurden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>In den %1 verschoben. Was vorher im %1 lag, ist endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>In den %1 verschoben. Du kannst noch alles wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Caches laufender Apps wurden nicht angetastet:&lt;/b&gt; %1. Beende sie und bereinige erneut, um sie einzubeziehen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Jede Datei hätte verwendet werden können, daher blieben alle, wo sie waren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%Ln Datei übersprungen&lt;/b&gt;, weil sie verwendet wurde oder geschützt ist. Beende die Apps, die sie verwenden, und scanne erneut, um sie zu entfernen.</numerusform>
+            <numerusform>&lt;b&gt;%Ln Dateien übersprungen&lt;/b&gt;, weil sie verwendet wurden oder geschützt sind. Beende die Apps, die sie verwenden, und scanne erneut, um sie zu entfernen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Zum Beispiel: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -439,6 +494,10 @@
     <message>
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Eine andere Systemdaten-Aktion läuft noch. Versuche es erneut, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Es läuft bereits eine Bereinigung. Bereinige erneut, sobald ihr Bericht angezeigt wird.</translation>
     </message>
 </context>
 <context>

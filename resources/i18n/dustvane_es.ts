@@ -314,6 +314,61 @@
         <source>Clean %1</source>
         <translation>Limpiar %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Disponible antes</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Disponible ahora</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Algunos archivos necesitan permisos de administrador.&lt;/b&gt; Reinicia Dustvane como administrador y vuelve a limpiar para eliminarlos.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Ver registro</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>No se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Los elementos se eliminaron definitivamente.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>Movido a la %1. Lo que ya había en la %1 se eliminó definitivamente.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>Movido a la %1. Aún puedes restaurar cualquier cosa.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Se dejaron las cachés de apps en ejecución:&lt;/b&gt; %1. Ciérralas y vuelve a limpiar para incluirlas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Cualquier archivo podía estar en uso, así que todos se dejaron donde estaban.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%Ln archivo omitido&lt;/b&gt; porque estaba en uso o protegido. Cierra las apps que lo usan y vuelve a analizar para eliminarlo.</numerusform>
+            <numerusform>&lt;b&gt;%Ln archivos omitidos&lt;/b&gt; porque estaban en uso o protegidos. Cierra las apps que los usan y vuelve a analizar para eliminarlos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Por ejemplo: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -439,6 +494,10 @@
     <message>
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Todavía se está realizando otra acción de Datos del sistema. Vuelve a intentarlo cuando termine.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Ya hay una limpieza en curso. Vuelve a limpiar cuando se muestre su informe.</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,61 @@
         <source>Clean %1</source>
         <translation>Nettoyer %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>sur %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Disponible avant</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Disponible maintenant</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Certains fichiers nécessitent des droits d’administrateur.&lt;/b&gt; Relancez Dustvane en tant qu’administrateur et nettoyez à nouveau pour les supprimer.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Voir le journal</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Rien n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Les éléments ont été supprimés définitivement.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>Déplacé dans la %1. Ce que contenait déjà la %1 est supprimé définitivement.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>Déplacé dans la %1. Vous pouvez encore tout restaurer.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Caches des apps ouvertes laissés intacts&#xa0;:&lt;/b&gt; %1. Quittez-les et nettoyez à nouveau pour les inclure.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; N’importe quel fichier pouvait être utilisé&#xa0;: tous ont été laissés en place.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%Ln fichier ignoré&lt;/b&gt; car il était utilisé ou protégé. Quittez les apps qui l’utilisent et relancez l’analyse pour le supprimer.</numerusform>
+            <numerusform>&lt;b&gt;%Ln fichiers ignorés&lt;/b&gt; car ils étaient utilisés ou protégés. Quittez les apps qui les utilisent et relancez l’analyse pour les supprimer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Par exemple&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -439,6 +494,10 @@
     <message>
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Une autre action sur les données système est encore en cours. Réessayez quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Un nettoyage est déjà en cours. Nettoyez à nouveau une fois son rapport affiché.</translation>
     </message>
 </context>
 <context>

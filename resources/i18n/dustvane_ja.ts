@@ -313,6 +313,60 @@
         <source>Clean %1</source>
         <translation>%1 をクリーンアップ</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>以前の空き容量</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>現在の空き容量</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;一部のファイルには管理者権限が必要です。&lt;/b&gt;Dustvane を管理者として再起動し、もう一度クリーンアップすると削除できます。</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>ログを表示</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>何も削除されませんでした。</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>項目は完全に削除されました。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>%1に移動しました。%1に以前あったものは完全に削除されました。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>%1に移動しました。どれでもまだ元に戻せます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;実行中の App のキャッシュはそのままにしました：&lt;/b&gt;%1。終了してからもう一度クリーンアップすると対象になります。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1。&lt;/b&gt;どのファイルも使用中の可能性があるため、すべてそのままにしました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>使用中または保護されていたため、&lt;b&gt;%Ln 個のファイルをスキップしました&lt;/b&gt;。使用中の App を終了してから再スキャンすると削除できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>例：%1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -437,6 +491,10 @@
     <message>
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>別のシステムデータ操作がまだ実行中です。完了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>クリーンアップはすでに実行中です。レポートが表示されてからもう一度クリーンアップしてください。</translation>
     </message>
 </context>
 <context>

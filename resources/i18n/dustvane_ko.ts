@@ -313,6 +313,60 @@
         <source>Clean %1</source>
         <translation>%1 정리</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>이전 사용 가능</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>현재 사용 가능</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;일부 파일에는 관리자 권한이 필요합니다.&lt;/b&gt; Dustvane을 관리자로 다시 시작하고 다시 정리하면 제거할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>로그 보기</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>제거된 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>항목이 영구적으로 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>%1(으)로 이동했습니다. %1에 있던 기존 항목은 영구적으로 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>%1(으)로 이동했습니다. 아직 무엇이든 복원할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;실행 중인 앱의 캐시는 그대로 두었습니다:&lt;/b&gt; %1. 앱을 종료하고 다시 정리하면 포함됩니다.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; 어떤 파일이든 사용 중일 수 있어 모든 파일을 그대로 두었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>사용 중이거나 보호되어 있어 &lt;b&gt;파일 %Ln개를 건너뛰었습니다&lt;/b&gt;. 사용 중인 앱을 종료하고 다시 스캔하면 제거할 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>예: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -437,6 +491,10 @@
     <message>
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>다른 시스템 데이터 작업이 아직 실행 중입니다. 끝난 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>이미 정리가 진행 중입니다. 정리 보고서가 표시된 후 다시 정리하세요.</translation>
     </message>
 </context>
 <context>

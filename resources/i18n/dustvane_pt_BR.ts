@@ -314,6 +314,61 @@
         <source>Clean %1</source>
         <translation>Limpar %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Disponível antes</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Disponível agora</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Alguns arquivos precisam de permissões de administrador.&lt;/b&gt; Reinicie o Dustvane como administrador e limpe de novo para removê-los.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Ver registro</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Nada foi removido.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Os itens foram apagados permanentemente.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>Movido para a %1. O que já estava na %1 foi apagado para sempre.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>Movido para a %1. Você ainda pode restaurar qualquer item.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Caches de apps em execução foram mantidos:&lt;/b&gt; %1. Feche-os e limpe de novo para incluí-los.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Qualquer arquivo poderia estar em uso, então todos foram mantidos no lugar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;%Ln arquivo ignorado&lt;/b&gt; porque estava em uso ou protegido. Feche os apps que o usam e analise de novo para removê-lo.</numerusform>
+            <numerusform>&lt;b&gt;%Ln arquivos ignorados&lt;/b&gt; porque estavam em uso ou protegidos. Feche os apps que os usam e analise de novo para removê-los.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Por exemplo: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -439,6 +494,10 @@
     <message>
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Outra ação de Dados do Sistema ainda está em andamento. Tente de novo quando ela terminar.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Já há uma limpeza em andamento. Limpe de novo quando o relatório dela for exibido.</translation>
     </message>
 </context>
 <context>

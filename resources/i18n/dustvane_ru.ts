@@ -315,6 +315,62 @@
         <source>Clean %1</source>
         <translation>Очистить %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>из %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>Было свободно</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>Свободно сейчас</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;Для некоторых файлов нужны права администратора.&lt;/b&gt; Перезапустите Dustvane от имени администратора и повторите очистку, чтобы удалить их.</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Открыть журнал</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>Ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>Объекты удалены безвозвратно.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>Перемещено в «%1». Прежнее содержимое «%1» удалено безвозвратно.</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>Перемещено в «%1». Всё ещё можно восстановить.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;Кэши запущенных приложений не тронуты:&lt;/b&gt; %1. Закройте их и повторите очистку, чтобы включить их.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Любой файл мог использоваться, поэтому все файлы остались на месте.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;Пропущен %Ln файл&lt;/b&gt;: он использовался или защищён. Закройте приложения, которые его используют, и повторите сканирование, чтобы удалить его.</numerusform>
+            <numerusform>&lt;b&gt;Пропущено %Ln файла&lt;/b&gt;: они использовались или защищены. Закройте приложения, которые их используют, и повторите сканирование, чтобы удалить их.</numerusform>
+            <numerusform>&lt;b&gt;Пропущено %Ln файлов&lt;/b&gt;: они использовались или защищены. Закройте приложения, которые их используют, и повторите сканирование, чтобы удалить их.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Например: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -441,6 +497,10 @@
     <message>
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>Другое действие с системными данными ещё выполняется. Повторите, когда оно завершится.</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>Очистка уже идёт. Запустите очистку снова, когда появится её отчёт.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,60 @@
         <source>Clean %1</source>
         <translation>清理 %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>共 %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>之前可用</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>现在可用</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;部分文件需要管理员权限。&lt;/b&gt;请以管理员身份重新启动 Dustvane 并再次清理以移除它们。</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>查看日志</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>未移除任何内容。</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>项目已被永久删除。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>已移到%1。%1中原有的内容已被永久删除。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>已移到%1。你仍然可以恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;已跳过正在运行的应用的缓存：&lt;/b&gt;%1。请退出这些应用并再次清理以包含它们。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1。&lt;/b&gt;任何文件都可能正在使用，因此所有文件都保留原样。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;已跳过 %Ln 个文件&lt;/b&gt;，因为它们正在使用或受保护。请退出正在使用它们的应用并重新扫描以移除它们。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>例如：%1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -437,6 +491,10 @@
     <message>
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>另一项系统数据操作仍在进行。请在它完成后再试。</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>清理正在进行中。请在显示清理报告后再清理。</translation>
     </message>
 </context>
 <context>

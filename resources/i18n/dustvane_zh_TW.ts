@@ -313,6 +313,60 @@
         <source>Clean %1</source>
         <translation>清理 %1</translation>
     </message>
+    <message>
+        <source>of %1</source>
+        <translation>共 %1</translation>
+    </message>
+    <message>
+        <source>Available before</source>
+        <translation>之前可用</translation>
+    </message>
+    <message>
+        <source>Available now</source>
+        <translation>現在可用</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
+        <translation>&lt;b&gt;部分檔案需要管理員權限。&lt;/b&gt;請以管理員身分重新啟動 Dustvane 並再次清理以移除它們。</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>檢視記錄</translation>
+    </message>
+    <message>
+        <source>Nothing was removed.</source>
+        <translation>未移除任何項目。</translation>
+    </message>
+    <message>
+        <source>Items were deleted permanently.</source>
+        <translation>項目已永久刪除。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. What the %1 held before is gone for good.</source>
+        <translation>已移到%1。%1中原有的項目已永久刪除。</translation>
+    </message>
+    <message>
+        <source>Moved to the %1. You can still restore anything.</source>
+        <translation>已移到%1。你仍可還原任何項目。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
+        <translation>&lt;b&gt;已略過執行中 App 的快取：&lt;/b&gt;%1。請結束這些 App 並再次清理以納入它們。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
+        <translation>&lt;b&gt;%1。&lt;/b&gt;任何檔案都可能正在使用中，因此所有檔案都保持原樣。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
+        <translation>
+            <numerusform>&lt;b&gt;已略過 %Ln 個檔案&lt;/b&gt;，因為它們正在使用中或受保護。請結束正在使用它們的 App 並重新掃描以移除它們。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>例如：%1</translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -437,6 +491,10 @@
     <message>
         <source>Another System Data action is still running. Try again when it has finished.</source>
         <translation>另一項系統資料操作仍在進行。請在它完成後再試。</translation>
+    </message>
+    <message>
+        <source>A cleanup is already running. Clean again once its report is shown.</source>
+        <translation>清理正在進行中。請在顯示清理報告後再清理。</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "support/testenv.h"
+#include "support/toolguard.h"
 
 #include "app/pages/cleanuppage.h"
 #include "core/appstate.h"
@@ -7,6 +8,8 @@
 #include "core/platform.h"
 #include "core/settings.h"
 #include "ui/charts.h"
+#include "ui/i18n.h"
+#include "ui/pagebits.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
@@ -95,6 +98,67 @@ void clickCentre(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QImage picture(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Whether the cleaning ring, once its animation has settled, looks like a success ring showing `progress` with the
+// two texts.
+bool ringShows(ui::ProgressRing *ring, double progress, const QString &top, const QString &bottom)
+{
+    ui::ProgressRing expected;
+    expected.success = true;
+    expected.setProgress(progress);
+    expected.setText(top, bottom);
+    expected.resize(ring->size());
+    expected.show();
+    QElapsedTimer timer;
+    timer.start();
+    while ((expected.shownProgress() != progress || ring->shownProgress() != ring->progress())
+           && timer.elapsed() < 5000)
+        QTest::qWait(10);
+    return ring->progress() == progress && picture(ring) == picture(&expected);
+}
+
+CleanReport reportFixture()
+{
+    CleanReport report;
+    report.freedBytes = 1234567;
+    report.removedFiles = 12;
+    report.cleanedCategoryIds = {QStringLiteral("temp")};
+    return report;
+}
+
+// A page on a model that has just finished a cleanup with `report`.
+struct DonePage
+{
+    explicit DonePage(const CleanReport &report, bool toTrash = true)
+    {
+        state.categories = categories::forThisPlatform();
+        state.report = report;
+        state.cleanToTrash = toTrash;
+        state.freeBefore = 40000000000LL;
+        state.volume.availableBytes = 40001234567LL;
+        page.resize(1100, 760);
+        page.show();
+        state.setPhase(AppState::Done);
+    }
+
+    QWidget *done() const { return page.findChild<QWidget *>(QStringLiteral("doneView")); }
+    ui::Note *note(const char *name) const { return done()->findChild<ui::Note *>(QString::fromLatin1(name)); }
+    QString text(const char *name) const { return done()->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+
+    AppState state;
+    ui::CleanupPage page{&state};
+};
+
 } // namespace
 
 class TestCleanupPage : public QObject
@@ -104,6 +168,7 @@ class TestCleanupPage : public QObject
 private slots:
     void initTestCase()
     {
+        i18n::install(qApp);
         Theme::get()->install(qApp);
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
     }
@@ -286,6 +351,210 @@ private slots:
             QCOMPARE(tile->grab().toImage().convertToFormat(QImage::Format_ARGB32),
                      fresh.grab().toImage().convertToFormat(QImage::Format_ARGB32));
         }
+    }
+
+    // The cleaning view follows the worker's reports: the ring's share and texts, and the path being worked on.
+    void cleaningViewFollowsTheProgress()
+    {
+        AppState state;
+        CategoryResult temp = result(definitions(1).first(), 4096);
+        FoundItem item;
+        item.path = QStringLiteral("/nowhere/junk");
+        item.bytes = 4096;
+        temp.items = {item};
+        state.results = {temp};
+        state.selectAll(true);
+        ui::CleanupPage page(&state);
+        page.resize(1100, 760);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *ring = page.findChild<ui::ProgressRing *>(QStringLiteral("cleaningRing"));
+        auto *path = page.findChild<QLabel *>(QStringLiteral("cleaningPath"));
+        QVERIFY(ring->success);
+
+        state.setPhase(AppState::Cleaning);
+        QCOMPARE(currentView(page), QStringLiteral("cleaningView"));
+        QVERIFY(ringShows(ring, 0, fmt::bytes(0), QStringLiteral("of %1").arg(fmt::bytes(4096))));
+
+        const QString longPath = QStringLiteral("/Users/x/<b>bold</b>/") + QString(300, QLatin1Char('a'))
+                               + QStringLiteral("/end.cache");
+        emit state.cleanProgress(300, 1200, longPath);
+        QVERIFY(ringShows(ring, 0.25, fmt::bytes(300), QStringLiteral("of %1").arg(fmt::bytes(1200))));
+        QCOMPARE(path->textFormat(), Qt::PlainText);
+        QVERIFY(path->text().startsWith(QStringLiteral("/Users/x/<b>bold</b>/aaa")));
+        QVERIFY(path->text().endsWith(QStringLiteral("/end.cache")));
+        QVERIFY(path->text().contains(QStringLiteral("…")));
+        QVERIFY(path->fontMetrics().horizontalAdvance(path->text()) <= 640);
+
+        // A report without a total shows an empty ring, and one without a path leaves the last path.
+        const QString shown = path->text();
+        emit state.cleanProgress(0, 0, QString());
+        QVERIFY(ringShows(ring, 0, fmt::bytes(0), QStringLiteral("of %1").arg(fmt::bytes(0))));
+        QCOMPARE(path->text(), shown);
+    }
+
+    // The line under the amount tells where the files went: by the Trash choice the cleanup ran with, never the one
+    // the setting holds afterwards, and not "restore anything" when the Trash itself was emptied.
+    void doneSubtitle_data()
+    {
+        QTest::addColumn<bool>("toTrash");
+        QTest::addColumn<QStringList>("cleaned");
+        QTest::addColumn<qint64>("freed");
+        QTest::addColumn<QString>("subtitle");
+        QTest::newRow("to the Trash") << true << QStringList{"temp", "logs"} << qint64(5000)
+                                      << "Moved to the Trash. You can still restore anything.";
+        QTest::newRow("permanently") << false << QStringList{"temp"} << qint64(5000)
+                                     << "Items were deleted permanently.";
+        QTest::newRow("the Trash among them") << true << QStringList{"temp", "trash"} << qint64(5000)
+                                              << "Moved to the Trash. What the Trash held before is gone for good.";
+        QTest::newRow("only the Trash") << true << QStringList{"trash"} << qint64(5000)
+                                        << "Items were deleted permanently.";
+        QTest::newRow("nothing removed") << true << QStringList{"temp"} << qint64(0) << "Nothing was removed.";
+    }
+
+    void doneSubtitle()
+    {
+        QFETCH(bool, toTrash);
+        QFETCH(QStringList, cleaned);
+        QFETCH(qint64, freed);
+        CleanReport report = reportFixture();
+        report.cleanedCategoryIds = cleaned;
+        report.freedBytes = freed;
+        report.removedFiles = freed > 0 ? 3 : 0;
+        // The setting says the opposite of what the cleanup ran with.
+        AppSettings::instance()->setMoveToTrash(!toTrash);
+        DonePage done(report, toTrash);
+        QTEST(done.text("doneSubtitle"), "subtitle");
+        AppSettings::instance()->setMoveToTrash(true);
+    }
+
+    // The notes of the done view, from the report.
+    void doneNotes_data()
+    {
+        QTest::addColumn<qint64>("skipped");
+        QTest::addColumn<QStringList>("samples");
+        QTest::addColumn<QStringList>("apps");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<QString>("note");
+        const QString one = QStringLiteral("<b>1 file skipped</b> because it was in use or protected. Quit the apps "
+                                           "using it and rescan to remove it.");
+        const QString three = QStringLiteral("<b>3 files skipped</b> because they were in use or protected. Quit the "
+                                             "apps using them and rescan to remove them.");
+        const QString apps = QStringLiteral("<b>Left caches of running apps alone:</b> Spotify, Tom &amp; Jerry. Quit "
+                                            "them and clean again to include them.");
+        QTest::newRow("nothing to say") << qint64(0) << QStringList() << QStringList() << QString() << false
+                                        << QString();
+        QTest::newRow("one skipped") << qint64(1) << QStringList() << QStringList() << QString() << false << one;
+        QTest::newRow("three skipped, with samples")
+            << qint64(3) << QStringList{"/h/a.log", "/h/b.log"} << QStringList() << QString() << false
+            << three + QStringLiteral(" For example: /h/a.log");
+        QTest::newRow("a sample is shown literally")
+            << qint64(1) << QStringList{"/h/<i>x</i>.log"} << QStringList() << QString() << false
+            << one + QStringLiteral(" For example: /h/&lt;i&gt;x&lt;/i&gt;.log");
+        QTest::newRow("running apps only") << qint64(0) << QStringList() << QStringList{"Spotify", "Tom & Jerry"}
+                                           << QString() << false << apps;
+        QTest::newRow("running apps and skipped files")
+            << qint64(3) << QStringList() << QStringList{"Spotify", "Tom & Jerry"} << QString() << false
+            << apps + QStringLiteral("<br>") + three;
+        QTest::newRow("open files not checked")
+            << qint64(5) << QStringList{"/h/a.log"} << QStringList()
+            << QStringLiteral("Open files could not be checked: lsof is missing") << false
+            << QStringLiteral("<b>Open files could not be checked: lsof is missing.</b> Any file could have been in "
+                              "use, so every file was left in place.");
+        QTest::newRow("administrator rights") << qint64(0) << QStringList() << QStringList() << QString() << true
+                                              << QString();
+    }
+
+    void doneNotes()
+    {
+        QFETCH(qint64, skipped);
+        QFETCH(QStringList, samples);
+        QFETCH(QStringList, apps);
+        QFETCH(QString, failure);
+        QFETCH(bool, admin);
+        QFETCH(QString, note);
+        CleanReport report = reportFixture();
+        report.skipped = skipped;
+        report.skippedSamples = samples;
+        report.runningApps = apps;
+        report.openCheckFailure = failure;
+        report.needsAdmin = admin;
+        DonePage done(report);
+        QCOMPARE(currentView(done.page), QStringLiteral("doneView"));
+        QCOMPARE(done.note("skippedNote")->isVisible(), !note.isEmpty());
+        if (!note.isEmpty())
+            QCOMPARE(done.note("skippedNote")->text(), note);
+        QCOMPARE(done.note("adminNote")->isVisible(), admin);
+        // Nothing here offers a button that could do nothing: this build never relaunches with more rights.
+        QVERIFY(!done.note("adminNote")->action());
+
+        QCOMPARE(done.done()->findChild<ui::GradientText *>(QStringLiteral("freedText"))->text(),
+                 fmt::bytes(1234567));
+        QCOMPARE(done.text("availableBefore"), fmt::bytes(40000000000LL));
+        QCOMPARE(done.text("availableNow"), fmt::bytes(40001234567LL));
+    }
+
+    // A long sample is shortened in its middle; "Available now" takes the success colour of the palette in force.
+    void doneViewLooks()
+    {
+        CleanReport report = reportFixture();
+        report.skipped = 2;
+        const QString sample = QStringLiteral("/Users/x/") + QString(200, QLatin1Char('b')) + QStringLiteral("/z.log");
+        report.skippedSamples = {sample};
+        DonePage done(report);
+        const QString text = done.note("skippedNote")->text();
+        const QString shown = text.mid(text.indexOf(QStringLiteral("For example: ")) + 13);
+        QVERIFY(shown.startsWith(QStringLiteral("/Users/x/bbb")) && shown.endsWith(QStringLiteral("/z.log")));
+        QVERIFY(shown.contains(QStringLiteral("…")));
+        QVERIFY(done.page.fontMetrics().horizontalAdvance(shown) <= 360);
+
+        auto *now = done.done()->findChild<QLabel *>(QStringLiteral("availableNow"));
+        for (const auto mode : {AppSettings::ThemeMode::Dark, AppSettings::ThemeMode::Light}) {
+            AppSettings::instance()->setThemeMode(mode);
+            QVERIFY(now->styleSheet().contains(Theme::get()->ok.name(QColor::HexRgb)));
+        }
+    }
+
+    // "View log" hands the log, or the log folder when the log is gone, to the desktop's opener as one argument,
+    // whatever characters its path holds.
+    void viewLogOpensTheLog_data()
+    {
+        QTest::addColumn<bool>("logExists");
+        QTest::newRow("the log") << true;
+        QTest::newRow("the folder when the log is gone") << false;
+    }
+
+    void viewLogOpensTheLog()
+    {
+        QFETCH(bool, logExists);
+        const QString tools = testenv::freshFolder(QStringLiteral("opener"));
+        const QString record = tools + QStringLiteral("/arguments");
+        QVERIFY(testenv::writeScript(tools + QStringLiteral("/xdg-open"),
+                                     QByteArray("for a in \"$@\"; do printf '%s\\n' \"$a\" >> '") + record.toUtf8()
+                                         + "'; done\n"));
+        testenv::ToolGuard guard(tools);
+        const QString folder = testenv::freshFolder(QStringLiteral("logs $(touch pwned); x"));
+        CleanReport report = reportFixture();
+        report.logPath = folder + QStringLiteral("/cleanup 1; `touch pwned`.log");
+        if (logExists)
+            QVERIFY(testenv::writeFile(report.logPath, "Dustvane cleanup\n"));
+        DonePage done(report);
+        clickCentre(done.done()->findChild<QPushButton *>(QStringLiteral("viewLog")));
+        QTRY_COMPARE(fileText(record), (logExists ? report.logPath : Cleaner::logDir()) + QLatin1Char('\n'));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/pwned")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
+    }
+
+    // "Done" leaves the report for the results that are left (or nothing) and asks for the overview.
+    void doneLeavesTheReport()
+    {
+        DonePage done(reportFixture());
+        QSignalSpy home(&done.page, &ui::CleanupPage::goHome);
+        clickCentre(done.done()->findChild<QPushButton *>(QStringLiteral("doneButton")));
+        QCOMPARE(home.size(), 1);
+        QCOMPARE(done.state.phase, AppState::Idle);
+        QCOMPARE(currentView(done.page), QStringLiteral("emptyView"));
     }
 
     void pathIsPlainAndElided()

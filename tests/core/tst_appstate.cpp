@@ -63,6 +63,8 @@ private slots:
     void cancelledScanKeepsEarlierResults();
     void categoryFinishedOutsideIsIgnored();
     void cleanAndAcknowledge();
+    void cleanOnlyFromResults_data();
+    void cleanOnlyFromResults();
     void logFolderIsNeverOfferedNorCleaned();
     void cleanWithNothingSelectedDoesNothing();
     void acknowledgeOutsideDoneDoesNothing();
@@ -244,6 +246,9 @@ void TestAppState::cleanAndAcknowledge()
     state.clean();
     QCOMPARE(state.phase, AppState::Cleaning);
     QCOMPARE(state.freeBefore, available);
+    // The cleanup keeps the choice it started with.
+    QVERIFY(state.cleanToTrash);
+    AppSettings::instance()->setMoveToTrash(false);
 
     // Neither a scan nor a second cleanup starts while this one runs.
     state.startScan();
@@ -274,8 +279,53 @@ void TestAppState::cleanAndAcknowledge()
     QVERIFY(state.selected.isEmpty());
     QVERIFY(state.unticked.isEmpty());
 
+    QVERIFY(state.cleanToTrash);
+    QFile logFile(state.report.logPath);
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    QVERIFY(logFile.readAll().contains("Mode: move to "));
+    AppSettings::instance()->setMoveToTrash(true);
+
     state.acknowledgeDone();
     QCOMPARE(state.phase, AppState::Results);
+}
+
+// A cleanup starts only from the results under review: not before a scan, during one (also when something set the
+// phase back to Results meanwhile), during another cleanup or from the report.
+void TestAppState::cleanOnlyFromResults_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<bool>("scanRunning");
+    QTest::newRow("idle") << int(AppState::Idle) << false;
+    QTest::newRow("scanning") << int(AppState::Scanning) << true;
+    QTest::newRow("results while a scan runs") << int(AppState::Results) << true;
+    QTest::newRow("done") << int(AppState::Done) << false;
+}
+
+void TestAppState::cleanOnlyFromResults()
+{
+    QFETCH(int, phase);
+    QFETCH(bool, scanRunning);
+    const QString file = testenv::freshFolder(QStringLiteral("only")) + QStringLiteral("/junk.bin");
+    QVERIFY(testenv::writeFile(file, QByteArray(5000, 'j')));
+    AppState state;
+    state.results = {category("temp", 5000, {file})};
+    state.selectAll(true);
+    testenv::PoolBlocker blocker;
+    QVERIFY(blocker.ok());
+    if (scanRunning) {
+        state.startScan();
+        QVERIFY(state.scanner->isRunning());
+    }
+    state.setPhase(AppState::Phase(phase));
+    QSignalSpy phases(&state, &AppState::phaseChanged);
+    state.clean();
+    QVERIFY(!state.cleaner->isRunning());
+    QVERIFY(phases.isEmpty());
+    QCOMPARE(state.freeBefore, qint64(0));
+    state.cancelScan();
+    blocker.release();
+    QTRY_VERIFY(!state.scanner->isRunning());
+    QVERIFY(QFileInfo::exists(file));
 }
 
 // Outside the test mode the cleanup logs lie inside the logs category's folder (~/Library/Logs/Dustvane): a scan

@@ -1,6 +1,8 @@
 // The Overview and Cleanup pages before, during and after a Smart Scan: a scan caught halfway, the review of sample
 // results made harder (a long name, one partly ticked category, a blocked one, a category of many items paged once),
-// its permanent and blocked categories, and the review of a real scan of the fixture home.
+// its permanent and blocked categories, the review of a real scan of the fixture home, a cleanup caught halfway and
+// its reports: the sample one (skipped files, a running app), one with every note (the Trash emptied, a skipped file,
+// files that need administrator rights) and one that removed nothing since open files could not be checked.
 
 #include "tests/tools/windowshots.h"
 
@@ -9,6 +11,7 @@
 #include "core/appstate.h"
 #include "ui/sidebar.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 
@@ -103,6 +106,54 @@ void fixtureReview(ui::MainWindow *window, AppState *state)
     window->go(ui::Sidebar::Cleanup);
 }
 
+// The sample selection being cleaned, a good third of the way through a long path.
+void cleaning(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    window->go(ui::Sidebar::Cleanup);
+    state->setPhase(AppState::Cleaning);
+    const qint64 total = state->selectedBytes();
+    emit state->cleanProgress(total * 37 / 100, total,
+                              QDir::toNativeSeparators(QDir::homePath()
+                                                       + QStringLiteral("/Library/Caches/com.example.an-application-"
+                                                                        "with-a-really-long-bundle-name.helper/"
+                                                                        "Cache/Data/f_00a3c9")));
+    windowshots::settle(1500);
+}
+
+void done(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    window->go(ui::Sidebar::Cleanup);
+    state->setPhase(AppState::Done);
+}
+
+void doneWithEveryNote(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    state->report.cleanedCategoryIds.append(QStringLiteral("trash"));
+    state->report.skipped = 1;
+    state->report.skippedSamples.removeLast();
+    state->report.needsAdmin = true;
+    window->go(ui::Sidebar::Cleanup);
+    state->setPhase(AppState::Done);
+}
+
+// A cleanup that could not check for open files, and so removed nothing.
+void doneUnchecked(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    state->report.freedBytes = 0;
+    state->report.removedFiles = 0;
+    state->report.skipped = 14;
+    state->report.runningApps.clear();
+    state->report.openCheckFailure =
+        QCoreApplication::translate("AppGuard", "Open files could not be checked: lsof did not finish in time");
+    state->freeBefore = state->volume.availableBytes;
+    window->go(ui::Sidebar::Cleanup);
+    state->setPhase(AppState::Done);
+}
+
 } // namespace
 
 DV_WINDOW_VIEW(10, "overview-scanning", overviewScanning);
@@ -111,3 +162,7 @@ DV_WINDOW_VIEW(120, "cleanup-review", review);
 DV_WINDOW_VIEW(121, "cleanup-review-permanent", reviewOf<trash>);
 DV_WINDOW_VIEW(122, "cleanup-review-blocked", reviewOf<thumbs>);
 DV_WINDOW_VIEW(130, "cleanup-review-fixture", fixtureReview);
+DV_WINDOW_VIEW(140, "cleanup-cleaning", cleaning);
+DV_WINDOW_VIEW(150, "cleanup-done", done);
+DV_WINDOW_VIEW(151, "cleanup-done-notes", doneWithEveryNote);
+DV_WINDOW_VIEW(152, "cleanup-done-unchecked", doneUnchecked);

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "ui/overlay.h"
 #include "ui/theme.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -13,6 +14,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -26,6 +29,20 @@ QPoint cardPlace(const QWidget *overlay, const QWidget *card)
 {
     return QPoint((overlay->width() - card->width()) / 2, macLook() ? 0 : (overlay->height() - card->height()) / 2);
 }
+
+// Counts the layout requests a widget gets.
+struct LayoutRequests : QObject
+{
+    explicit LayoutRequests(QWidget *widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::LayoutRequest;
+        return false;
+    }
+
+    int count = 0;
+};
 
 void flushDeletes()
 {
@@ -70,8 +87,12 @@ class TestOverlay : public QObject
         auto *column = new QVBoxLayout(content);
         column->setSpacing(6);
         column->setContentsMargins(24, 24, 24, 16);
-        column->addWidget(new QLabel(QStringLiteral("Delete local snapshots?")));
+        // Fonts from the style sheet, as the program's dialogs have them: they arrive when the card is polished.
+        auto *title = new QLabel(QStringLiteral("Delete local snapshots?"));
+        title->setProperty("role", "h2");
+        column->addWidget(title);
         *text = new QLabel(body);
+        (*text)->setProperty("role", "sub");
         (*text)->setWordWrap(true);
         column->addWidget(*text);
         if (scrolling)
@@ -85,6 +106,15 @@ class TestOverlay : public QObject
         row->addWidget(*button);
         cardLayout->addLayout(row);
         return overlay;
+    }
+
+    // A label as the program's dialogs wrap their texts: it takes the width it is given.
+    static QLabel *wrappedLabel(const char *role, const QString &text = QString())
+    {
+        QLabel *l = ui::plainLabel(text, role);
+        l->setWordWrap(true);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        return l;
     }
 
     static QString longText(int length)
@@ -212,6 +242,56 @@ private slots:
         QTRY_VERIFY(overlay.isNull());
     }
 
+    // Return and Enter press the focused card button, else the default one, as in a dialog; a disabled default
+    // button is not pressed, and nothing behind the scrim ever is.
+    void returnPressesFocusedOrDefault_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("focusCancel");
+        QTest::addColumn<bool>("confirmEnabled");
+        QTest::addColumn<int>("cancelClicks");
+        QTest::addColumn<int>("confirmClicks");
+        QTest::newRow("return, default") << int(Qt::Key_Return) << false << true << 0 << 1;
+        QTest::newRow("enter, default") << int(Qt::Key_Enter) << false << true << 0 << 1;
+        QTest::newRow("return, focused cancel") << int(Qt::Key_Return) << true << true << 1 << 0;
+        QTest::newRow("return, default disabled") << int(Qt::Key_Return) << false << false << 0 << 0;
+    }
+
+    void returnPressesFocusedOrDefault()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, focusCancel);
+        QFETCH(bool, confirmEnabled);
+        QFETCH(int, cancelClicks);
+        QFETCH(int, confirmClicks);
+        QPushButton behind(QStringLiteral("Rescan"), host);
+        behind.setDefault(true);
+        behind.show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        QSignalSpy behindClicks(&behind, &QPushButton::clicked);
+
+        QPushButton *cancel = nullptr;
+        QPointer<ui::Overlay> overlay = makeDialog(&cancel);
+        QSignalSpy cancelSpy(cancel, &QPushButton::clicked);
+        auto *confirm = new QPushButton(QStringLiteral("Confirm"));
+        confirm->setDefault(true);
+        confirm->setEnabled(confirmEnabled);
+        overlay->panel->layout()->addWidget(confirm);
+        QSignalSpy confirmSpy(confirm, &QPushButton::clicked);
+        overlay->open();
+        if (focusCancel)
+            cancel->setFocus();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(cancelSpy.count(), cancelClicks);
+        QCOMPARE(confirmSpy.count(), confirmClicks);
+        QCOMPARE(behindClicks.count(), 0);
+        if (overlay)
+            overlay->close();
+        QTRY_VERIFY(overlay.isNull());
+    }
+
     // Tab and Backtab walk the card's buttons in a circle and never reach the widgets behind the scrim; on close the
     // focus goes back to the widget that had it.
     void focusCyclesInsideAndReturns_data()
@@ -314,6 +394,149 @@ private slots:
         QCOMPARE(area->verticalScrollBar()->maximum(), 0);
         QVERIFY(card->rect().contains(QRect(text->mapTo(card, QPoint()), text->size())));
         QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    }
+
+    // What is wrong with the card of a text dialog, or nothing: it must be in its place with the buttons inside it,
+    // exactly as high as its texts and buttons need (no row cut off, no gap), or, where the window is too short, as
+    // high as the window allows, with the texts scrolling above the buttons.
+    static QString cardFault(const ui::Overlay *overlay, const QLabel *title, const QLabel *text,
+                             const QPushButton *button)
+    {
+        const QWidget *card = overlay->panel;
+        if (card->pos() != cardPlace(overlay, card))
+            return QStringLiteral("the card is not in its place");
+        if (!card->rect().contains(QRect(button->mapTo(card, QPoint()), button->size())))
+            return QStringLiteral("the button is outside the card");
+        if (button->height() < button->minimumHeight())
+            return QStringLiteral("the button is squeezed");
+        if (text->height() != text->heightForWidth(text->width()))
+            return QStringLiteral("the text is %1 px high and needs %2")
+                .arg(text->height())
+                .arg(text->heightForWidth(text->width()));
+        // The margins and spacing of makeTextDialog's layouts.
+        const int needed = 24 + title->sizeHint().height() + 6 + text->height() + 16 + button->height() + 20;
+        const int room = overlay->height() - (macLook() ? 24 : 48);
+        const auto *area = overlay->findChild<QScrollArea *>();
+        const bool scrolls = area && area->verticalScrollBar()->maximum() > 0;
+        if (area && area->verticalScrollBar()->isVisible() != scrolls)
+            return QStringLiteral("the scroll bar is shown without need, or missing");
+        if (scrolls && needed <= room)
+            return QStringLiteral("the texts scroll, though %1 px would fit in %2").arg(needed).arg(room);
+        const int expected = scrolls ? room : needed;
+        if (card->height() != expected)
+            return QStringLiteral("the card is %1 px high instead of %2").arg(card->height()).arg(expected);
+        return QString();
+    }
+
+    // Texts that change after the dialog is open (it shows another state) give the card a new height: a text grown
+    // long is shown whole, or scrolls above the buttons where the window is too short, and one grown short again
+    // leaves no gap. The card follows by itself; a dialog that calls place() right after the change has the new size
+    // at once.
+    void textChangesResizeTheCard_data()
+    {
+        QTest::addColumn<bool>("scrolling");
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("placeAtOnce");
+        QTest::newRow("texts in the card") << false << 700 << 400 << false;
+        QTest::newRow("texts in the scrolling area") << true << 700 << 400 << false;
+        QTest::newRow("taller than the window") << true << 260 << 1600 << false;
+        QTest::newRow("texts in the card, placed at once") << false << 700 << 400 << true;
+        QTest::newRow("texts in the scrolling area, placed at once") << true << 700 << 400 << true;
+        QTest::newRow("taller than the window, placed at once") << true << 260 << 1600 << true;
+    }
+
+    void textChangesResizeTheCard()
+    {
+        QFETCH(bool, scrolling);
+        QFETCH(int, windowHeight);
+        QFETCH(int, length);
+        QFETCH(bool, placeAtOnce);
+        host->resize(960, windowHeight);
+        QLabel *text = nullptr;
+        QPushButton *button = nullptr;
+        ui::Overlay *overlay = makeTextDialog(QStringLiteral("Short."), scrolling, &text, &button);
+        QLabel *title = text->parentWidget()->findChildren<QLabel *>().first();
+        const QList<QPair<const char *, std::function<void()>>> changes = {
+            {"a long text", [&] { text->setText(longText(length)); }},
+            {"a short text again", [&] { text->setText(QStringLiteral("Short again.")); }},
+            {"a long text again", [&] { text->setText(longText(length)); }},
+            {"a taller row of buttons", [&] { button->setMinimumHeight(button->height() + 20); }},
+        };
+        overlay->open();
+        const auto fault = [&](const char *when) {
+            const QString what = cardFault(overlay, title, text, button);
+            return what.isEmpty() ? what : QStringLiteral("%1: %2").arg(QLatin1String(when), what);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(fault("opened with a short text"), QString(), 2000);
+        for (const auto &[name, change] : changes) {
+            change();
+            if (placeAtOnce) {
+                overlay->place();
+                QCOMPARE(fault(name), QString());
+            } else {
+                QTRY_COMPARE_WITH_TIMEOUT(fault(name), QString(), 2000);
+            }
+        }
+        // Settled, the card is not laid out over and over.
+        QTest::qWait(100);
+        LayoutRequests requests(overlay->panel);
+        QTest::qWait(200);
+        QCOMPARE(requests.count, 0);
+    }
+
+    // A card built as a dialog that renders its state: a header row (an icon beside a title and a text) and a nested
+    // card of wrapped notes, the texts filled in after the layouts were built and before the dialog opens. Every text
+    // is shown whole, none is given more room than it needs, and the buttons follow without a gap.
+    void textsFilledInBeforeOpening()
+    {
+        host->resize(960, 700);
+        auto *overlay = new ui::Overlay(host);
+        overlay->panel->setFixedWidth(440);
+        auto *content = new QWidget;
+        QVBoxLayout *column = ui::vbox(8, QMargins(24, 24, 24, 16));
+        content->setLayout(column);
+        QHBoxLayout *header = ui::hbox(12);
+        auto *icon = new QWidget;
+        icon->setFixedSize(36, 36);
+        header->addWidget(icon, 0, Qt::AlignTop);
+        QVBoxLayout *texts = ui::vbox(2);
+        QLabel *title = wrappedLabel("h2");
+        QLabel *text = wrappedLabel("sub");
+        texts->addWidget(title);
+        texts->addWidget(text);
+        header->addLayout(texts, 1);
+        column->addLayout(header);
+        auto *notes = new ui::Card;
+        QVBoxLayout *notesColumn = ui::vbox(6, QMargins(14, 12, 14, 12));
+        notes->setLayout(notesColumn);
+        column->addWidget(notes);
+        overlay->addScrollingContent(content);
+        QHBoxLayout *row = ui::hbox(8, QMargins(24, 0, 24, 20));
+        row->addStretch();
+        auto *button = new QPushButton(QStringLiteral("Later"));
+        row->addWidget(button);
+        static_cast<QBoxLayout *>(overlay->panel->layout())->addLayout(row);
+
+        title->setText(QStringLiteral("An update is available"));
+        text->setText(QStringLiteral("Version 1.4.2 is available. You have 1.0.0."));
+        for (int i = 0; i < 4; ++i) {
+            QHBoxLayout *note = ui::hbox(8);
+            note->addWidget(new ui::IconView(QStringLiteral("check"), Tone::Ok, 14), 0, Qt::AlignTop);
+            note->addWidget(wrappedLabel(nullptr, longText(70)), 1);
+            notesColumn->addLayout(note);
+        }
+        notes->show();
+        overlay->open();
+
+        QWidget *card = overlay->panel;
+        QTRY_COMPARE(card->pos(), cardPlace(overlay, card));
+        for (const QLabel *l : content->findChildren<QLabel *>())
+            QCOMPARE(l->height(), l->heightForWidth(l->width()));
+        QCOMPARE(notes->height(), notes->heightForWidth(notes->width()));
+        const QRect buttonRect(button->mapTo(card, QPoint()), button->size());
+        QCOMPARE(notes->mapTo(card, QPoint(0, notes->height())).y() + 16, buttonRect.top());
+        QCOMPARE(buttonRect.bottom() + 1 + 20, card->height());
     }
 
     void toastUndoButtonOnlyWhenUndoable()

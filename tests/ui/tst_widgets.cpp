@@ -382,6 +382,28 @@ private slots:
         QVERIFY(action->isVisible());
     }
 
+    // In a tall column a note keeps the height its text needs, with or without an action; the spare height goes to
+    // the column's stretch.
+    void noteKeepsItsHeightInATallColumn()
+    {
+        for (const bool withAction : {false, true}) {
+            QWidget column;
+            QVBoxLayout *layout = ui::vbox(8);
+            column.setLayout(layout);
+            auto *note = new ui::Note(ui::Note::Kind::Warning, QStringLiteral("alert"),
+                                      QStringLiteral("<b>Two files skipped</b> because they were in use."));
+            if (withAction)
+                note->addAction(QStringLiteral("Retry"));
+            layout->addWidget(note);
+            layout->addStretch();
+            column.resize(480, 700);
+            column.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&column));
+            QVERIFY2(note->height() < 120, qPrintable(QString::number(note->height())));
+            QCOMPARE(note->height(), note->heightForWidth(note->width()));
+        }
+    }
+
     void spinnerTicksOnlyWhileShown()
     {
         ui::Spinner spinner(20);
