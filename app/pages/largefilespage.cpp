@@ -211,6 +211,9 @@ QWidget *LargeFilesPage::buildResults()
     tableCard->setLayout(tableBox);
     m_table = new QTableView;
     m_table->setModel(m_model);
+    // Laid out at once after a reset, the table paints its new rows once; left to the view's own delayed layout, it
+    // paints them a second time when that comes.
+    connect(m_model, &QAbstractItemModel::modelReset, m_table, &QTableView::doItemsLayout);
     auto *delegate = new LargeFileDelegate(m_model, m_table);
     m_table->setItemDelegate(delegate);
     m_table->viewport()->installEventFilter(delegate);
@@ -368,21 +371,33 @@ void LargeFilesPage::showLargest(const QList<LargeFile> &list)
 void LargeFilesPage::applyFilter()
 {
     const int months = AppSettings::instance()->oldMonths();
-    m_filter->setItemText(UnusedFilter,
-                          QCoreApplication::translate("LargeFilesPage", "Unused %1+ months").arg(months));
-    m_model->oldMonths = months;
+    const QString unused = QCoreApplication::translate("LargeFilesPage", "Unused %1+ months").arg(months);
+    if (m_filter->itemText(UnusedFilter) != unused)
+        m_filter->setItemText(UnusedFilter, unused);
+    // The rows may stay as they are, and then the model repaints nothing: the ages' look changes here.
+    if (m_model->oldMonths != months) {
+        m_model->oldMonths = months;
+        m_table->viewport()->update();
+    }
     const QString term = m_search->text().trimmed();
     const QString downloads = QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Downloads"));
     const int filter = m_filter->current();
 
+    // Many files share a folder: each folder's searched text is worked out once.
+    QHash<QString, QString> searched;
+    const auto folderHolds = [&searched, &term](const QString &folder) {
+        auto it = searched.find(folder);
+        if (it == searched.end())
+            it = searched.insert(folder, searchedFolder(folder));
+        return it->contains(term, Qt::CaseInsensitive);
+    };
     QList<LargeFile> kept;
     for (const LargeFile &file : std::as_const(m_state->largeFiles)) {
         if (filter == UnusedFilter && fmt::monthsSince(file.lastOpened) < months)
             continue;
         if (filter == DownloadsFilter && !file.folder.startsWith(downloads, Qt::CaseInsensitive))
             continue;
-        if (!term.isEmpty() && !file.name.contains(term, Qt::CaseInsensitive) &&
-            !file.folder.contains(term, Qt::CaseInsensitive))
+        if (!term.isEmpty() && !file.name.contains(term, Qt::CaseInsensitive) && !folderHolds(file.folder))
             continue;
         kept.append(file);
     }
