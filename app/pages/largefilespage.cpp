@@ -484,6 +484,11 @@ void LargeFilesPage::moveToTrash()
     for (const QString &path : paths)
         m_model->checked.remove(path);
     m_state->trashLargeFiles(paths);
+    // A refused move (sample results) started nothing: the files stay ticked.
+    if (!m_state->largeTrashBusy) {
+        for (const QString &path : paths)
+            m_model->toggle(path);
+    }
 }
 
 } // namespace ui

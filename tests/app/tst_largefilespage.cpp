@@ -307,6 +307,26 @@ private slots:
         QCOMPARE(f.footer(), footerText(14000, 14000, 2));
     }
 
+    // Sample results are never moved: the file stays on the disk, and ticked, so the footer still counts it.
+    void aRefusedMoveOfSampleResultsKeepsTheFilesTicked()
+    {
+        Fixture f;
+        const QString path = f.path(QStringLiteral("sample.iso"));
+        QVERIFY(testenv::writeFile(path, QByteArray(4096, 's')));
+        f.state.demoResults = true;
+        f.deliver({largeFile(f.home, "sample.iso", 9000)});
+        f.page.show();
+        QVERIFY(f.clickRow(path));
+        QCOMPARE(f.footer(), footerText(9000, 9000, 1));
+
+        QTest::mouseClick(f.trashButton(), Qt::LeftButton);
+        QVERIFY(!f.state.largeTrashBusy);
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(f.model()->index(0, 0).data(ui::LargeFilesModel::CheckedRole).toBool());
+        QCOMPARE(f.footer(), footerText(9000, 9000, 1));
+        QVERIFY(f.trashButton()->isEnabled());
+    }
+
     void anEmptyResultShowsAnEmptyTable()
     {
         Fixture f;
