@@ -119,27 +119,13 @@ int LargeFilesPage::currentView() const
 
 QWidget *LargeFilesPage::buildIntro()
 {
-    auto *view = new QWidget;
-    QVBoxLayout *column = vbox(8, QMargins(32, 60, 32, 32));
-    view->setLayout(column);
-    m_introTile = new IconTile(QStringLiteral("layers"), Theme::get()->accent, 56);
-    column->addWidget(m_introTile, 0, Qt::AlignHCenter);
-    column->addSpacing(8);
-    QLabel *title = label(QCoreApplication::translate("LargeFilesPage", "Find what's taking up space"), "h2");
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    const QString blurb =
-        QCoreApplication::translate("LargeFilesPage", "Big files in your home folder. You decide what goes.");
-    QLabel *text = label(blurb, "sub");
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    column->addWidget(text);
-    column->addSpacing(12);
     m_findButton = new Button(QCoreApplication::translate("LargeFilesPage", "Find large files"), "primary",
                               QStringLiteral("search"), "lg");
-    column->addWidget(m_findButton, 0, Qt::AlignHCenter);
-    column->addStretch();
-    return view;
+    const QString blurb =
+        QCoreApplication::translate("LargeFilesPage", "Big files in your home folder. You decide what goes.");
+    return introView(QStringLiteral("layers"),
+                     QCoreApplication::translate("LargeFilesPage", "Find what's taking up space"), blurb,
+                     m_findButton, &m_introTile);
 }
 
 QWidget *LargeFilesPage::buildScan()

@@ -30,4 +30,25 @@ Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::ini
     return card;
 }
 
+QWidget *introView(const QString &icon, const QString &title, const QString &blurb, Button *button, IconTile **tile)
+{
+    auto *view = new QWidget;
+    QVBoxLayout *column = vbox(8, QMargins(32, 60, 32, 32));
+    view->setLayout(column);
+    *tile = new IconTile(icon, Theme::get()->accent, 56);
+    column->addWidget(*tile, 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+    QLabel *heading = label(title, "h2");
+    heading->setAlignment(Qt::AlignCenter);
+    column->addWidget(heading);
+    QLabel *text = label(blurb, "sub");
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    column->addSpacing(12);
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    column->addStretch();
+    return view;
+}
+
 } // namespace ui

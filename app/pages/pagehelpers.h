@@ -76,6 +76,11 @@ struct ScanFigure
 // adds the card to its layout, which then owns it.
 Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::initializer_list<ScanFigure> figures);
 
+// The first view of a page that measures only when asked: an accent icon tile (56 px, `icon`), a centred title and
+// word-wrapped blurb, and `button`, stacked near the top. The tile is handed back through `tile` for recolouring on
+// Theme::changed; the new view owns everything in it.
+QWidget *introView(const QString &icon, const QString &title, const QString &blurb, Button *button, IconTile **tile);
+
 // fmt::age for the middle of a sentence ("Scanned today"): only its first letter turns to lower case, so words the
 // language writes with a capital keep it ("vor 3 Tagen").
 inline QString ageInSentence(const QDateTime &moment)

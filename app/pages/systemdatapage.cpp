@@ -152,28 +152,15 @@ void SystemDataPage::showEvent(QShowEvent *event)
 
 QWidget *SystemDataPage::buildIntro()
 {
-    auto *view = new QWidget;
-    QVBoxLayout *column = vbox(8, QMargins(32, 60, 32, 32));
-    view->setLayout(column);
-    m_introTile = new IconTile(QStringLiteral("drive"), Theme::get()->accent, 56);
-    column->addWidget(m_introTile, 0, Qt::AlignHCenter);
-    column->addSpacing(8);
-    QLabel *title = label(QCoreApplication::translate("SystemDataPage", "See what's inside System Data"), "h2");
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    QLabel *text = label(
-        QCoreApplication::translate("SystemDataPage", "Snapshots, backups, developer files, caches and more."), "sub");
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    column->addWidget(text);
-    column->addSpacing(12);
     auto *start = new Button(QCoreApplication::translate("SystemDataPage", "Scan System Data"), "primary",
                              QStringLiteral("sparkle"), "lg");
     start->setObjectName(QStringLiteral("scanButton"));
     connect(start, &QPushButton::clicked, m_state, &AppState::startSystemDataScan);
-    column->addWidget(start, 0, Qt::AlignHCenter);
-    column->addStretch();
-    return view;
+    const QString blurb =
+        QCoreApplication::translate("SystemDataPage", "Snapshots, backups, developer files, caches and more.");
+    return introView(QStringLiteral("drive"),
+                     QCoreApplication::translate("SystemDataPage", "See what's inside System Data"), blurb, start,
+                     &m_introTile);
 }
 
 QWidget *SystemDataPage::buildScan()
