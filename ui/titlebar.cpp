@@ -35,27 +35,12 @@ const QString &iconFontFamily()
 
 void paintFontGlyph(QPainter &p, const QRect &rect, CaptionGlyph glyph, const QString &family)
 {
-    char16_t code = 0xE8BB;
-    switch (glyph) {
-    case CaptionGlyph::Menu:
-        code = 0xE700;
-        break;
-    case CaptionGlyph::Minimize:
-        code = 0xE921;
-        break;
-    case CaptionGlyph::Maximize:
-        code = 0xE922;
-        break;
-    case CaptionGlyph::Restore:
-        code = 0xE923;
-        break;
-    case CaptionGlyph::Close:
-        break;
-    }
+    // The icon font's code points, in the order of CaptionGlyph.
+    static constexpr char16_t codes[] = {0xE700, 0xE921, 0xE922, 0xE923, 0xE8BB};
     QFont font(family);
     font.setPixelSize(10);
     QPainterPath path;
-    path.addText(0, 0, font, QString(QChar(code)));
+    path.addText(0, 0, font, QString(QChar(codes[int(glyph)])));
     // Whole pixels keep the glyph's 1 px strokes sharp.
     const QRectF box = path.boundingRect();
     path.translate(std::round(rect.x() + (rect.width() - box.width()) / 2 - box.x()),
