@@ -8,8 +8,8 @@
 #include "ui/appmenu.h"
 #include "ui/select.h"
 #include "ui/theme.h"
+#include "ui/tiplabel.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibrary>
@@ -79,15 +79,6 @@ QString blackPixel(const QImage &shown, const QList<int> &rows, const QColor &su
         }
     }
     return QString();
-}
-
-QLabel *tipLabel()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->inherits("QTipLabel") && w->isVisible())
-            return qobject_cast<QLabel *>(w);
-    }
-    return nullptr;
 }
 
 } // namespace
