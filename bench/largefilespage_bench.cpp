@@ -1,15 +1,18 @@
 // Times the Space Map page's answer to each keystroke of a search over the finder's maximum of 500 files: the
 // filter, the re-sort, the treemap's new layout and the repaint of the treemap and the table. The reference is the
 // same keystrokes in a search field that drives a plain QTableView through a QSortFilterProxyModel over the same
-// rows (name and folder searched without regard to case, sorted by size, largest first), repainted the same way.
-// Several runs of one keystroke sequence; prints the medians, the slowest keystroke of the page against one frame
-// at 60 Hz, and the ratio of the medians (page / reference) as its last line.
+// rows (name and folder as the page searches them, without regard to case, sorted by size, largest first),
+// repainted the same way. A keystroke's time runs until the event loop has nothing left to do, so that each side's
+// delayed layouts and repaints count for that side. Several runs of one keystroke sequence; prints the medians, the
+// medians of the keystrokes that change the rows and of those that keep them, the slowest keystroke of the page
+// against one frame at 60 Hz, and the ratio of the medians (page / reference) as its last line.
 //
 //   largefilespage_bench [folder] [--runs N] [--keep]
 //
 // Offscreen. HOME and the XDG folders of this process point into a new folder inside `folder` (default: the current
 // folder), removed at the end unless --keep is given, so the settings the page reads are never the user's.
 
+#include "app/pages/largefilesmodel.h"
 #include "app/pages/largefilespage.h"
 #include "bench/benchtree.h"
 #include "core/appstate.h"
@@ -18,6 +21,7 @@
 #include "ui/theme.h"
 #include "ui/treemap.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
@@ -40,15 +44,15 @@ constexpr double kFrameMs = 1000.0 / 60;
 // The role the reference searches: only the name and folder cells carry it, as the page searches only those.
 constexpr int kSearchRole = Qt::UserRole + 1;
 
-// 500 files in folders and of kinds like those of a real home. The folders lie below a fixed home, so that what a
-// search term matches does not depend on where the benchmark runs.
+// 500 files in folders and of kinds like those of a real home, below the (sandbox) home folder: the search looks only
+// at what follows the home, so what a term matches does not depend on where the benchmark runs.
 QList<LargeFile> sampleFiles()
 {
     static const char *const folders[] = {"Documents/Projects/Atlas", "Downloads", "Movies/Holidays",
                                           "Library/Containers/com.docker.docker/Data", "Documents/Projects/Report",
                                           "Music/Recordings", "Pictures/Exports", "Documents/Projects/Old/Backups"};
     static const char *const suffixes[] = {"mov", "iso", "zip", "pkg", "pdf", "bak", "wav", "psd", "part", "bin"};
-    const QString home = QStringLiteral("/Users/sam");
+    const QString home = QDir::homePath();
     const QDateTime now = QDateTime::currentDateTime();
     QList<LargeFile> files;
     for (int i = 0; i < kFiles; ++i) {
@@ -77,8 +81,35 @@ QStringList keystrokes()
     return keys;
 }
 
+// Whether each keystroke changes which files the search shows (name or searched folder holding the term, letter case
+// aside).
+std::vector<bool> changesRows(const QList<LargeFile> &files, const QStringList &keys)
+{
+    const auto shown = [&files](const QString &term) {
+        std::vector<bool> rows;
+        for (const LargeFile &file : files)
+            rows.push_back(file.name.contains(term, Qt::CaseInsensitive)
+                           || ui::searchedFolder(file.folder).contains(term, Qt::CaseInsensitive));
+        return rows;
+    };
+    std::vector<bool> changes;
+    QString term;
+    std::vector<bool> before = shown(term);
+    for (const QString &key : keys) {
+        if (key.isEmpty())
+            term.chop(1);
+        else
+            term += key;
+        std::vector<bool> after = shown(term);
+        changes.push_back(after != before);
+        before = std::move(after);
+    }
+    return changes;
+}
+
 // One keystroke in `field` and the event processing that follows it, which repaints what the keystroke changed (the
-// window system asks for nothing else offscreen); its wall time in milliseconds.
+// window system asks for nothing else offscreen), until nothing is left to process: an item view lays itself out
+// on a timer after its model changed, and repaints once more then. Its wall time in milliseconds.
 double timeKeystroke(QLineEdit *field, const QString &key)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -86,8 +117,29 @@ double timeKeystroke(QLineEdit *field, const QString &key)
         field->backspace();
     else
         field->insert(key);
-    QCoreApplication::processEvents();
+    QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
+    for (int round = 0; round < 100 && dispatcher->processEvents(QEventLoop::AllEvents); ++round) {
+    }
     return benchtree::seconds(std::chrono::steady_clock::now() - start) * 1000;
+}
+
+// The medians of `page` and `reference` over the keystrokes whose entry in `changes` is `which`.
+void printSubset(const char *what, const std::vector<double> &page, const std::vector<double> &reference,
+                 const std::vector<bool> &changes, bool which)
+{
+    std::vector<double> pageSome, referenceSome;
+    for (size_t i = 0; i < page.size(); ++i) {
+        if (changes[i % changes.size()] == which) {
+            pageSome.push_back(page[i]);
+            referenceSome.push_back(reference[i]);
+        }
+    }
+    if (pageSome.empty())
+        return;
+    const double pageMedian = benchtree::median(pageSome);
+    const double referenceMedian = benchtree::median(referenceSome);
+    std::printf("keystrokes that %s the rows (%zu): median page %.3f ms, reference %.3f ms, ratio %.2f\n", what,
+                pageSome.size(), pageMedian, referenceMedian, pageMedian / referenceMedian);
 }
 
 // The reference: a search field filtering a plain table through a sort and filter proxy.
@@ -106,7 +158,7 @@ struct Reference
             auto *name = new QStandardItem(file.name);
             name->setData(file.name, kSearchRole);
             auto *folder = new QStandardItem(file.folder);
-            folder->setData(file.folder, kSearchRole);
+            folder->setData(ui::searchedFolder(file.folder), kSearchRole);
             auto *size = new QStandardItem;
             size->setData(file.size, Qt::DisplayRole);
             auto *opened = new QStandardItem;
@@ -175,6 +227,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
 
     const QStringList keys = keystrokes();
+    const std::vector<bool> changes = changesRows(files, keys);
     const QAbstractItemModel *pageRows = page.findChild<QTableView *>()->model();
     std::vector<double> pageTimes, referenceTimes;
     double slowest = 0;
@@ -201,6 +254,8 @@ int main(int argc, char *argv[])
     const double pageMedian = benchtree::median(pageTimes);
     const double referenceMedian = benchtree::median(referenceTimes);
     std::printf("%d files; rows after each keystroke: %s\n", kFiles, sameRows ? "the same" : "DIFFERENT");
+    printSubset("change", pageTimes, referenceTimes, changes, true);
+    printSubset("keep", pageTimes, referenceTimes, changes, false);
     std::printf("slowest page keystroke %.3f ms (one frame at 60 Hz: %.1f ms): %s\n", slowest, kFrameMs,
                 slowest <= kFrameMs ? "within a frame" : "OVER A FRAME");
     std::printf("median page %.3f ms, median reference %.3f ms\n", pageMedian, referenceMedian);

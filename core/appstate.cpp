@@ -545,6 +545,12 @@ void AppState::loadDemo()
     setPhase(Results);
 }
 
+void AppState::refuseSampleData()
+{
+    emit toast(QCoreApplication::translate("AppState", "These are sample results: nothing on the disk was changed"),
+               false);
+}
+
 void AppState::startSystemDataScan()
 {
     if (systemDataScanner->isRunning())
@@ -566,6 +572,10 @@ void AppState::runSystemDataAction(const QString &id)
 {
     if (systemDataBusy)
         return;
+    if (demoResults) {
+        refuseSampleData();
+        return;
+    }
     const auto found = std::find_if(systemData.cbegin(), systemData.cend(),
                                     [&id](const SystemDataItem &item) { return item.id == id; });
     if (found == systemData.cend())
@@ -639,6 +649,10 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
 {
     if (largeTrashBusy)
         return;
+    if (demoResults) {
+        refuseSampleData();
+        return;
+    }
     lastTrashed.clear();
     largeTrashBusy = true;
     emit largeFilesChanged();

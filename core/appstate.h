@@ -101,7 +101,8 @@ public:
     // moved files leave `largeFiles` and become the undo batch `lastTrashed`. undoLastTrash puts that batch back where
     // it came from, never over a file that took its place, and starts a new walk when something came back. Each of
     // the two ends with one toast and re-reads the volume. While a move runs, a second move, an undo and a new walk
-    // are refused (nothing happens, nothing is emitted).
+    // are refused (nothing happens, nothing is emitted). Sample data (demoResults) is never moved: the move is refused
+    // with a toast that says so.
     void startLargeScan();
     void trashLargeFiles(const QList<QString> &paths);
     void undoLastTrash();
@@ -110,7 +111,8 @@ public:
     // the result arrives in `systemData`. runSystemDataAction runs the action of the `systemData` row with this id
     // (exact): "Review in %1" (the file manager) and "Open Xcode" at once on the GUI thread (a toast when they fail), every other
     // action on the thread pool with `systemDataBusy` set; its message comes as a toast, then the volume is read
-    // again and a new measurement starts. Every request is refused while a pool action runs.
+    // again and a new measurement starts. Every request is refused while a pool action runs, and with a toast that
+    // says so while the rows are sample data (demoResults).
     void startSystemDataScan();
     void runSystemDataAction(const QString &id);
 
@@ -136,7 +138,8 @@ public:
     QElapsedTimer scanTimer;                // started by startScan
     QDateTime lastScan;                     // the last completed scan; invalid: never
     QList<CategoryResult> results;          // the last completed scan, in category order
-    bool demoResults = false;               // `results` hold loadDemo's sample data, which clean() refuses
+    bool demoResults = false;               // loadDemo's sample data is shown, which clean(),
+                                            // trashLargeFiles and runSystemDataAction refuse
 
     QSet<QString> selected;                 // ids of the selected categories
     QSet<QString> unticked;                 // paths of items left out of selected categories
@@ -196,5 +199,7 @@ private:
     QFuture<LargeTrashOutcome> largeTrashTask; // the running or last move to the Trash
     void onSystemDataFinished(const QList<SystemDataItem> &items, bool cancelled);
     void onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *watcher);
+    // Tells the user that an action on loadDemo's sample data did nothing.
+    void refuseSampleData();
 
 };

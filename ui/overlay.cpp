@@ -310,7 +310,27 @@ void Overlay::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (QPushButton *button = returnButton()) {
+            button->click();
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
+}
+
+QPushButton *Overlay::returnButton() const
+{
+    // A push button outside a QDialog takes Return only when it is the default one: the others pass it up to here.
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (focused && panel->isAncestorOf(focused) && focused->isEnabled())
+        return focused;
+    const QList<QPushButton *> buttons = panel->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->isDefault() && button->isEnabled() && button->isVisibleTo(panel))
+            return button;
+    }
+    return nullptr;
 }
 
 void Overlay::paintEvent(QPaintEvent *)

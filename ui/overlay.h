@@ -77,6 +77,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Escape closes. Return and Enter press the focused button of the card, else its default button, as a dialog
+    // does; disabled and hidden buttons are never pressed.
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // Moves the focus to the next (previous) focusable widget of the card, from the last (first) round to the first
@@ -84,6 +86,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The button Return presses, or null.
+    QPushButton *returnButton() const;
+
     QPointer<QPropertyAnimation> m_slide;
     QPointer<QWidget> m_returnFocus;
     QPointer<QScrollArea> m_scroll;

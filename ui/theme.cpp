@@ -324,6 +324,9 @@ bool Theme::macLookFor(const QString &value)
 Theme::Theme()
     : macLook(macLookFor(qEnvironmentVariable("DUSTVANE_LOOK")))
 {
+    // Fonts added or removed can bring a preferred monospaced family, or take it away.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { m_mono.families.clear(); });
 }
 
 void Theme::install(QApplication *application)
@@ -463,13 +466,18 @@ QFont Theme::font(int px, int weight, bool) const
 
 QFont Theme::mono(int px, int weight) const
 {
-    QString family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    if (QFontDatabase::hasFamily(QStringLiteral("SF Mono")))
-        family = QStringLiteral("SF Mono");
-    else if (QFontDatabase::hasFamily(QStringLiteral("Menlo")))
-        family = QStringLiteral("Menlo");
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setFamilies({family, generalFamily()});
+    const QString fixed = f.family();
+    const QString general = generalFamily();
+    if (m_mono.families.isEmpty() || fixed != m_mono.fixedFamily || general != m_mono.generalFamily) {
+        QString family = fixed;
+        if (QFontDatabase::hasFamily(QStringLiteral("SF Mono")))
+            family = QStringLiteral("SF Mono");
+        else if (QFontDatabase::hasFamily(QStringLiteral("Menlo")))
+            family = QStringLiteral("Menlo");
+        m_mono = {fixed, general, {family, general}};
+    }
+    f.setFamilies(m_mono.families);
     f.setPixelSize(px);
     f.setWeight(QFont::Weight(weight));
     return f;

@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 class QPainter;
@@ -46,7 +47,8 @@ public:
     // headlines and changes nothing.
     QFont font(int px, int weight = 400, bool display = false) const;
     // The monospaced font ("SF Mono", else "Menlo", else the system's fixed font), falling back to the interface
-    // family for glyphs it lacks.
+    // family for glyphs it lacks. Looking the families up is slow, so the choice is kept until the fonts it was made
+    // from change: the application's font database, or the system's fixed or general font.
     QFont mono(int px, int weight = 400) const;
     // The caption font of upper-case section labels: mono(px, 500) in capitals, spaced by 0.13 px per px, except for
     // Chinese, Japanese and Korean interfaces (decided once per process), which get no extra spacing.
@@ -106,8 +108,18 @@ signals:
     void changed();
 
 private:
+    // The family list of mono() and the system families it was chosen for.
+    struct MonoChoice
+    {
+        QString fixedFamily;
+        QString generalFamily;
+        QStringList families; // empty until chosen
+    };
+
     Theme();
     bool wantsDark() const;
     void fillColours();
     void applyToApplication();
+
+    mutable MonoChoice m_mono;
 };

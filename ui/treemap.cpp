@@ -39,6 +39,32 @@ QColor withAlphaF(QColor c, qreal alpha)
     return c;
 }
 
+// The raster engine hands an antialiased fill of about a hundred spans or more to its worker threads, and waking them
+// costs several times what filling a tile does. A rounded rectangle has about three spans per device row: filled in
+// bands of 24 rows, each band clipped to its own rows, it stays below that, and every pixel is still painted once.
+constexpr int kBandRows = 24;
+
+// Fills the rounded rectangle `shape` with the painter's brush, as drawRoundedRect does with no pen, and the same
+// pixels. Assumes the painter has no clip of its own, and leaves clipping off. Bands are only cut where the painter
+// maps to device pixels by a whole-pixel shift: otherwise a few edge pixels could come out differently.
+void fillRounded(QPainter &p, const QRectF &shape, qreal radius)
+{
+    const QTransform device = p.deviceTransform();
+    const bool wholePixels = device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx())
+                             && device.dy() == std::floor(device.dy());
+    const QRect onDevice = device.mapRect(shape).toAlignedRect().adjusted(-1, 0, 1, 0);
+    if (!wholePixels || onDevice.height() <= kBandRows) {
+        p.drawRoundedRect(shape, radius, radius);
+        return;
+    }
+    const QPoint shift(int(device.dx()), int(device.dy()));
+    for (int y = onDevice.top(); y <= onDevice.bottom(); y += kBandRows) {
+        p.setClipRect(QRect(onDevice.left(), y, onDevice.width(), kBandRows).translated(-shift));
+        p.drawRoundedRect(shape, radius, radius);
+    }
+    p.setClipping(false);
+}
+
 } // namespace
 
 QList<QRectF> Treemap::layout(const QList<qint64> &sizes, const QRectF &area)
@@ -120,10 +146,13 @@ Treemap::Treemap(QWidget *parent)
 
 void Treemap::setItems(const QList<Item> &items)
 {
-    items_ = items;
-    std::sort(items_.begin(), items_.end(), [](const Item &a, const Item &b) { return a.bytes > b.bytes; });
-    if (items_.size() > kMaxItems)
-        items_.resize(kMaxItems);
+    QList<Item> shown = items;
+    std::sort(shown.begin(), shown.end(), [](const Item &a, const Item &b) { return a.bytes > b.bytes; });
+    if (shown.size() > kMaxItems)
+        shown.resize(kMaxItems);
+    if (shown == items_)
+        return;
+    items_ = shown;
     // The old hover index would name a different item now.
     hover_ = -1;
     setToolTip(QString());
@@ -133,6 +162,8 @@ void Treemap::setItems(const QList<Item> &items)
 
 void Treemap::setSelected(const QSet<QString> &keys)
 {
+    if (keys == selected_)
+        return;
     selected_ = keys;
     update();
 }
@@ -228,8 +259,7 @@ void Treemap::paintTile(QPainter &p, int index, bool anySelected) const
         for (int k = 6; k >= 1; --k) {
             const qreal a = std::pow(1 - k / 7.0, 2) * 0.32;
             p.setBrush(withAlphaF(item.color, a));
-            p.drawRoundedRect(QRectF(tile.x() - k, tile.y() - k + 1, tile.width() + 2 * k, tile.height() + 2 * k),
-                              r + k, r + k);
+            fillRounded(p, QRectF(tile.x() - k, tile.y() - k + 1, tile.width() + 2 * k, tile.height() + 2 * k), r + k);
         }
     }
 
@@ -237,7 +267,7 @@ void Treemap::paintTile(QPainter &p, int index, bool anySelected) const
     g.setColorAt(0, withAlphaF(fill, alpha));
     g.setColorAt(1, withAlphaF(fill, alpha * 0.92));
     p.setBrush(g);
-    p.drawRoundedRect(tile, r, r);
+    fillRounded(p, tile, r);
 
     if (isSelected) {
         p.setBrush(Qt::NoBrush);

@@ -27,6 +27,8 @@ public:
         QString detail; // second line
         qint64 bytes = 0;
         QColor color;
+
+        friend bool operator==(const Item &, const Item &) = default;
     };
 
     static constexpr int kMaxItems = 24;
@@ -34,8 +36,9 @@ public:
     explicit Treemap(QWidget *parent = nullptr);
 
     // Sorts a copy largest first (equal sizes in no defined order), keeps the 24 largest, lays them out, clears the
-    // hover and its tooltip, and repaints.
+    // hover and its tooltip, and repaints. Tiles equal to those shown change nothing: no new layout, no repaint.
     void setItems(const QList<Item> &items);
+    // Repaints only when the keys differ from those drawn as selected.
     void setSelected(const QSet<QString> &keys);
 
     // Recomputes the rectangles for the widget's size; also run on every resize.

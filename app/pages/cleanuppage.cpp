@@ -99,30 +99,13 @@ QWidget *CleanupPage::buildScan()
     QHBoxLayout *cards = hbox(18, QMargins(side, 0, side, 28));
     layout->addLayout(cards, 1);
 
-    auto *left = new Card;
-    left->setMinimumWidth(290);
-    left->setMaximumWidth(340);
-    QVBoxLayout *leftColumn = vbox(18, QMargins(26, 26, 26, 26));
-    left->setLayout(leftColumn);
-    leftColumn->addStretch();
-    radar = new Radar;
-    leftColumn->addWidget(radar, 0, Qt::AlignHCenter);
-    pathLabel = plainLabel(QString(), "mono");
-    pathLabel->setObjectName(QStringLiteral("scanPath"));
-    pathLabel->setAlignment(Qt::AlignCenter);
-    pathLabel->setMinimumWidth(10);
-    pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    leftColumn->addWidget(pathLabel);
-    QHBoxLayout *figures = hbox(0);
-    figures->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Items checked"), &itemsLabel), 1);
-    figures->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Elapsed"), &elapsedLabel), 1);
-    figures->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Remaining"), &remainingLabel), 1);
-    itemsLabel->setObjectName(QStringLiteral("itemsChecked"));
-    elapsedLabel->setObjectName(QStringLiteral("elapsed"));
-    remainingLabel->setObjectName(QStringLiteral("remaining"));
-    leftColumn->addLayout(figures);
-    leftColumn->addStretch();
-    cards->addWidget(left, 2);
+    cards->addWidget(scanRadarCard(&radar, &pathLabel, "scanPath",
+                                   {{QCoreApplication::translate("CleanupPage", "Items checked"), &itemsLabel,
+                                     "itemsChecked"},
+                                    {QCoreApplication::translate("CleanupPage", "Elapsed"), &elapsedLabel, "elapsed"},
+                                    {QCoreApplication::translate("CleanupPage", "Remaining"), &remainingLabel,
+                                     "remaining"}}),
+                     2);
 
     auto *right = new Card;
     QVBoxLayout *rightColumn = vbox(0, QMargins(8, 8, 8, 8));

@@ -1,5 +1,6 @@
 #include "app/pages/largefilesmodel.h"
 
+#include "core/fmt.h"
 #include "ui/widgets.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,13 @@ const char *const kHeaders[] = {
     QT_TRANSLATE_NOOP("LargeFilesModel", "Last opened"),
     QT_TRANSLATE_NOOP("LargeFilesModel", "Size"),
 };
+
+// Every field of the record: a row that differs in any of them looks different.
+bool sameFile(const LargeFile &a, const LargeFile &b)
+{
+    return a.path == b.path && a.name == b.name && a.folder == b.folder && a.kind == b.kind && a.size == b.size
+        && a.lastOpened == b.lastOpened;
+}
 
 } // namespace
 
@@ -42,6 +50,14 @@ KindStyle kindStyle(const QString &kind)
     }();
     static const KindStyle other{QStringLiteral("file"), QColor::fromString(QLatin1String("#64748b"))};
     return styles.value(kind, other);
+}
+
+QString searchedFolder(const QString &folder)
+{
+    const QString shown = fmt::shortPath(folder);
+    if (!shown.startsWith(QLatin1Char('~')))
+        return shown;
+    return shown.mid(2); // past "~" and its separator; empty for the home folder itself
 }
 
 LargeFilesModel::LargeFilesModel(QObject *parent)
@@ -100,6 +116,13 @@ void LargeFilesModel::sort(int column, Qt::SortOrder order)
         sortColumn = column;
     sortOrder = order;
     emit layoutAboutToBeChanged();
+    sortRows(files);
+    emit layoutChanged();
+    emit headerDataChanged(Qt::Horizontal, 0, SizeColumn);
+}
+
+void LargeFilesModel::sortRows(QList<LargeFile> &rows) const
+{
     const auto less = [this](const LargeFile &a, const LargeFile &b) {
         switch (sortColumn) {
         case NameColumn:
@@ -111,20 +134,21 @@ void LargeFilesModel::sort(int column, Qt::SortOrder order)
         }
     };
     if (sortOrder == Qt::AscendingOrder)
-        std::stable_sort(files.begin(), files.end(), less);
+        std::stable_sort(rows.begin(), rows.end(), less);
     else
-        std::stable_sort(files.begin(), files.end(),
-                         [&less](const LargeFile &a, const LargeFile &b) { return less(b, a); });
-    emit layoutChanged();
-    emit headerDataChanged(Qt::Horizontal, 0, SizeColumn);
+        std::stable_sort(rows.begin(), rows.end(), [&less](const LargeFile &a, const LargeFile &b) { return less(b, a); });
 }
 
 void LargeFilesModel::setFiles(const QList<LargeFile> &list)
 {
+    QList<LargeFile> rows = list;
+    sortRows(rows);
+    // A search keystroke often keeps the rows as they are: the view then has nothing to lay out or repaint.
+    if (std::equal(rows.begin(), rows.end(), files.begin(), files.end(), sameFile))
+        return;
     beginResetModel();
-    files = list;
+    files = rows;
     endResetModel();
-    sort(sortColumn, sortOrder);
 }
 
 void LargeFilesModel::toggle(const QString &path)

@@ -26,6 +26,11 @@ struct KindStyle
 // gets the plain file icon in slate grey.
 KindStyle kindStyle(const QString &kind);
 
+// The part of `folder` that the search looks in, as the rows show it: below the home folder what follows it
+// ("Downloads/Old"), for the home folder itself nothing, elsewhere the whole folder; native separators. The home
+// folder's own path (the user name, say) is never searched, or a term from it would match every file.
+QString searchedFolder(const QString &folder);
+
 class LargeFilesModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -49,7 +54,8 @@ public:
     // and kind columns (0, 2) keep the current column and only take the direction. Also what a header click calls.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // Replaces the rows with `list`, then sorts them by the current column. `checked` is kept as it is.
+    // Replaces the rows with `list`, sorted by the current column, in one reset; nothing happens when that gives the
+    // rows already shown. `checked` is kept as it is.
     void setFiles(const QList<LargeFile> &list);
     // Ticks or unticks `path`, repaints its rows and emits selectionChanged().
     void toggle(const QString &path);
@@ -62,6 +68,10 @@ public:
 
 signals:
     void selectionChanged();
+
+private:
+    // Sorts `rows` stably by sortColumn in sortOrder.
+    void sortRows(QList<LargeFile> &rows) const;
 };
 
 } // namespace ui

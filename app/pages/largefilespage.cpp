@@ -149,30 +149,14 @@ QWidget *LargeFilesPage::buildScan()
     QHBoxLayout *row = hbox(18, QMargins(m, 0, m, 28));
     view->setLayout(row);
 
-    auto *radarCard = new Card;
-    radarCard->setMinimumWidth(290);
-    radarCard->setMaximumWidth(340);
-    QVBoxLayout *radarColumn = vbox(18, QMargins(26, 26, 26, 26));
-    radarCard->setLayout(radarColumn);
-    radarColumn->addStretch();
-    m_radar = new Radar;
-    radarColumn->addWidget(m_radar, 0, Qt::AlignHCenter);
-    m_pathLabel = plainLabel(QString(), "mono");
-    m_pathLabel->setObjectName(QStringLiteral("pathLabel"));
-    m_pathLabel->setAlignment(Qt::AlignCenter);
-    m_pathLabel->setMinimumWidth(10);
-    m_pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    radarColumn->addWidget(m_pathLabel);
-    QHBoxLayout *stats = hbox();
-    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Items checked"), &m_itemsValue), 1);
-    stats->addLayout(statColumn(QCoreApplication::translate("LargeFilesPage", "Large files"), &m_foundValue), 1);
-    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Elapsed"), &m_elapsedValue), 1);
-    m_itemsValue->setObjectName(QStringLiteral("itemsValue"));
-    m_foundValue->setObjectName(QStringLiteral("foundValue"));
-    m_elapsedValue->setObjectName(QStringLiteral("elapsedValue"));
-    radarColumn->addLayout(stats);
-    radarColumn->addStretch();
-    row->addWidget(radarCard, 0);
+    row->addWidget(scanRadarCard(&m_radar, &m_pathLabel, "pathLabel",
+                                 {{QCoreApplication::translate("CleanupPage", "Items checked"), &m_itemsValue,
+                                   "itemsValue"},
+                                  {QCoreApplication::translate("LargeFilesPage", "Large files"), &m_foundValue,
+                                   "foundValue"},
+                                  {QCoreApplication::translate("CleanupPage", "Elapsed"), &m_elapsedValue,
+                                   "elapsedValue"}}),
+                   0);
 
     auto *largestCard = new Card;
     QVBoxLayout *largestColumn = vbox(0, QMargins(8, 8, 8, 8));
@@ -227,6 +211,9 @@ QWidget *LargeFilesPage::buildResults()
     tableCard->setLayout(tableBox);
     m_table = new QTableView;
     m_table->setModel(m_model);
+    // Laid out at once after a reset, the table paints its new rows once; left to the view's own delayed layout, it
+    // paints them a second time when that comes.
+    connect(m_model, &QAbstractItemModel::modelReset, m_table, &QTableView::doItemsLayout);
     auto *delegate = new LargeFileDelegate(m_model, m_table);
     m_table->setItemDelegate(delegate);
     m_table->viewport()->installEventFilter(delegate);
@@ -384,21 +371,33 @@ void LargeFilesPage::showLargest(const QList<LargeFile> &list)
 void LargeFilesPage::applyFilter()
 {
     const int months = AppSettings::instance()->oldMonths();
-    m_filter->setItemText(UnusedFilter,
-                          QCoreApplication::translate("LargeFilesPage", "Unused %1+ months").arg(months));
-    m_model->oldMonths = months;
+    const QString unused = QCoreApplication::translate("LargeFilesPage", "Unused %1+ months").arg(months);
+    if (m_filter->itemText(UnusedFilter) != unused)
+        m_filter->setItemText(UnusedFilter, unused);
+    // The rows may stay as they are, and then the model repaints nothing: the ages' look changes here.
+    if (m_model->oldMonths != months) {
+        m_model->oldMonths = months;
+        m_table->viewport()->update();
+    }
     const QString term = m_search->text().trimmed();
     const QString downloads = QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Downloads"));
     const int filter = m_filter->current();
 
+    // Many files share a folder: each folder's searched text is worked out once.
+    QHash<QString, QString> searched;
+    const auto folderHolds = [&searched, &term](const QString &folder) {
+        auto it = searched.find(folder);
+        if (it == searched.end())
+            it = searched.insert(folder, searchedFolder(folder));
+        return it->contains(term, Qt::CaseInsensitive);
+    };
     QList<LargeFile> kept;
     for (const LargeFile &file : std::as_const(m_state->largeFiles)) {
         if (filter == UnusedFilter && fmt::monthsSince(file.lastOpened) < months)
             continue;
         if (filter == DownloadsFilter && !file.folder.startsWith(downloads, Qt::CaseInsensitive))
             continue;
-        if (!term.isEmpty() && !file.name.contains(term, Qt::CaseInsensitive) &&
-            !file.folder.contains(term, Qt::CaseInsensitive))
+        if (!term.isEmpty() && !file.name.contains(term, Qt::CaseInsensitive) && !folderHolds(file.folder))
             continue;
         kept.append(file);
     }
@@ -485,6 +484,11 @@ void LargeFilesPage::moveToTrash()
     for (const QString &path : paths)
         m_model->checked.remove(path);
     m_state->trashLargeFiles(paths);
+    // A refused move (sample results) started nothing: the files stay ticked.
+    if (!m_state->largeTrashBusy) {
+        for (const QString &path : paths)
+            m_model->toggle(path);
+    }
 }
 
 } // namespace ui

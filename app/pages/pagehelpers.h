@@ -16,9 +16,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 namespace ui {
+
+class Radar;
 
 // A new widget that holds `content` centred horizontally and no wider than `maxWidth`, near the top: the free height
 // goes below it. The new widget owns `content`.
@@ -57,6 +60,21 @@ inline QVBoxLayout *statColumn(const QString &caption, QLabel **value, int value
         *value = figure;
     return column;
 }
+
+// One figure under the radar of a scan card: its caption, where its value label is handed back, and the label's
+// object name.
+struct ScanFigure
+{
+    QString caption;
+    QLabel **value;
+    const char *objectName;
+};
+
+// The card a running scan shows on its left, 290 to 340 px wide: a radar, the path being read (plain text, centred,
+// clipped to the card rather than widening it, named `pathName`) and a row of figures (statColumn, stretch 1 each),
+// stacked in the card's middle. The radar and the path label are handed back through `radar` and `path`; the caller
+// adds the card to its layout, which then owns it.
+Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::initializer_list<ScanFigure> figures);
 
 // fmt::age for the middle of a sentence ("Scanned today"): only its first letter turns to lower case, so words the
 // language writes with a capital keep it ("vor 3 Tagen").

@@ -183,28 +183,12 @@ QWidget *SystemDataPage::buildScan()
     QHBoxLayout *row = hbox(18, QMargins(m, 0, m, 28));
     view->setLayout(row);
 
-    auto *radarCard = new Card;
-    radarCard->setMinimumWidth(290);
-    radarCard->setMaximumWidth(340);
-    QVBoxLayout *radarColumn = vbox(18, QMargins(26, 26, 26, 26));
-    radarCard->setLayout(radarColumn);
-    radarColumn->addStretch();
-    m_radar = new Radar;
-    radarColumn->addWidget(m_radar, 0, Qt::AlignHCenter);
-    m_pathLabel = plainLabel(QString(), "mono");
-    m_pathLabel->setObjectName(QStringLiteral("pathLabel"));
-    m_pathLabel->setAlignment(Qt::AlignCenter);
-    m_pathLabel->setMinimumWidth(10);
-    m_pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    radarColumn->addWidget(m_pathLabel);
-    QHBoxLayout *stats = hbox();
-    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Elapsed"), &m_elapsedValue), 1);
-    stats->addLayout(statColumn(QCoreApplication::translate("CleanupPage", "Remaining"), &m_remainingValue), 1);
-    m_elapsedValue->setObjectName(QStringLiteral("elapsedValue"));
-    m_remainingValue->setObjectName(QStringLiteral("remainingValue"));
-    radarColumn->addLayout(stats);
-    radarColumn->addStretch();
-    row->addWidget(radarCard, 0);
+    row->addWidget(scanRadarCard(&m_radar, &m_pathLabel, "pathLabel",
+                                 {{QCoreApplication::translate("CleanupPage", "Elapsed"), &m_elapsedValue,
+                                   "elapsedValue"},
+                                  {QCoreApplication::translate("CleanupPage", "Remaining"), &m_remainingValue,
+                                   "remainingValue"}}),
+                   0);
 
     auto *stepsCard = new Card;
     QVBoxLayout *stepsColumn = vbox(0, QMargins(8, 8, 8, 8));

@@ -45,6 +45,10 @@
             <numerusform>%Ln Dateien wiederhergestellt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These are sample results: nothing on the disk was changed</source>
+        <translation>Das sind Beispielergebnisse: Auf dem Volume wurde nichts geändert</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

@@ -45,6 +45,10 @@
             <numerusform>Se restauraron %Ln archivos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These are sample results: nothing on the disk was changed</source>
+        <translation>Son resultados de muestra: no se ha cambiado nada en el disco</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

@@ -45,6 +45,10 @@
             <numerusform>%Ln fichiers restaurés</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These are sample results: nothing on the disk was changed</source>
+        <translation>Ce sont des résultats d’exemple : rien n’a été modifié sur le disque</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

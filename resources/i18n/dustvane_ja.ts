@@ -44,6 +44,10 @@
             <numerusform>%Ln 個のファイルを復元しました</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These are sample results: nothing on the disk was changed</source>
+        <translation>これはサンプルの結果です。ディスク上のものは何も変更されていません</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

@@ -44,6 +44,10 @@
             <numerusform>파일 %Ln개를 복원했습니다</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These are sample results: nothing on the disk was changed</source>
+        <translation>샘플 결과입니다. 디스크에서 변경된 항목은 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

@@ -45,6 +45,10 @@
             <numerusform>%Ln arquivos restaurados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These are sample results: nothing on the disk was changed</source>
+        <translation>Estes são resultados de exemplo: nada foi alterado no disco</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

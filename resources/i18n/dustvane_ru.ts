@@ -46,6 +46,10 @@
             <numerusform>Восстановлено %Ln файлов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These are sample results: nothing on the disk was changed</source>
+        <translation>Это примерные результаты: на диске ничего не изменено</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

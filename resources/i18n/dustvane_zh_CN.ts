@@ -44,6 +44,10 @@
             <numerusform>已恢复 %Ln 个文件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These are sample results: nothing on the disk was changed</source>
+        <translation>这些是示例结果：磁盘上的内容未做任何更改</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

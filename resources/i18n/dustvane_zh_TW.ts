@@ -44,6 +44,10 @@
             <numerusform>已復原 %Ln 個檔案</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These are sample results: nothing on the disk was changed</source>
+        <translation>這些是範例結果：磁碟上的內容未做任何更改</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

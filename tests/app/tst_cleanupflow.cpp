@@ -4,6 +4,7 @@
 // cleanup runs is refused with a word.
 
 #include "support/testenv.h"
+#include "support/windowtest.h"
 #include "support/toolguard.h"
 
 #include "app/mainwindow.h"
@@ -15,11 +16,9 @@
 #include "core/settings.h"
 #include "ui/charts.h"
 #include "ui/confirmdialogs.h"
-#include "ui/i18n.h"
 #include "ui/overlay.h"
 #include "ui/pagebits.h"
 #include "ui/sidebar.h"
-#include "ui/theme.h"
 #include "ui/widgets.h"
 
 #include <QCheckBox>
@@ -160,9 +159,7 @@ class CleanupFlowTest : public QObject
 private slots:
     void initTestCase()
     {
-        startup::registerTypes();
-        i18n::install(qApp);
-        Theme::get()->install(qApp);
+        testenv::prepareWindowApplication();
     }
 
     void scanReviewConfirmClean_data()

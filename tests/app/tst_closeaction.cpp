@@ -3,16 +3,15 @@
 // remember it. Runs in the win look only (the mac look keeps its rule, see tst_windowtray).
 
 #include "ui/xsession.h"
+#include "support/windowtest.h"
 
 #include "app/quitting.h"
 
 #include "app/mainwindow.h"
-#include "app/startup.h"
 #include "core/appstate.h"
 #include "core/settings.h"
 #include "core/updater.h"
 #include "ui/aboutdialog.h"
-#include "ui/i18n.h"
 #include "ui/theme.h"
 
 #include <QCheckBox>
@@ -76,9 +75,7 @@ private slots:
         if (!xsession::error().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no X server for the tray: ") + xsession::error()));
         QVERIFY2(!Theme::get()->macLook, "runs with DUSTVANE_LOOK=win");
-        startup::registerTypes();
-        i18n::install(qApp);
-        Theme::get()->install(qApp);
+        testenv::prepareWindowApplication();
     }
 
     void init()

@@ -200,12 +200,14 @@ private slots:
         QTest::addColumn<int>("oldMonths");
         QTest::addColumn<QStringList>("expected"); // largest first
         const QStringList all{"movie.mp4", "setup.pkg", "deep.zip", "sibling.iso", "notes.db", "almost.bak",
-                              "outside.iso"};
+                              "outside.iso", "board.stl"};
         QTest::newRow("all") << 0 << "" << 6 << all;
         QTest::newRow("a blank term filters nothing") << 0 << "   " << 6 << all;
         QTest::newRow("an upper-case term finds a lower-case name") << 0 << "MOVIE" << 6 << QStringList{"movie.mp4"};
         QTest::newRow("the term in the folder path, any case") << 0 << "pROJECTS" << 6
                                                                << QStringList{"notes.db", "almost.bak"};
+        // The sandbox home lies in a folder named "fixtures": only what the rows show below the home is searched.
+        QTest::newRow("a part of the home folder's own path") << 0 << "FIXTURES" << 6 << QStringList{"board.stl"};
         QTest::newRow("Downloads and below in any case, and a sibling that begins so")
             << 2 << "" << 6 << QStringList{"setup.pkg", "deep.zip", "sibling.iso"};
         QTest::newRow("Downloads and a term") << 2 << "deep" << 6 << QStringList{"deep.zip"};
@@ -233,7 +235,8 @@ private slots:
                    largeFile(h + "/Downloads-old", "sibling.iso", 6000),
                    largeFile(h + "/Projects/Report", "notes.db", 5000, monthsAgo(6)),
                    largeFile(h + "/Projects", "almost.bak", 4000, monthsAgo(6, 1)),
-                   largeFile("/srv/Downloads", "outside.iso", 3000)});
+                   largeFile("/srv/Downloads", "outside.iso", 3000),
+                   largeFile(h + "/Work/Fixtures", "board.stl", 2000)});
         f.page.show();
         QCOMPARE(f.page.currentView(), int(LargeFilesPage::ResultsView));
         AppSettings::instance()->setOldMonths(oldMonths);
@@ -302,6 +305,26 @@ private slots:
         const QList<QRectF> rects = f.treemap()->rects();
         QTest::mouseClick(f.treemap(), Qt::LeftButton, {}, rects.at(0).center().toPoint());
         QCOMPARE(f.footer(), footerText(14000, 14000, 2));
+    }
+
+    // Sample results are never moved: the file stays on the disk, and ticked, so the footer still counts it.
+    void aRefusedMoveOfSampleResultsKeepsTheFilesTicked()
+    {
+        Fixture f;
+        const QString path = f.path(QStringLiteral("sample.iso"));
+        QVERIFY(testenv::writeFile(path, QByteArray(4096, 's')));
+        f.state.demoResults = true;
+        f.deliver({largeFile(f.home, "sample.iso", 9000)});
+        f.page.show();
+        QVERIFY(f.clickRow(path));
+        QCOMPARE(f.footer(), footerText(9000, 9000, 1));
+
+        QTest::mouseClick(f.trashButton(), Qt::LeftButton);
+        QVERIFY(!f.state.largeTrashBusy);
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(f.model()->index(0, 0).data(ui::LargeFilesModel::CheckedRole).toBool());
+        QCOMPARE(f.footer(), footerText(9000, 9000, 1));
+        QVERIFY(f.trashButton()->isEnabled());
     }
 
     void anEmptyResultShowsAnEmptyTable()

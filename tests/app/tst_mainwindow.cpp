@@ -4,11 +4,10 @@
 // mode. Runs in both looks.
 
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "app/mainwindow.h"
-#include "app/startup.h"
 #include "core/appstate.h"
-#include "ui/i18n.h"
 #include "ui/mac/macsupport.h"
 #include "ui/overlay.h"
 #include "ui/pagebits.h"
@@ -47,9 +46,7 @@ class MainWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        startup::registerTypes();
-        i18n::install(qApp);
-        Theme::get()->install(qApp);
+        testenv::prepareWindowApplication();
         QVERIFY2(screenNamed(QStringLiteral("big")) && screenNamed(QStringLiteral("small")),
                  "the test runs on the offscreen screens of its configuration file");
         QVERIFY(!ui::Tray::available());
@@ -158,19 +155,12 @@ private slots:
 
     void quitEventSetsTheFlag()
     {
-        // The flag is set on the way in; the application's own handling of the event is not wanted in a test. The
-        // window's filter, installed later, sees the event first.
-        struct Swallow : QObject
-        {
-            bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::Quit; }
-        } swallow;
-        qApp->installEventFilter(&swallow);
+        // The flag is set on the way in.
+        testenv::QuitRequest quit;
         AppState state;
         ui::MainWindow window(&state);
         QVERIFY(!window.isQuitting());
-        QEvent quit(QEvent::Quit);
-        QCoreApplication::sendEvent(qApp, &quit);
-        qApp->removeEventFilter(&swallow);
+        quit.send();
         QVERIFY(window.isQuitting());
     }
 

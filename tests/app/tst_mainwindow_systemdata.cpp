@@ -28,11 +28,7 @@ namespace {
 
 constexpr qint64 GB = 1000LL * 1000 * 1000;
 
-int lineCount(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
-}
+using testenv::lineCount;
 
 // A window over a model that has measured: the simulators hold 2 GB, the Xcode device support 1 GB.
 struct Window

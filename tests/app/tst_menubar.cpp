@@ -3,21 +3,19 @@
 // Runs in both looks.
 
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "app/quitting.h"
 
 #include "app/mainwindow.h"
-#include "app/startup.h"
 #include "core/appstate.h"
 #include "core/cleaner.h"
 #include "core/updater.h"
 #include "ui/aboutdialog.h"
 #include "ui/appmenu.h"
-#include "ui/i18n.h"
 #include "ui/overlay.h"
 #include "ui/pagebits.h"
 #include "ui/sidebar.h"
-#include "ui/theme.h"
 #include "ui/updatedialog.h"
 
 #include <QAction>
@@ -151,9 +149,7 @@ class MenuBarTest : public QObject
 private slots:
     void initTestCase()
     {
-        startup::registerTypes();
-        i18n::install(qApp);
-        Theme::get()->install(qApp);
+        testenv::prepareWindowApplication();
         QVERIFY(!ui::Tray::available());
     }
 

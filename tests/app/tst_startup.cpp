@@ -3,14 +3,13 @@
 // scheduled scan).
 
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "core/settings.h"
-#include "ui/i18n.h"
 #include "ui/overlay.h"
-#include "ui/theme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,9 +40,7 @@ class StartupTest : public QObject
 private slots:
     void initTestCase()
     {
-        startup::registerTypes();
-        i18n::install(qApp);
-        Theme::get()->install(qApp);
+        testenv::prepareWindowApplication();
         QVERIFY(!ui::Tray::available());
     }
 

@@ -581,7 +581,9 @@ void TestSystemDataPage::actionRunningDisablesEveryButton()
     QVERIFY(fixture.tool("xcrun", "sleep 2\n"));
     QVERIFY(fixture.tool("xdg-open", "echo opened >> \"$(dirname \"$0\")/opened\"\n"));
     AppState state;
-    state.loadDemo();
+    setMeasured(state, rowsWith({{QStringLiteral("backups"), GB},
+                                 {QStringLiteral("devicesupport"), 3 * MB},
+                                 {QStringLiteral("simulators"), 2 * GB}}));
     SystemDataPage page(&state);
     QVERIFY(showPage(page));
     QSignalSpy confirm(&page, &SystemDataPage::confirmAction);

@@ -3,12 +3,12 @@
 // window back, and a background start stays hidden, also when the tray appears only after the program.
 
 #include "ui/xsession.h"
+#include "support/windowtest.h"
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "core/settings.h"
-#include "ui/i18n.h"
 #include "ui/mac/macsupport.h"
 #include "ui/overlay.h"
 #include "ui/theme.h"
@@ -46,9 +46,7 @@ private slots:
     {
         if (!xsession::error().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no X server for the tray: ") + xsession::error()));
-        startup::registerTypes();
-        i18n::install(qApp);
-        Theme::get()->install(qApp);
+        testenv::prepareWindowApplication();
         waitForTray();
     }
 
@@ -122,18 +120,12 @@ private slots:
     // Once the application is quitting, closing closes for real even with the tray item shown.
     void quitClosesForReal()
     {
-        struct Swallow : QObject
-        {
-            bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::Quit; }
-        } swallow;
-        qApp->installEventFilter(&swallow);
+        testenv::QuitRequest quit;
         AppState state;
         ui::MainWindow window(&state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QEvent quit(QEvent::Quit);
-        QCoreApplication::sendEvent(qApp, &quit);
-        qApp->removeEventFilter(&swallow);
+        quit.send();
         QVERIFY(window.trayItem()->isShown());
         QVERIFY(window.close());
         QVERIFY(!window.isVisible());

@@ -1,26 +1,21 @@
 // The main window's update checks against a local HTTPS feed: the automatic check five seconds after start (silent
 // unless it finds a release), the checks the user asks for, and when a verified update may be handed over.
 
-#include "support/httpsserver.h"
+#include "support/updatefeed.h"
 #include "support/testenv.h"
+#include "support/windowtest.h"
 
 #include "app/mainwindow.h"
-#include "app/startup.h"
 #include "core/appstate.h"
 #include "core/updater.h"
-#include "ui/i18n.h"
 #include "ui/overlay.h"
 #include "ui/sidebar.h"
-#include "ui/theme.h"
 #include "ui/updatedialog.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
@@ -30,24 +25,14 @@
 
 namespace {
 
+using testenv::kFeedPath;
+using testenv::kMiB;
+using testenv::kWaitMs;
 using testenv::package;
 using testenv::Route;
 using testenv::sha256Hex;
 
-constexpr int kWaitMs = 120000;
-constexpr qint64 kMiB = 1048576;
-const QByteArray kFeedPath = "/dustvane/upgrade.json";
 const QByteArray kPackagePath = "/Setup-2.0.dmg";
-
-// A feed for this platform naming `version`, whose package lies at kPackagePath with the digest of `digestOf`.
-QByteArray feed(const QString &version, const QString &url, const QByteArray &digestOf)
-{
-    const QJsonObject entry{{QStringLiteral("version"), version},
-                            {QStringLiteral("url"), url},
-                            {QStringLiteral("sha256"), QString::fromLatin1(sha256Hex(digestOf))},
-                            {QStringLiteral("change"), QJsonArray{QStringLiteral("Faster scans")}}};
-    return QJsonDocument(QJsonObject{{Updater::platformKey(), entry}}).toJson();
-}
 
 void flushDeletes()
 {
@@ -85,11 +70,17 @@ class WindowUpdatesTest : public QObject
         }
     }
 
+    // Serves a feed naming `version`, whose package lies at kPackagePath with the digest of `digestOf`.
     void serveRelease(const QString &version, const QByteArray &digestOf = "x")
     {
-        server.routes.insert(kFeedPath, Route{200, feed(version, server.url(QString::fromLatin1(kPackagePath)),
-                                                         digestOf),
-                                              {}, -1, -1, -1});
+        testenv::Release release;
+        release.version = version;
+        release.url = server.url(QString::fromLatin1(kPackagePath));
+        release.digest = QString::fromLatin1(sha256Hex(digestOf));
+        release.date.clear();
+        release.size.clear();
+        release.notes = {QStringLiteral("Faster scans")};
+        server.routes.insert(kFeedPath, Route{200, testenv::feed(release), {}, -1, -1, -1});
     }
 
     QList<ui::Overlay *> dialogs() const
@@ -127,9 +118,7 @@ class WindowUpdatesTest : public QObject
 private slots:
     void initTestCase()
     {
-        startup::registerTypes();
-        i18n::install(qApp);
-        Theme::get()->install(qApp);
+        testenv::prepareWindowApplication();
         QVERIFY(server.start(testenv::root() + QStringLiteral("/tls")));
         QVERIFY(Updater::setTrustedDomainForTests(QStringLiteral("localhost")));
     }

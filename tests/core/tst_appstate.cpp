@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "support/testenv.h"
+#include "support/toolguard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +71,7 @@ private slots:
     void previewDone();
     void loadDemoFillsTheModel();
     void demoResultsAreNeverCleaned();
+    void demoSpaceMapAndSystemDataAreNeverTouched();
 };
 
 void TestAppState::initTestCase()
@@ -488,6 +490,47 @@ void TestAppState::demoResultsAreNeverCleaned()
     state.clean();
     QVERIFY(waitForPhase(state, AppState::Done));
     QVERIFY(!QFileInfo::exists(report));
+}
+
+// The sample Space Map files and System Data rows name real places in the home folder too. Moving them to the Trash
+// or running a row's action is refused with a toast, and the files there stay where they are.
+void TestAppState::demoSpaceMapAndSystemDataAreNeverTouched()
+{
+    // An lsof that finds every file closed: without the refusal, nothing else would keep the files in place.
+    const QString tools = testenv::freshFolder(QStringLiteral("demo-tools"));
+    QVERIFY(testenv::writeScript(tools + QStringLiteral("/lsof"), "exit 1\n"));
+    const testenv::ToolGuard toolGuard(tools);
+    const QString installer = testenv::home() + QStringLiteral("/Downloads/Xcode_15.4.xip");
+    const QString symbols = testenv::home() + QStringLiteral("/Library/Developer/Xcode/iOS DeviceSupport/17.0/dyld");
+    QVERIFY(testenv::writeFile(installer, QByteArray(4000, 'x')));
+    QVERIFY(testenv::writeFile(symbols, QByteArray(4000, 's')));
+
+    AppState state;
+    state.loadDemo();
+    QVERIFY(std::any_of(state.largeFiles.cbegin(), state.largeFiles.cend(),
+                        [&installer](const LargeFile &file) { return file.path == installer; }));
+    QSignalSpy toasts(&state, &AppState::toast);
+    QSignalSpy large(&state, &AppState::largeFilesChanged);
+    QSignalSpy system(&state, &AppState::systemDataChanged);
+
+    state.trashLargeFiles({installer});
+    QVERIFY(!state.largeTrashBusy);
+    state.runSystemDataAction(QStringLiteral("devicesupport"));
+    QVERIFY(!state.systemDataBusy);
+    QTest::qWait(200);
+
+    const QString refused = QStringLiteral("These are sample results: nothing on the disk was changed");
+    QCOMPARE(toasts.count(), 2);
+    for (const QList<QVariant> &toast : std::as_const(toasts)) {
+        QCOMPARE(toast.at(0).toString(), refused);
+        QCOMPARE(toast.at(1).toBool(), false); // nothing to undo
+    }
+    QVERIFY(large.isEmpty());
+    QVERIFY(system.isEmpty());
+    QVERIFY(state.lastTrashed.isEmpty());
+    QCOMPARE(state.largeFiles.size(), 10);
+    QVERIFY(QFileInfo::exists(installer));
+    QVERIFY(QFileInfo::exists(symbols));
 }
 
 DV_TEST_MAIN(TestAppState)

@@ -28,12 +28,6 @@ qint64 allocated(const QString &path)
     return fs::stat(path, &entry) ? entry.allocated : 0;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Just above the smallest threshold the settings allow (1 MB): every fixture file is large.
 QByteArray content(const QString &name)
 {
@@ -189,7 +183,7 @@ private slots:
         QCOMPARE(state.lastTrashed.at(1).first, b);
         const QList<std::pair<QString, QString>> batch = state.lastTrashed;
         for (const auto &moved : batch) {
-            QCOMPARE(readAll(moved.second), content(QFileInfo(moved.first).fileName()));
+            QCOMPARE(testenv::readFile(moved.second), content(QFileInfo(moved.first).fileName()));
             QVERIFY(QFileInfo::exists(infoRecordOf(moved.second)));
         }
 
@@ -201,8 +195,8 @@ private slots:
         QCOMPARE(toast.first().at(1).toBool(), false);
         QCOMPARE(volume.count(), 1);
         QVERIFY(state.lastTrashed.isEmpty());
-        QCOMPARE(readAll(a), content(QStringLiteral("a.mov")));
-        QCOMPARE(readAll(b), content(QStringLiteral("b.zip")));
+        QCOMPARE(testenv::readFile(a), content(QStringLiteral("a.mov")));
+        QCOMPARE(testenv::readFile(b), content(QStringLiteral("b.zip")));
         for (const auto &moved : batch) {
             QVERIFY(!QFileInfo::exists(moved.second));
             QVERIFY(!QFileInfo::exists(infoRecordOf(moved.second)));
@@ -370,8 +364,8 @@ private slots:
         QSignalSpy toast(&state, &AppState::toast);
         state.undoLastTrash();
         QCOMPARE(toast.first().at(0).toString(), QStringLiteral("Restored 0 file(s)"));
-        QCOMPARE(readAll(a), QByteArray("new"));
-        QCOMPARE(readAll(inTrash), content(QStringLiteral("a")));
+        QCOMPARE(testenv::readFile(a), QByteArray("new"));
+        QCOMPARE(testenv::readFile(inTrash), content(QStringLiteral("a")));
         QVERIFY(state.lastTrashed.isEmpty());
     }
 };

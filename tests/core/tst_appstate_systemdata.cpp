@@ -18,15 +18,8 @@ namespace {
 
 using testenv::freshFolder;
 using testenv::HomeGuard;
+using testenv::lineCount;
 using testenv::ToolGuard;
-
-int lineCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return int(file.readAll().count('\n'));
-}
 
 SystemDataItem *row(AppState &state, const QString &id)
 {

@@ -41,12 +41,6 @@ QString dataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestPlatform : public QObject
@@ -234,12 +228,12 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/files")));
         QVERIFY2(inTrash.startsWith(dataFolder() + QStringLiteral("/Trash/files/")), qPrintable(inTrash));
         if (kind == QLatin1String("file"))
-            QCOMPARE(readAll(inTrash), QByteArray("payload"));
+            QCOMPARE(testenv::readFile(inTrash), QByteArray("payload"));
         else if (kind == QLatin1String("folder"))
-            QCOMPARE(readAll(inTrash + QStringLiteral("/inner.txt")), QByteArray("payload"));
+            QCOMPARE(testenv::readFile(inTrash + QStringLiteral("/inner.txt")), QByteArray("payload"));
         else
             QVERIFY(QFileInfo(inTrash).isSymLink());
-        QCOMPARE(readAll(target), QByteArray("target"));
+        QCOMPARE(testenv::readFile(target), QByteArray("target"));
         const QString record =
             dataFolder() + QStringLiteral("/Trash/info/") + QFileInfo(inTrash).fileName() + QStringLiteral(".trashinfo");
         QVERIFY(QFileInfo::exists(record));
@@ -249,9 +243,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(inTrash) && !QFileInfo(inTrash).isSymLink());
         QVERIFY(!QFileInfo::exists(record));
         if (kind == QLatin1String("file"))
-            QCOMPARE(readAll(path), QByteArray("payload"));
+            QCOMPARE(testenv::readFile(path), QByteArray("payload"));
         else if (kind == QLatin1String("folder"))
-            QCOMPARE(readAll(path + QStringLiteral("/inner.txt")), QByteArray("payload"));
+            QCOMPARE(testenv::readFile(path + QStringLiteral("/inner.txt")), QByteArray("payload"));
         else
             QCOMPARE(QFileInfo(path).symLinkTarget(), target);
         QVERIFY(QDir(path).removeRecursively() || QFile::remove(path));
@@ -291,14 +285,14 @@ private slots:
         QVERIFY(entry.startsWith(testenv::root() + QLatin1Char('/')));
 
         QVERIFY(platform::setOpenAtLogin(true, program));
-        const QList<QByteArray> lines = readAll(entry).split('\n');
+        const QList<QByteArray> lines = testenv::readFile(entry).split('\n');
         QCOMPARE(lines.value(0), QByteArray("[Desktop Entry]"));
         QVERIFY(lines.contains("Type=Application"));
         QVERIFY(lines.contains("Name=Dustvane"));
-        QVERIFY2(lines.contains("Exec=" + exec + " --background"), readAll(entry).constData());
+        QVERIFY2(lines.contains("Exec=" + exec + " --background"), testenv::readFile(entry).constData());
         // Turning it on again rewrites the same entry.
         QVERIFY(platform::setOpenAtLogin(true, program));
-        QCOMPARE(readAll(entry).split('\n'), lines);
+        QCOMPARE(testenv::readFile(entry).split('\n'), lines);
 
         QVERIFY(platform::setOpenAtLogin(false, program));
         QVERIFY(!QFileInfo::exists(entry));
@@ -344,7 +338,7 @@ private slots:
             platform::Trash trash;
             QCOMPARE(trash.move(path, &inTrash), platform::Trash::Outcome::Moved);
             names.append(QFileInfo(inTrash).fileName());
-            const QString record = readAll(dataFolder() + QStringLiteral("/Trash/info/") + names.last()
+            const QString record = testenv::readFile(dataFolder() + QStringLiteral("/Trash/info/") + names.last()
                                            + QStringLiteral(".trashinfo"));
             const QStringList lines = record.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             QCOMPARE(lines.size(), 3);
@@ -410,8 +404,8 @@ private slots:
         QCOMPARE(platform::Trash().move(path, &inTrash), platform::Trash::Outcome::Moved);
         QVERIFY(testenv::writeFile(path, "new"));
         QVERIFY(!platform::restoreFromTrash(inTrash, path));
-        QCOMPARE(readAll(path), QByteArray("new"));
-        QCOMPARE(readAll(inTrash), QByteArray("old"));
+        QCOMPARE(testenv::readFile(path), QByteArray("new"));
+        QCOMPARE(testenv::readFile(inTrash), QByteArray("old"));
         QVERIFY(!platform::restoreFromTrash(inTrash + QStringLiteral(".gone"), path + QStringLiteral(".x")));
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".x")));
     }

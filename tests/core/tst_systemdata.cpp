@@ -22,10 +22,7 @@ using testenv::ToolGuard;
 
 QString readText(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(testenv::readFile(path));
 }
 
 // A fresh folder of its own inside the sandbox for each case.

@@ -1,6 +1,6 @@
 #include "core/updater.h"
 #include "core/platform.h"
-#include "support/httpsserver.h"
+#include "support/updatefeed.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -15,15 +15,11 @@
 
 namespace {
 
+using testenv::kMiB;
+using testenv::kWaitMs;
 using testenv::package;
 using testenv::Route;
 using testenv::sha256Hex;
-
-constexpr int kWaitMs = 120000;
-constexpr qint64 kMiB = 1048576;
-
-// Waits, generously, until the updater has left the state `busy`.
-#define WAIT_WHILE(updater, busy) QTRY_VERIFY_WITH_TIMEOUT((updater).state != (busy), kWaitMs)
 
 // A feed whose object for this platform holds the given members (JSON text) around a version, a URL and a digest.
 QByteArray feed(const QString &version, const QString &url, const QString &digest,

@@ -127,6 +127,17 @@ bool writeFile(const QString &path, const QByteArray &data)
     return file.write(data) == data.size();
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int lineCount(const QString &path)
+{
+    return int(readFile(path).count('\n'));
+}
+
 bool writeScript(const QString &path, const QByteArray &body)
 {
     if (!writeFile(path, "#!/bin/sh\n" + body))

@@ -25,6 +25,12 @@ QString temp();
 // Writes `data` to `path`, creating the parent folders. True when the whole file was written.
 bool writeFile(const QString &path, const QByteArray &data = {});
 
+// The bytes of the file at `path`; empty when it can't be read.
+QByteArray readFile(const QString &path);
+
+// How many lines the file at `path` holds (the calls a fake tool recorded, one a line); 0 when it can't be read.
+int lineCount(const QString &path);
+
 // Writes an executable shell script (`body` after a "#!/bin/sh" line) to `path`, creating the parent folders: a fake
 // external tool for the tests. True when it was written and made executable.
 bool writeScript(const QString &path, const QByteArray &body);
@@ -90,10 +96,13 @@ private:
 #define DV_TEST_APPLICATION QCoreApplication
 #endif
 
-#define DV_TEST_MAIN(TestObject)                                                                                       \
+// The test main of every test: the sandbox, then `prepare` (a statement: what must be set before the application
+// object exists, such as the display the platform plugin connects to), then the application as the program names it.
+#define DV_TEST_MAIN_PREPARED(TestObject, prepare)                                                                     \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         testenv::enterSandbox();                                                                                       \
+        prepare;                                                                                                       \
         DV_TEST_APPLICATION app(argc, argv);                                                                           \
         /* the names the program sets at start, which place the settings store */                                   \
         app.setOrganizationName(QStringLiteral("Dustvane"));                                                           \
@@ -103,3 +112,5 @@ private:
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
     }
+
+#define DV_TEST_MAIN(TestObject) DV_TEST_MAIN_PREPARED(TestObject, (void)0)

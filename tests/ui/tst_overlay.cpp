@@ -242,6 +242,56 @@ private slots:
         QTRY_VERIFY(overlay.isNull());
     }
 
+    // Return and Enter press the focused card button, else the default one, as in a dialog; a disabled default
+    // button is not pressed, and nothing behind the scrim ever is.
+    void returnPressesFocusedOrDefault_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("focusCancel");
+        QTest::addColumn<bool>("confirmEnabled");
+        QTest::addColumn<int>("cancelClicks");
+        QTest::addColumn<int>("confirmClicks");
+        QTest::newRow("return, default") << int(Qt::Key_Return) << false << true << 0 << 1;
+        QTest::newRow("enter, default") << int(Qt::Key_Enter) << false << true << 0 << 1;
+        QTest::newRow("return, focused cancel") << int(Qt::Key_Return) << true << true << 1 << 0;
+        QTest::newRow("return, default disabled") << int(Qt::Key_Return) << false << false << 0 << 0;
+    }
+
+    void returnPressesFocusedOrDefault()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, focusCancel);
+        QFETCH(bool, confirmEnabled);
+        QFETCH(int, cancelClicks);
+        QFETCH(int, confirmClicks);
+        QPushButton behind(QStringLiteral("Rescan"), host);
+        behind.setDefault(true);
+        behind.show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        QSignalSpy behindClicks(&behind, &QPushButton::clicked);
+
+        QPushButton *cancel = nullptr;
+        QPointer<ui::Overlay> overlay = makeDialog(&cancel);
+        QSignalSpy cancelSpy(cancel, &QPushButton::clicked);
+        auto *confirm = new QPushButton(QStringLiteral("Confirm"));
+        confirm->setDefault(true);
+        confirm->setEnabled(confirmEnabled);
+        overlay->panel->layout()->addWidget(confirm);
+        QSignalSpy confirmSpy(confirm, &QPushButton::clicked);
+        overlay->open();
+        if (focusCancel)
+            cancel->setFocus();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(cancelSpy.count(), cancelClicks);
+        QCOMPARE(confirmSpy.count(), confirmClicks);
+        QCOMPARE(behindClicks.count(), 0);
+        if (overlay)
+            overlay->close();
+        QTRY_VERIFY(overlay.isNull());
+    }
+
     // Tab and Backtab walk the card's buttons in a circle and never reach the widgets behind the scrim; on close the
     // focus goes back to the widget that had it.
     void focusCyclesInsideAndReturns_data()

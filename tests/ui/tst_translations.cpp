@@ -156,12 +156,6 @@ QSet<QString> literalTexts(const QStringList &files)
     return found;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QStringList &codes()
 {
     static const QStringList all = [] {
@@ -271,7 +265,7 @@ private slots:
                                          QStringLiteral("none"), QStringLiteral("-source-language"),
                                          QStringLiteral("en"), QStringLiteral("-ts"), ts};
         QVERIFY(testenv::run(QStringLiteral(DV_LUPDATE), lupdateArgs));
-        const QByteArray before = readAll(ts);
+        const QByteArray before = testenv::readFile(ts);
         const QJsonObject texts{
             {QStringLiteral("ZzFill"),
              QJsonObject{{QStringLiteral("It's a \"new\" <text> & more"),
@@ -282,7 +276,7 @@ private slots:
         QVERIFY(testenv::writeFile(dir + QStringLiteral("/texts.json"), QJsonDocument(texts).toJson()));
         QVERIFY(testenv::run(QStringLiteral("python3"), {QStringLiteral(DV_I18N_SCRIPT), QStringLiteral("--dir"), dir,
                                                          QStringLiteral("fill"), dir + QStringLiteral("/texts.json")}));
-        const QByteArray after = readAll(ts);
+        const QByteArray after = testenv::readFile(ts);
         const QList<QByteArray> oldLines = before.split('\n');
         const QList<QByteArray> newLines = after.split('\n');
         QCOMPARE(newLines.size(), oldLines.size());
@@ -298,7 +292,7 @@ private slots:
         QVERIFY(after.contains("<translation>«neu» &lt;x&gt; &amp; y</translation>"));
 
         QVERIFY(testenv::run(QStringLiteral(DV_LUPDATE), lupdateArgs));
-        QCOMPARE(readAll(ts), after);
+        QCOMPARE(testenv::readFile(ts), after);
     }
 
     void everyTextIsTranslated_data()

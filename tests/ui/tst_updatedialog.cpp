@@ -1,4 +1,4 @@
-#include "support/httpsserver.h"
+#include "support/updatefeed.h"
 #include "support/testenv.h"
 
 #include "core/fmt.h"
@@ -11,9 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -26,39 +23,14 @@
 
 namespace {
 
+using testenv::feed;
+using testenv::kFeedPath;
+using testenv::kMiB;
+using testenv::kWaitMs;
 using testenv::package;
+using testenv::Release;
 using testenv::Route;
 using testenv::sha256Hex;
-
-constexpr int kWaitMs = 120000;
-constexpr qint64 kMiB = 1048576;
-const QByteArray kFeedPath = "/dustvane/upgrade.json";
-
-#define WAIT_WHILE(updater, busy) QTRY_VERIFY_WITH_TIMEOUT((updater).state != (busy), kWaitMs)
-
-struct Release {
-    QString version = QStringLiteral("2.0");
-    QString url;
-    QString digest = QString(64, QLatin1Char('a'));
-    QString date = QStringLiteral("2026-12-01");
-    QString size = QStringLiteral("12 MB");
-    QStringList notes;
-};
-
-// A feed holding `release` for this platform, and an entry for another platform that must be ignored.
-QByteArray feed(const Release &release)
-{
-    QJsonObject entry{{QStringLiteral("version"), release.version},
-                      {QStringLiteral("url"), release.url},
-                      {QStringLiteral("sha256"), release.digest},
-                      {QStringLiteral("change"), QJsonArray::fromStringList(release.notes)}};
-    if (!release.date.isEmpty())
-        entry.insert(QStringLiteral("date"), release.date);
-    if (!release.size.isEmpty())
-        entry.insert(QStringLiteral("size"), release.size);
-    const QJsonObject other{{QStringLiteral("version"), QStringLiteral("9.0")}};
-    return QJsonDocument(QJsonObject{{Updater::platformKey(), entry}, {QStringLiteral("win"), other}}).toJson();
-}
 
 bool macLook()
 {

@@ -156,16 +156,4 @@ inline void stopTrayHost()
 } // namespace xsession
 
 // The test main of DV_TEST_MAIN on a private X server, with a tray host when `withTray` is true.
-#define DV_X11_TEST_MAIN(TestObject, withTray)                                                                        \
-    int main(int argc, char *argv[])                                                                                   \
-    {                                                                                                                  \
-        testenv::enterSandbox();                                                                                       \
-        xsession::start(withTray);                                                                                     \
-        QApplication app(argc, argv);                                                                                  \
-        app.setOrganizationName(QStringLiteral("Dustvane"));                                                           \
-        app.setApplicationName(QStringLiteral("Dustvane"));                                                            \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
-        TestObject tc;                                                                                                 \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
-    }
+#define DV_X11_TEST_MAIN(TestObject, withTray) DV_TEST_MAIN_PREPARED(TestObject, xsession::start(withTray))
