@@ -11,8 +11,12 @@
 // The tools run synchronously with a time-out. When ps is missing, fails or hangs, no app counts as running. When
 // lsof does, nothing is known to be closed: the open-file snapshot carries the reason (a translated sentence, context
 // "AppGuard"), and what removes files leaves alone all that the snapshot would have guarded; isFileInUse answers
-// "in use". Every function is thread-safe; isFileInUse is meant for the GUI thread and blocks it for up to ten
-// seconds. The parsers take the tools' output as text so it can be fed from anywhere.
+// "in use". Every function is thread-safe and may run on any thread, several at once: the tools run in a QProcess
+// of the calling thread (no event loop needed), the bundle-identifier cache is locked, and *failure belongs to the
+// caller. runningApps, openFiles and isFileInUse block their caller until the tool ends or times out (ten, thirty
+// and ten seconds), so they run on worker threads, never the GUI thread: the scanner, the cleaner and the System
+// Data actions take their snapshots on pool threads, and moving large files to the Trash asks isFileInUse on one for
+// each file. The parsers take the tools' output as text so it can be fed from anywhere.
 
 #include <QHash>
 #include <QPair>

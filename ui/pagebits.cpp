@@ -2,6 +2,7 @@
 
 #include "ui/theme.h"
 #include "ui/widgets.h"
+#include "ui/windowagent.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>
@@ -52,11 +53,7 @@ bool zoomWindowFrom(QWidget *w, QMouseEvent *e)
 {
     if (e->button() != Qt::LeftButton)
         return false;
-    QWidget *top = w->window();
-    if (top->isMaximized())
-        top->showNormal();
-    else
-        top->showMaximized();
+    zoomWindow(w->window());
     return true;
 }
 

@@ -26,7 +26,7 @@ namespace ui {
 // platform refuses.
 bool dragWindowFrom(QWidget *w, QMouseEvent *e);
 
-// For a left-button event: toggles the widget's top-level window between maximized and normal and returns true;
+// For a left-button event: zooms the widget's top-level window (zoomWindow in ui/windowagent.h) and returns true;
 // otherwise false.
 bool zoomWindowFrom(QWidget *w, QMouseEvent *e);
 

@@ -1,5 +1,6 @@
 #include "ui/select.h"
 
+#include "ui/appmenu.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -18,7 +19,8 @@ namespace ui {
 
 namespace {
 
-constexpr int kMargin = 14; // transparent room around the card for the shadow
+constexpr int kMargin = 14; // transparent room around the card for the shadow, where windows can be translucent
+constexpr int kPadding = 4; // between the card's edge and the rows
 
 bool isMacLook()
 {
@@ -39,16 +41,18 @@ int widestItem(const QComboBox *box, const QFont &font)
     return widest;
 }
 
-// The list that a Select opens: a card of rows over a soft shadow, deleted when closed.
+// The list that a Select opens: a card of rows over a soft shadow, deleted when closed. Without translucent windows
+// the card fills the whole window, opaque with square corners and no shadow.
 class SelectPopup : public QWidget
 {
 public:
     explicit SelectPopup(Select *select)
         : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
         , m_select(select)
+        , m_margin(translucentWindows() ? kMargin : 0)
         , m_hovered(select->currentIndex())
     {
-        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_TranslucentBackground, m_margin > 0);
         setAttribute(Qt::WA_DeleteOnClose);
         setAttribute(Qt::WA_MouseTracking);
         setFont(select->font());
@@ -59,11 +63,14 @@ public:
     }
 
     void markShown() { m_shown.start(); }
+    // The transparent margin around the card: kMargin, or 0 on an opaque window.
+    int margin() const { return m_margin; }
 
     QRectF rowRect(int i) const
     {
         const int h = rowHeight();
-        return QRectF(18, 18 + i * h, width() - 36, h);
+        const int inset = m_margin + kPadding;
+        return QRectF(inset, inset + i * h, width() - 2 * inset, h);
     }
 
     int rowAt(const QPointF &pos) const
@@ -155,18 +162,24 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
 
-        // Fourteen layers, outermost first, each the card grown by i and moved 4 px down.
+        // One layer a pixel of the margin, outermost first, each the card grown by i and moved 4 px down.
         const int base = t->dark ? 46 : 26;
+        const int m = m_margin;
         p.setPen(Qt::NoPen);
-        for (int i = kMargin; i >= 1; --i) {
-            const qreal f = 1.0 - qreal(i) / kMargin;
+        for (int i = m; i >= 1; --i) {
+            const qreal f = 1.0 - qreal(i) / m;
             p.setBrush(QColor(0, 0, 0, int(base * f * f)));
-            p.drawRoundedRect(QRectF(kMargin - i, 18 - i, W - 28 + 2 * i, H - 28 + 2 * i), 8 + i, 8 + i);
+            p.drawRoundedRect(QRectF(m - i, m + 4 - i, W - 2 * m + 2 * i, H - 2 * m + 2 * i), 8 + i, 8 + i);
         }
 
+        const QColor fill = !mac && t->dark ? t->surface2 : t->surface;
+        // An opaque window shows every pixel, so the edge pixels under the translucent border get the fill first.
+        if (m == 0)
+            p.fillRect(rect(), fill);
         p.setPen(QPen(mac ? t->lineStrong : t->line, 1));
-        p.setBrush(!mac && t->dark ? t->surface2 : t->surface);
-        p.drawRoundedRect(QRectF(14.5, 14.5, W - 29, H - 29), 8, 8);
+        p.setBrush(fill);
+        const qreal radius = m > 0 ? 8 : 0;
+        p.drawRoundedRect(cardRect().adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
         const int inset = mac ? 24 : 12;
         const QFontMetrics fm(font());
@@ -211,9 +224,10 @@ protected:
     }
 
 private:
-    QRectF cardRect() const { return QRectF(kMargin, kMargin, width() - 28, height() - 28); }
+    QRectF cardRect() const { return QRectF(m_margin, m_margin, width() - 2 * m_margin, height() - 2 * m_margin); }
 
     QPointer<Select> m_select;
+    const int m_margin;
     int m_hovered;
     QElapsedTimer m_shown;
     QStringList m_items;
@@ -255,23 +269,24 @@ void Select::showPopup()
     const bool mac = isMacLook();
     auto *popup = new SelectPopup(this);
     const int h = rowHeight();
+    const int margin = popup->margin();
 
-    const int m = widestItem(this, popup->font());
-    const int W = std::max(m + (mac ? 62 : 50), width() + (mac ? 16 : 0)) + 28;
-    const int H = n * h + 36;
+    const int widest = widestItem(this, popup->font());
+    const int W = std::max(widest + (mac ? 62 : 50), width() + (mac ? 16 : 0)) + 2 * margin;
+    const int H = n * h + 2 * kPadding + 2 * margin;
 
     const QPoint g = mapToGlobal(QPoint(0, 0));
     const int c = std::max(currentIndex(), 0);
-    int x = g.x() - (mac ? 34 : 14);
-    int y = g.y() + (height() + (mac ? 8 : 0) - 34) / 2 - 18 - h * c;
+    int x = g.x() - (mac ? 20 : 0) - margin;
+    int y = g.y() + (height() + (mac ? 8 : 0) - 34) / 2 - kPadding - margin - h * c;
 
     // The card must lie on the screen; its transparent margin may hang over the edge. When the popup is larger
     // than the screen its top-left edge wins.
     QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s) {
         const QRect avail = s->availableGeometry();
-        x = std::max(std::min(x, avail.right() - W + kMargin), avail.left() - kMargin);
-        y = std::max(std::min(y, avail.bottom() - H + kMargin), avail.top() - kMargin);
+        x = std::max(std::min(x, avail.right() - W + margin), avail.left() - margin);
+        y = std::max(std::min(y, avail.bottom() - H + margin), avail.top() - margin);
     }
     popup->setGeometry(x, y, W, H);
 

@@ -2,9 +2,11 @@
 
 // The themed drop-down of the interface. It keeps QComboBox's model, items, current index and signals
 // (currentIndexChanged, activated) and replaces the look: it paints its own field, and in place of Qt's list it opens
-// a frameless translucent popup with a soft shadow, one row per item, a mark on the current item and a highlight
-// under the pointer or the arrow keys. In the mac look the popup opens over the field with the current row lying on
-// it; in both looks it fades in. Item texts are drawn literally. GUI thread only.
+// a frameless popup card, one row per item, a mark on the current item and a highlight under the pointer or the arrow
+// keys. Where windows can be translucent (translucentWindows()) the card has rounded corners and a soft shadow in a
+// transparent 14 px margin; elsewhere the popup is an opaque card with square corners and the border, no margin. In
+// the mac look the popup opens over the field with the current row lying on it; in both looks it fades in. Item texts
+// are drawn literally. GUI thread only.
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #include "ui/theme.h"
 
 #include "core/settings.h"
+#include "ui/appmenu.h"
 #include "ui/i18n.h"
 #include "ui/systemscheme.h"
 
@@ -14,8 +15,12 @@
 #include <QRadialGradient>
 #include <QRect>
 #include <QRectF>
+#include <QStyle>
 
 namespace {
+
+// The transparent margin around a tooltip bubble that holds its shadow, where windows can be translucent.
+constexpr int kTipShadow = 8;
 
 struct PaletteEntry
 {
@@ -99,6 +104,7 @@ void paintGlow(QPainter *p, const QColor &colour, qreal cx, qreal cy, qreal rx, 
 const char *const sheetTemplate = R"css(
 * { color: @text; }
 QToolTip { background: transparent; color: @text; border: none; margin: @tipShadowpx; padding: 5px 10px; }
+QToolTip[dvOpaque="true"] { margin: 0px; }
 QLabel { background: transparent; }
 QLabel[role="h1"] { font-family: "@display"; font-size: @h1px; font-weight: 600; }
 QLabel[role="h2"] { font-size: 18px; font-weight: 600; }
@@ -191,7 +197,9 @@ QString contentHeight(int outer)
 
 // Turns Qt's tooltips into soft-shadowed bubbles: the label becomes a frameless translucent window, the sheet's
 // transparent margin leaves room for a shadow painted here, and the label is moved so that the bubble (not the
-// margin) sits where Qt put the tooltip. Keeps nothing but the "dvPlaced" property on each tooltip label.
+// margin) sits where Qt put the tooltip. Where windows cannot be translucent (translucentWindows()) the label stays
+// opaque, loses the margin (its "dvOpaque" property selects that in the sheet) and is painted as a plain rectangle
+// with the border. Keeps nothing but the "dvOpaque" and "dvPlaced" properties on each tooltip label.
 class TipStyler : public QObject
 {
 public:
@@ -225,10 +233,22 @@ public:
 private:
     static void polish(QLabel *label)
     {
-        label->setAttribute(Qt::WA_TranslucentBackground);
+        const bool translucent = ui::translucentWindows();
+        label->setAttribute(Qt::WA_TranslucentBackground, translucent);
+        if (!translucent && !label->property("dvOpaque").toBool()) {
+            label->setProperty("dvOpaque", true);
+            label->style()->unpolish(label);
+            label->style()->polish(label);
+        }
         const Qt::WindowFlags wanted = Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
         if ((label->windowFlags() & wanted) != wanted)
             label->setWindowFlags(label->windowFlags() | wanted);
+    }
+
+    // The transparent margin around the bubble that holds its shadow.
+    static int shadowMargin(const QLabel *label)
+    {
+        return label->testAttribute(Qt::WA_TranslucentBackground) ? kTipShadow : 0;
     }
 
     static void dropMargin(QLabel *label)
@@ -249,8 +269,9 @@ private:
         const int cursorY = QCursor::pos().y();
         const QRect geometry = label->geometry();
         const int centre = (geometry.top() + geometry.bottom()) / 2;
-        const QPoint target = centre < cursorY ? QPoint(label->x() - 8, label->y())
-                                               : QPoint(label->x() - 8, cursorY + 14);
+        const int margin = shadowMargin(label);
+        const QPoint target = centre < cursorY ? QPoint(label->x() - margin, label->y())
+                                               : QPoint(label->x() - margin, cursorY + 22 - margin);
         label->setProperty("dvPlaced", target);
         label->move(target);
     }
@@ -259,6 +280,12 @@ private:
     {
         const Theme *theme = Theme::get();
         QPainter p(label);
+        if (shadowMargin(label) == 0) {
+            p.fillRect(label->rect(), theme->surface);
+            p.setPen(QPen(theme->line, 1));
+            p.drawRect(label->rect().adjusted(0, 0, -1, -1));
+            return;
+        }
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         const int w = label->width();
@@ -395,7 +422,7 @@ QString Theme::styleSheet() const
         {QLatin1String("@hpx"), contentHeight(macLook ? 30 : 34)},
         {QLatin1String("@lgpx"), contentHeight(macLook ? 38 : 42)},
         {QLatin1String("@fieldpx"), contentHeight(macLook ? 28 : 32)},
-        {QLatin1String("@tipShadowpx"), QStringLiteral("8px")},
+        {QLatin1String("@tipShadowpx"), QStringLiteral("%1px").arg(kTipShadow)},
     };
     QString sheet = QString::fromLatin1(sheetTemplate);
     for (const auto &token : tokens)

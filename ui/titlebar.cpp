@@ -33,7 +33,78 @@ const QString &iconFontFamily()
     return family;
 }
 
+void paintFontGlyph(QPainter &p, const QRect &rect, CaptionGlyph glyph, const QString &family)
+{
+    // The icon font's code points, in the order of CaptionGlyph.
+    static constexpr char16_t codes[] = {0xE700, 0xE921, 0xE922, 0xE923, 0xE8BB};
+    QFont font(family);
+    font.setPixelSize(10);
+    QPainterPath path;
+    path.addText(0, 0, font, QString(QChar(codes[int(glyph)])));
+    // Whole pixels keep the glyph's 1 px strokes sharp.
+    const QRectF box = path.boundingRect();
+    path.translate(std::round(rect.x() + (rect.width() - box.width()) / 2 - box.x()),
+                   std::round(rect.y() + (rect.height() - box.height()) / 2 - box.y()));
+    p.drawPath(path);
+}
+
+void paintLineGlyph(QPainter &p, const QRect &rect, CaptionGlyph glyph)
+{
+    // Lines run through pixel centres, so the 1 px strokes stay sharp.
+    const qreal cx = rect.x() + rect.width() / 2 + 0.5;
+    const qreal cy = rect.y() + rect.height() / 2 + 0.5;
+    switch (glyph) {
+    case CaptionGlyph::Menu:
+        for (qreal y : {cy - 4, cy, cy + 4})
+            p.drawLine(QPointF(cx - 6, y), QPointF(cx + 6, y));
+        break;
+    case CaptionGlyph::Minimize:
+        p.drawLine(QPointF(cx - 5, cy), QPointF(cx + 5, cy));
+        break;
+    case CaptionGlyph::Maximize:
+        p.drawRoundedRect(QRectF(cx - 5, cy - 5, 10, 10), 1.5, 1.5);
+        break;
+    case CaptionGlyph::Restore:
+        // The restored window in front, and the edges of the one behind it.
+        p.drawRoundedRect(QRectF(cx - 5, cy - 3, 8, 8), 1.5, 1.5);
+        p.drawLine(QPointF(cx - 3, cy - 5), QPointF(cx + 5, cy - 5));
+        p.drawLine(QPointF(cx + 5, cy - 5), QPointF(cx + 5, cy + 3));
+        break;
+    case CaptionGlyph::Close:
+        p.drawLine(QPointF(cx - 5, cy - 5), QPointF(cx + 5, cy + 5));
+        p.drawLine(QPointF(cx + 5, cy - 5), QPointF(cx - 5, cy + 5));
+        break;
+    }
+}
+
 } // namespace
+
+void paintCaptionButton(QPainter &p, const QRect &rect, CaptionGlyph glyph, bool hovered, bool pressed)
+{
+    const Theme *t = Theme::get();
+    QColor colour = t->text2;
+    if (hovered || pressed) {
+        if (glyph == CaptionGlyph::Close) {
+            p.fillRect(rect, pressed ? QColor(0xa6, 0x2a, 0x1d) : QColor(0xc4, 0x2b, 0x1c));
+            colour = Qt::white;
+        } else {
+            p.fillRect(rect, pressed ? t->press : t->hover);
+            colour = t->text;
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!iconFontFamily().isEmpty()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        paintFontGlyph(p, rect, glyph, iconFontFamily());
+        return;
+    }
+    QPen pen(colour, 1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    paintLineGlyph(p, rect, glyph);
+}
 
 // CaptionButton
 
@@ -67,87 +138,22 @@ void CaptionButton::leaveEvent(QEvent *event)
 
 void CaptionButton::paintEvent(QPaintEvent *)
 {
-    const Theme *t = Theme::get();
+    CaptionGlyph glyph = CaptionGlyph::Close;
+    switch (m_kind) {
+    case Menu:
+        glyph = CaptionGlyph::Menu;
+        break;
+    case Minimize:
+        glyph = CaptionGlyph::Minimize;
+        break;
+    case Maximize:
+        glyph = window()->isMaximized() ? CaptionGlyph::Restore : CaptionGlyph::Maximize;
+        break;
+    case Close:
+        break;
+    }
     QPainter p(this);
-    QColor glyph = t->text2;
-    if (m_hovered || isDown()) {
-        if (m_kind == Close) {
-            p.fillRect(rect(), isDown() ? QColor(0xa6, 0x2a, 0x1d) : QColor(0xc4, 0x2b, 0x1c));
-            glyph = Qt::white;
-        } else {
-            p.fillRect(rect(), isDown() ? t->press : t->hover);
-            glyph = t->text;
-        }
-    }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(glyph);
-    if (!iconFontFamily().isEmpty()) {
-        paintFontGlyph(p, iconFontFamily());
-        return;
-    }
-    QPen pen(glyph, 1);
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    paintLineGlyph(p);
-}
-
-void CaptionButton::paintFontGlyph(QPainter &p, const QString &family)
-{
-    char16_t code = 0xE8BB;
-    switch (m_kind) {
-    case Menu:
-        code = 0xE700;
-        break;
-    case Minimize:
-        code = 0xE921;
-        break;
-    case Maximize:
-        code = window()->isMaximized() ? 0xE923 : 0xE922;
-        break;
-    case Close:
-        break;
-    }
-    QFont font(family);
-    font.setPixelSize(10);
-    QPainterPath path;
-    path.addText(0, 0, font, QString(QChar(code)));
-    // Whole pixels keep the glyph's 1 px strokes sharp.
-    const QRectF box = path.boundingRect();
-    path.translate(std::round((width() - box.width()) / 2 - box.x()),
-                   std::round((height() - box.height()) / 2 - box.y()));
-    p.drawPath(path);
-}
-
-void CaptionButton::paintLineGlyph(QPainter &p)
-{
-    // Lines run through pixel centres, so the 1 px strokes stay sharp.
-    const qreal cx = width() / 2 + 0.5;
-    const qreal cy = height() / 2 + 0.5;
-    switch (m_kind) {
-    case Menu:
-        for (qreal y : {cy - 4, cy, cy + 4})
-            p.drawLine(QPointF(cx - 6, y), QPointF(cx + 6, y));
-        break;
-    case Minimize:
-        p.drawLine(QPointF(cx - 5, cy), QPointF(cx + 5, cy));
-        break;
-    case Maximize:
-        if (window()->isMaximized()) {
-            // The restored window in front, and the edges of the one behind it.
-            p.drawRoundedRect(QRectF(cx - 5, cy - 3, 8, 8), 1.5, 1.5);
-            p.drawLine(QPointF(cx - 3, cy - 5), QPointF(cx + 5, cy - 5));
-            p.drawLine(QPointF(cx + 5, cy - 5), QPointF(cx + 5, cy + 3));
-        } else {
-            p.drawRoundedRect(QRectF(cx - 5, cy - 5, 10, 10), 1.5, 1.5);
-        }
-        break;
-    case Close:
-        p.drawLine(QPointF(cx - 5, cy - 5), QPointF(cx + 5, cy + 5));
-        p.drawLine(QPointF(cx + 5, cy - 5), QPointF(cx - 5, cy + 5));
-        break;
-    }
+    paintCaptionButton(p, rect(), glyph, m_hovered, isDown());
 }
 
 // TitleBar

@@ -11,11 +11,19 @@
 #include <QWidget>
 
 class QEnterEvent;
+class QPainter;
 
 namespace ui {
 
-// One 46 x 40 caption button. Its glyph comes from the Segoe icon font where one is installed, else it is drawn with
-// 1 px lines; under the pointer or pressed it fills with the hover or press colour (red for close, glyph white).
+// The glyphs of the win look's caption buttons.
+enum class CaptionGlyph { Menu, Minimize, Maximize, Restore, Close };
+
+// Paints a win-look caption button into `rect`: while `hovered` or `pressed` it fills with the hover or press colour
+// (red for Close, glyph white), then the glyph, from the Segoe icon font where one is installed, else drawn with 1 px
+// lines. Colours come from Theme::get(); the painter's pen, brush and hints are left changed.
+void paintCaptionButton(QPainter &p, const QRect &rect, CaptionGlyph glyph, bool hovered, bool pressed);
+
+// One 46 x 40 caption button, painted by paintCaptionButton.
 class CaptionButton : public QAbstractButton
 {
     Q_OBJECT
@@ -36,9 +44,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintFontGlyph(QPainter &p, const QString &family);
-    void paintLineGlyph(QPainter &p);
-
     Kind m_kind;
     bool m_hovered = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/windowagent.h"
 
 #include "ui/theme.h"
+#include "ui/titlebar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -148,44 +149,12 @@ void FrameButton::paintMac(QPainter &p)
 
 void FrameButton::paintWin(QPainter &p)
 {
-    const Theme *t = Theme::get();
-    const bool hot = underMouse() || isDown();
-    QColor glyph = hot ? t->text : t->text2;
-    if (hot) {
-        QColor fill = isDown() ? t->press : t->hover;
-        if (m_kind == Close) {
-            fill = isDown() ? QColor(0xa6, 0x2a, 0x1d) : QColor(0xc4, 0x2b, 0x1c);
-            glyph = Qt::white;
-        }
-        p.fillRect(rect(), fill);
-    }
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(glyph, 1);
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    const int cx = width() / 2;
-    const int cy = height() / 2;
-    switch (m_kind) {
-    case Close:
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.drawLine(QPointF(cx - 5, cy - 5), QPointF(cx + 5, cy + 5));
-        p.drawLine(QPointF(cx + 5, cy - 5), QPointF(cx - 5, cy + 5));
-        break;
-    case Minimize:
-        p.drawLine(cx - 5, cy, cx + 5, cy);
-        break;
-    case Zoom:
-        p.setRenderHint(QPainter::Antialiasing, true);
-        if (window()->isMaximized()) {
-            p.drawRoundedRect(QRectF(cx - 5 + 0.5, cy - 3 + 0.5, 8, 8), 1.5, 1.5);
-            p.drawLine(QPointF(cx - 3 + 0.5, cy - 5 + 0.5), QPointF(cx + 5 + 0.5, cy - 5 + 0.5));
-            p.drawLine(QPointF(cx + 5 + 0.5, cy - 5 + 0.5), QPointF(cx + 5 + 0.5, cy + 3 + 0.5));
-        } else {
-            p.drawRoundedRect(QRectF(cx - 5 + 0.5, cy - 5 + 0.5, 10, 10), 1.5, 1.5);
-        }
-        break;
-    }
+    CaptionGlyph glyph = CaptionGlyph::Close;
+    if (m_kind == Minimize)
+        glyph = CaptionGlyph::Minimize;
+    else if (m_kind == Zoom)
+        glyph = window()->isMaximized() ? CaptionGlyph::Restore : CaptionGlyph::Maximize;
+    paintCaptionButton(p, rect(), glyph, underMouse(), isDown());
 }
 
 // WindowAgent

@@ -1,16 +1,20 @@
-// The application menu on a real X server (a private Xvfb): without a compositing manager its window is opaque and
-// has no shadow margin, so no black frame shows around it; once a compositor owns the screen, the menu is
-// translucent again with its soft shadow.
+// The kit's pop-ups (the application menu, the Select list, the tooltip bubble) on a real X server (a private Xvfb):
+// without a compositing manager their windows are opaque and have no shadow margin, so no black frame shows around
+// them; once a compositor owns the screen, they are translucent again with their soft shadows.
 
 #include "ui/xsession.h"
 
 #include "core/settings.h"
 #include "ui/appmenu.h"
+#include "ui/select.h"
 #include "ui/theme.h"
+#include "ui/tiplabel.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLibrary>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -56,6 +60,27 @@ int distance(const QColor &a, const QColor &b)
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
+// What the X server shows of the top-level window `w`.
+QImage shownOnScreen(QWidget *w)
+{
+    return w->screen()->grabWindow(w->winId()).toImage();
+}
+
+// The first pixel in the rows `rows` of `shown` that lies closer to black than to `surface` (the palette is the dark
+// one, whose surfaces lie close to black), as text; empty when there is none.
+QString blackPixel(const QImage &shown, const QList<int> &rows, const QColor &surface)
+{
+    const QColor black(Qt::black);
+    for (int y : rows) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (distance(pixel, surface) >= distance(pixel, black))
+                return QStringLiteral("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y);
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class MenuShadowTest : public QObject
@@ -83,21 +108,62 @@ private slots:
         menu.popup(QPoint(200, 200));
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QTest::qWait(100);
-        // What the X server shows: the menu's own border at its edge and its surface inside, no black frame.
-        const QImage shown = menu.screen()->grabWindow(menu.winId()).toImage();
+        // What the X server shows: the menu's own border at its edge and its surface inside, no black frame; nor
+        // in the margin a translucent menu would have.
+        const QImage shown = shownOnScreen(&menu);
         QVERIFY(!shown.isNull());
-        // The palette is the dark one, whose surface lies close to black: every pixel of the outer frame and the
-        // margin a translucent menu would have lies closer to the surface than to black.
         const QColor surface = Theme::get()->surface;
-        const QColor black(Qt::black);
-        for (int x = 0; x < shown.width(); ++x) {
-            for (int y : {0, 6, shown.height() - 7, shown.height() - 1}) {
-                const QColor pixel = shown.pixelColor(x, y);
-                QVERIFY2(distance(pixel, surface) < distance(pixel, black), qPrintable(pixel.name()));
-            }
-        }
+        const QString black = blackPixel(shown, {0, 6, shown.height() - 7, shown.height() - 1}, surface);
+        QVERIFY2(black.isEmpty(), qPrintable(black));
         QVERIFY(distance(shown.pixelColor(8, shown.height() / 2), surface) <= 2);
         menu.hide();
+    }
+
+    // The Select's list: its card fills the whole window, where the card of a translucent list would sit.
+    void selectOpaqueWithoutCompositor()
+    {
+        QVERIFY(!ui::translucentWindows());
+        QWidget host;
+        host.setGeometry(100, 100, 500, 400);
+        auto *select = new ui::Select(&host);
+        select->addItems({QStringLiteral("Weekly"), QStringLiteral("Monthly"), QStringLiteral("Off")});
+        select->setGeometry(150, 100, 200, 34);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        select->showPopup();
+        QWidget *popup = select->popup();
+        QVERIFY(popup);
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QVERIFY(!popup->testAttribute(Qt::WA_TranslucentBackground));
+        const bool mac = Theme::get()->macLook;
+        QCOMPARE(popup->x(), select->mapToGlobal(QPoint(0, 0)).x() - (mac ? 20 : 0));
+        QTRY_COMPARE(popup->windowOpacity(), 1.0);
+        QTest::qWait(100);
+        const QImage shown = shownOnScreen(popup);
+        const QColor fill = mac ? Theme::get()->surface : Theme::get()->surface2;
+        const QString black = blackPixel(shown, {0, 1, shown.height() - 2, shown.height() - 1}, fill);
+        QVERIFY2(black.isEmpty(), qPrintable(black));
+        select->hidePopup();
+    }
+
+    // The tooltip: a plain rectangle with the border, no shadow margin, still just under the pointer.
+    void tooltipOpaqueWithoutCompositor()
+    {
+        const QPoint cursor(300, 300);
+        QCursor::setPos(cursor);
+        QToolTip::showText(cursor, QStringLiteral("Moves the selected files to the Trash"));
+        QLabel *tip = nullptr;
+        QTRY_VERIFY((tip = tipLabel()) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(tip));
+        QVERIFY(!tip->testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(tip->contentsMargins(), QMargins(10, 5, 10, 5)); // the padding alone
+        QTRY_COMPARE(tip->pos().y(), cursor.y() + 22);
+        QTest::qWait(100);
+        const QImage shown = shownOnScreen(tip);
+        const QString black = blackPixel(shown, {0, 1, shown.height() - 2, shown.height() - 1}, Theme::get()->surface);
+        QVERIFY2(black.isEmpty(), qPrintable(black));
+        QToolTip::hideText();
+        QTRY_VERIFY(tipLabel() == nullptr);
     }
 
     void translucentOnceACompositorRuns()
@@ -109,6 +175,19 @@ private slots:
         ui::AppMenu menu;
         QCOMPARE(menu.shadowMargin(), 14);
         QVERIFY(menu.testAttribute(Qt::WA_TranslucentBackground));
+
+        ui::Select select;
+        select.addItems({QStringLiteral("Weekly"), QStringLiteral("Monthly")});
+        select.showPopup();
+        QVERIFY(select.popup());
+        QVERIFY(select.popup()->testAttribute(Qt::WA_TranslucentBackground));
+        select.hidePopup();
+
+        QToolTip::showText(QPoint(300, 300), QStringLiteral("Free space"));
+        QLabel *tip = nullptr;
+        QTRY_VERIFY((tip = tipLabel()) != nullptr);
+        QVERIFY(tip->testAttribute(Qt::WA_TranslucentBackground));
+        QToolTip::hideText();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "ui/theme.h"
+#include "ui/tiplabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,15 +56,6 @@ int pixelsOf(QWidget *w, const QColor &c)
         }
     }
     return n;
-}
-
-QLabel *tipLabel()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->inherits("QTipLabel") && w->isVisible())
-            return qobject_cast<QLabel *>(w);
-    }
-    return nullptr;
 }
 
 } // namespace

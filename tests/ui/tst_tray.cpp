@@ -136,10 +136,12 @@ private slots:
         QCOMPARE(host.pages.last(), int(ui::Sidebar::Overview));
         QCOMPARE(state.phase, AppState::Scanning);
         QTRY_VERIFY_WITH_TIMEOUT(state.phase != AppState::Scanning, 60000);
+        QVERIFY(!state.largeScanned);
         entry(menu, "Find Large Files")->trigger();
         QCOMPARE(host.pages.last(), int(ui::Sidebar::LargeFiles));
-        QVERIFY(state.largeFinder->isRunning() || state.largeScanned);
-        QTRY_VERIFY_WITH_TIMEOUT(!state.largeFinder->isRunning(), 60000);
+        // The walk of the small sandbox home may be over at once, its result still queued for this thread: wait for
+        // the result, not for the walk.
+        QTRY_VERIFY_WITH_TIMEOUT(state.largeScanned, 60000);
     }
 
     // The status line is filled each time the menu opens, from the volume read at that moment.
