@@ -85,10 +85,6 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     , m_state(state)
 {
     setWindowTitle(QStringLiteral("Dustvane"));
-    // Frameless before any child exists: a change of a window's flags polishes every widget inside it again, which
-    // for the whole page stack would take longer than building it.
-    m_agent = new WindowAgent(this);
-    m_agent->setup(this);
     // Rendering the icon's seven sizes takes a while; the window's first frame doesn't wait for it.
     QTimer::singleShot(0, this, [this] { setWindowIcon(icons::appIcon()); });
     setMinimumSize(960, 640);
@@ -213,6 +209,8 @@ void MainWindow::placeSidebarToggle(bool collapsed)
 
 void MainWindow::setupFrameless()
 {
+    m_agent = new WindowAgent(this);
+    m_agent->setup(this);
     if (Theme::get()->macLook) {
         m_agent->setTitleBar(m_sidebar->header());
         m_agent->setHitTestVisible(m_sidebar->toggleButton());

@@ -125,7 +125,6 @@ private:
                                  const QString &itemId);
     void buildSidebarToggle(QWidget *contentLayer);
     void placeSidebarToggle(bool collapsed);
-    // Hands the frame agent, set up at construction, its title bar and the place of its caption buttons.
     void setupFrameless();
     void reopenFromDock();
     void keepOnScreen();
