@@ -144,12 +144,9 @@ QWidget *LargeFilesPage::buildScan()
                                    "elapsedValue"}}),
                    0);
 
-    auto *largestCard = new Card;
-    QVBoxLayout *largestColumn = vbox(0, QMargins(8, 8, 8, 8));
-    largestCard->setLayout(largestColumn);
-    QHBoxLayout *head = hbox(0, QMargins(12, 14, 12, 8));
-    head->addWidget(eyebrow(QCoreApplication::translate("LargeFilesPage", "Largest so far")));
-    largestColumn->addLayout(head);
+    QVBoxLayout *largestColumn = nullptr;
+    Card *largestCard =
+        scanListCard(QCoreApplication::translate("LargeFilesPage", "Largest so far"), &largestColumn);
     m_largestList = vbox(2);
     largestColumn->addLayout(m_largestList);
     m_lookingLabel = label(QCoreApplication::translate("LargeFilesPage", "Looking for large files…"), "sub");

@@ -30,6 +30,17 @@ Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::ini
     return card;
 }
 
+Card *scanListCard(const QString &title, QVBoxLayout **column)
+{
+    auto *card = new Card;
+    *column = vbox(0, QMargins(8, 8, 8, 8));
+    card->setLayout(*column);
+    QHBoxLayout *head = hbox(0, QMargins(12, 14, 12, 8));
+    head->addWidget(eyebrow(title));
+    (*column)->addLayout(head);
+    return card;
+}
+
 QWidget *introView(const QString &icon, const QString &title, const QString &blurb, Button *button, IconTile **tile)
 {
     auto *view = new QWidget;

@@ -76,6 +76,10 @@ struct ScanFigure
 // adds the card to its layout, which then owns it.
 Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::initializer_list<ScanFigure> figures);
 
+// The card a running scan shows on its right: an upper-case `title` over a column (spacing 0) that the caller fills,
+// handed back through `column`. The caller adds the card to its layout, which then owns it.
+Card *scanListCard(const QString &title, QVBoxLayout **column);
+
 // The first view of a page that measures only when asked: an accent icon tile (56 px, `icon`), a centred title and
 // word-wrapped blurb, and `button`, stacked near the top. The tile is handed back through `tile` for recolouring on
 // Theme::changed; the new view owns everything in it.

@@ -177,12 +177,9 @@ QWidget *SystemDataPage::buildScan()
                                    "remainingValue"}}),
                    0);
 
-    auto *stepsCard = new Card;
-    QVBoxLayout *stepsColumn = vbox(0, QMargins(8, 8, 8, 8));
-    stepsCard->setLayout(stepsColumn);
-    QHBoxLayout *head = hbox(0, QMargins(12, 14, 12, 8));
-    head->addWidget(eyebrow(QCoreApplication::translate("SystemDataPage", "Measuring System Data…")));
-    stepsColumn->addLayout(head);
+    QVBoxLayout *stepsColumn = nullptr;
+    Card *stepsCard =
+        scanListCard(QCoreApplication::translate("SystemDataPage", "Measuring System Data…"), &stepsColumn);
     m_stepsScroll = new QScrollArea;
     m_stepsScroll->setFrameShape(QFrame::NoFrame);
     m_stepsScroll->setWidgetResizable(true);
