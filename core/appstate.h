@@ -109,9 +109,9 @@ public:
 
     // System Data. startSystemDataScan starts a measurement unless one runs (systemDataChanged when it starts one);
     // the result arrives in `systemData`. runSystemDataAction runs the action of the `systemData` row with this id
-    // (exact): "Review in %1" (the file manager) and "Open Xcode" at once on the GUI thread (a toast when they fail), every other
-    // action on the thread pool with `systemDataBusy` set; its message comes as a toast, then the volume is read
-    // again and a new measurement starts. Every request is refused while a pool action runs, and with a toast that
+    // (exact): "Review in %1" (the file manager) and "Open Xcode" at once on the GUI thread (a toast when they fail),
+    // every other action on the thread pool with `systemDataBusy` set; its message comes as a toast, then the volume
+    // is read again and a new measurement starts. Every request is refused while a pool action runs, and with a toast that
     // says so while the rows are sample data (demoResults).
     void startSystemDataScan();
     void runSystemDataAction(const QString &id);

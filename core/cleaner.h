@@ -7,12 +7,11 @@
 // where it is, with the folders above it), guarded-app data, caches of running apps, protected locations, files and
 // folders open in an app, folders on another volume than the item's root, and the program's own log folder. When the
 // open files can't be checked, any file may be open: then nothing is removed, the log says why once and the report
-// carries the reason. Busy
-// entries are retried in three passes. Removal never follows a symbolic link: folders are opened without following
-// links and their entries removed, or moved into the Trash, relative to the open folder, so a link swapped in while
-// the cleanup works can't lead it outside the item. An entry on another volume than the Trash is left where it is.
-// Afterwards every worked item is measured again, so the report tells what was really freed. Each run writes a
-// plain-text log into logDir().
+// carries the reason. Busy entries are retried in three passes. Removal never follows a symbolic link: folders are
+// opened without following links and their entries removed, or moved into the Trash, relative to the open folder,
+// so a link swapped in while the cleanup works can't lead it outside the item. An entry on another volume than the
+// Trash is left where it is. Afterwards every worked item is measured again, so the report tells what was really
+// freed. Each run writes a plain-text log into logDir().
 //
 // Signals are emitted on the pool thread; connect with an automatic connection from the GUI thread.
 
