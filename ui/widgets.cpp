@@ -385,6 +385,17 @@ void IconTile::set(const QString &icon, const QColor &color)
     update();
 }
 
+void paintTintedTile(QPainter *p, const QRectF &rect, qreal radius, const QColor &color)
+{
+    QColor edge = color;
+    edge.setAlphaF(0.22);
+    QColor wash = color;
+    wash.setAlphaF(Theme::get()->dark ? 0.14 : 0.12);
+    p->setPen(QPen(edge, 1));
+    p->setBrush(wash);
+    p->drawRoundedRect(rect, radius, radius);
+}
+
 void IconTile::paintEvent(QPaintEvent *)
 {
     const Theme *t = Theme::get();
@@ -394,15 +405,10 @@ void IconTile::paintEvent(QPaintEvent *)
     if (neutral) {
         p.setPen(QPen(t->line, 1));
         p.setBrush(t->hover);
+        p.drawRoundedRect(insetRect(this), 0.3 * w, 0.3 * w);
     } else {
-        QColor edge = m_color;
-        edge.setAlphaF(0.22);
-        QColor wash = m_color;
-        wash.setAlphaF(t->dark ? 0.14 : 0.12);
-        p.setPen(QPen(edge, 1));
-        p.setBrush(wash);
+        paintTintedTile(&p, insetRect(this), 0.3 * w, m_color);
     }
-    p.drawRoundedRect(insetRect(this), 0.3 * w, 0.3 * w);
     const qreal s = 0.54 * w;
     icons::paint(&p, QRectF((w - s) / 2, (w - s) / 2, s, s), m_icon, neutral ? t->text2 : m_color);
 }

@@ -28,6 +28,7 @@
 class QBoxLayout;
 class QHBoxLayout;
 class QLayout;
+class QPainter;
 class QVBoxLayout;
 
 namespace ui {
@@ -153,8 +154,12 @@ private:
     Tone m_tone;
 };
 
-// A rounded square tile holding an icon: tinted with `color`, or grey when `neutral` is set (assign it and call
-// update()). Transparent for the mouse.
+// Fills the rounded rectangle `rect` (corner `radius`) as the tinted tile behind an icon: `color` at 12% (14% in the
+// dark palette) with a 1 px edge of `color` at 22%. The painter's pen and brush are left set to those.
+void paintTintedTile(QPainter *p, const QRectF &rect, qreal radius, const QColor &color);
+
+// A rounded square tile holding an icon: tinted with `color` (paintTintedTile), or grey when `neutral` is set
+// (assign it and call update()). Transparent for the mouse.
 class IconTile : public QWidget
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "core/fmt.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/widgets.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -43,14 +44,8 @@ void paintName(QPainter *p, const QRect &r, const LargeFile &file)
 {
     const Theme *t = Theme::get();
     const KindStyle style = kindStyle(file.kind);
-    QColor edge = style.color;
-    edge.setAlphaF(0.22);
-    QColor wash = style.color;
-    wash.setAlphaF(t->dark ? 0.14 : 0.12);
     const QRectF tile(r.left() + 12.5, r.center().y() - 13.5, 27, 27);
-    p->setPen(QPen(edge, 1));
-    p->setBrush(wash);
-    p->drawRoundedRect(tile, 8, 8);
+    paintTintedTile(p, tile, 8, style.color);
     icons::paint(p, tile.adjusted(6.5, 6.5, -6.5, -6.5), style.icon, style.color);
 
     const QRect text(QPoint(r.left() + 52, r.top() + 9), QPoint(r.right() - 12, r.bottom() - 9));
