@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 Datei</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1 (%2) in den %3 verschoben</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 in Verwendung, übersprungen</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -48,6 +32,20 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Das sind Beispielergebnisse: Auf dem Volume wurde nichts geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n Datei (%1) in den Papierkorb verschoben</numerusform>
+            <numerusform>%n Dateien (%1) in den Papierkorb verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n in Verwendung, übersprungen</numerusform>
+            <numerusform> · %n in Verwendung, übersprungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -295,10 +293,6 @@
         <translation>NICHT WIDERRUFBAR</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>in den %1 verschoben</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>endgültig gelöscht</translation>
     </message>
@@ -343,14 +337,6 @@
         <translation>Die Objekte wurden endgültig gelöscht.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>In den %1 verschoben. Was vorher im %1 lag, ist endgültig gelöscht.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>In den %1 verschoben. Du kannst noch alles wiederherstellen.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;Caches laufender Apps wurden nicht angetastet:&lt;/b&gt; %1. Beende sie und bereinige erneut, um sie einzubeziehen.</translation>
     </message>
@@ -368,6 +354,18 @@
     <message>
         <source>For example: %1</source>
         <translation>Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>In den Papierkorb verschoben. Was vorher im Papierkorb lag, ist endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>In den Papierkorb verschoben. Du kannst noch alles wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>in den Papierkorb verschoben</translation>
     </message>
 </context>
 <context>
@@ -447,10 +445,6 @@
         <translation>Im %1 zeigen</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>In den %1 legen</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>Benutzerordner · über %1</translation>
     </message>
@@ -466,16 +460,20 @@
         <source>No files match.</source>
         <translation>Keine passenden Dateien.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>Dateien werden in den %1 gelegt …</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Datei</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Dateien</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>Dateien werden in den Papierkorb gelegt…</translation>
     </message>
 </context>
 <context>
@@ -754,14 +752,6 @@
         <translation>Endgültiges Löschen ist aktiviert. Diese Dateien lassen sich nicht wiederherstellen.</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>Das Entleeren des %1s kann nicht widerrufen werden. Alles andere kommt in den %1.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Alles wird in den %1 gelegt, sodass du es später wiederherstellen kannst.</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>%1 bereinigen?</translation>
     </message>
@@ -796,6 +786,14 @@
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Das Leeren des Papierkorbs kann nicht rückgängig gemacht werden. Alles andere kommt in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Alles wird in den Papierkorb gelegt, sodass du es später wiederherstellen kannst.</translation>
     </message>
 </context>
 <context>
@@ -1010,20 +1008,12 @@
         <translation>Bereinigung</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>Objekte in den %1 legen</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>Empfohlen. Ausschalten, um Dateien endgültig zu löschen.</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>Größe großer Dateien</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Größere Dateien erscheinen unter „Große und alte Dateien“.</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1212,6 +1202,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane kann neu starten, sobald die laufende Aufgabe beendet ist.</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>Objekte in den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>Größere Dateien erscheinen unter „Speicherbelegung“.</translation>
     </message>
 </context>
 <context>

@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 fichier</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1 (%2) déplacé(s) dans la %3</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 en cours d’utilisation, ignoré(s)</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -48,6 +32,20 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Ce sont des résultats d’exemple : rien n’a été modifié sur le disque</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n fichier (%1) déplacé dans la Corbeille</numerusform>
+            <numerusform>%n fichiers (%1) déplacés dans la Corbeille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n en cours d’utilisation, ignoré</numerusform>
+            <numerusform> · %n en cours d’utilisation, ignorés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -295,10 +293,6 @@
         <translation>IRRÉVERSIBLE</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>déplacés dans la %1</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>supprimés définitivement</translation>
     </message>
@@ -343,14 +337,6 @@
         <translation>Les éléments ont été supprimés définitivement.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>Déplacé dans la %1. Ce que contenait déjà la %1 est supprimé définitivement.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>Déplacé dans la %1. Vous pouvez encore tout restaurer.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;Caches des apps ouvertes laissés intacts&#xa0;:&lt;/b&gt; %1. Quittez-les et nettoyez à nouveau pour les inclure.</translation>
     </message>
@@ -368,6 +354,18 @@
     <message>
         <source>For example: %1</source>
         <translation>Par exemple&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>Déplacé dans la Corbeille. Ce que contenait déjà la Corbeille est supprimé définitivement.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>Déplacé dans la Corbeille. Vous pouvez encore tout restaurer.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>déplacés dans la Corbeille</translation>
     </message>
 </context>
 <context>
@@ -447,10 +445,6 @@
         <translation>Afficher dans le %1</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>Placer dans la %1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>Dossier de départ · plus de %1</translation>
     </message>
@@ -466,16 +460,20 @@
         <source>No files match.</source>
         <translation>Aucun fichier ne correspond.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>Déplacement des fichiers dans la %1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichier</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichiers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Placer dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>Déplacement des fichiers dans la Corbeille…</translation>
     </message>
 </context>
 <context>
@@ -754,14 +752,6 @@
         <translation>La suppression définitive est activée. Ces fichiers ne pourront pas être récupérés.</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>Vider la %1 est irréversible. Tout le reste va dans la %1.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Tout sera placé dans la %1&#xa0;: vous pourrez le restaurer plus tard.</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>Nettoyer %1&#xa0;?</translation>
     </message>
@@ -796,6 +786,14 @@
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Vider la Corbeille est irréversible. Tout le reste va dans la Corbeille.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Tout sera placé dans la Corbeille : vous pourrez le restaurer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -1010,20 +1008,12 @@
         <translation>Nettoyage</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>Placer les éléments dans la %1</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>Recommandé. Désactivez pour supprimer les fichiers définitivement.</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>Taille des gros fichiers</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Les fichiers plus gros apparaissent dans Fichiers volumineux et anciens.</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1212,6 +1202,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane pourra redémarrer une fois la tâche en cours terminée.</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>Placer les éléments dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>Les fichiers plus gros que cette taille apparaissent dans Carte de l’espace.</translation>
     </message>
 </context>
 <context>

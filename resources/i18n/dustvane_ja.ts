@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 個のファイル</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 個のファイル</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1（%2）を%3に移動しました</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · 使用中の %1 個をスキップしました</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -47,6 +31,18 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>これはサンプルの結果です。ディスク上のものは何も変更されていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n 個のファイル（%1）をゴミ箱に移動しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · 使用中の %n 個をスキップしました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -294,10 +290,6 @@
         <translation>元に戻せません</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>%1に移動されます</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>完全に削除されます</translation>
     </message>
@@ -342,14 +334,6 @@
         <translation>項目は完全に削除されました。</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>%1に移動しました。%1に以前あったものは完全に削除されました。</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>%1に移動しました。どれでもまだ元に戻せます。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;実行中の App のキャッシュはそのままにしました：&lt;/b&gt;%1。終了してからもう一度クリーンアップすると対象になります。</translation>
     </message>
@@ -366,6 +350,18 @@
     <message>
         <source>For example: %1</source>
         <translation>例：%1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>ゴミ箱に移動しました。ゴミ箱に以前あったものは完全に削除されました。</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>ゴミ箱に移動しました。どれでもまだ元に戻せます。</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>ゴミ箱に移動されます</translation>
     </message>
 </context>
 <context>
@@ -445,10 +441,6 @@
         <translation>%1で表示</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>%1に入れる</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>ホームフォルダ · %1 超</translation>
     </message>
@@ -464,15 +456,19 @@
         <source>No files match.</source>
         <translation>一致するファイルはありません。</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>ファイルを%1に移動しています…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>%3 中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択 · %n 個のファイル</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に入れる</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>ファイルをゴミ箱に移動しています…</translation>
     </message>
 </context>
 <context>
@@ -751,14 +747,6 @@
         <translation>完全に削除する設定がオンです。これらのファイルは復元できません。</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>%1を空にすると元に戻せません。それ以外はすべて%1に移動します。</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>すべて%1に移動するので、あとで元に戻せます。</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>%1 をクリーンアップしますか？</translation>
     </message>
@@ -793,6 +781,14 @@
     <message>
         <source>Quit</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>ゴミ箱を空にすると元に戻せません。それ以外はすべてゴミ箱に移動します。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>すべてゴミ箱に移動するので、あとで元に戻せます。</translation>
     </message>
 </context>
 <context>
@@ -1007,20 +1003,12 @@
         <translation>クリーンアップ</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>項目を%1に入れる</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>推奨。オフにするとファイルは完全に削除されます。</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>大きなファイルのサイズ</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>これより大きいファイルは「大きなファイルと古いファイル」に表示されます。</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1209,6 +1197,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>現在の処理が終わると Dustvane を再起動できます。</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>項目をゴミ箱に入れる</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>これより大きいファイルは「スペースマップ」に表示されます。</translation>
     </message>
 </context>
 <context>

@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>파일 1개</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>파일 %1개</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1(%2)을(를) %3(으)로 이동했습니다</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · 사용 중인 %1개 건너뜀</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -47,6 +31,18 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>샘플 결과입니다. 디스크에서 변경된 항목은 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>파일 %n개(%1)를 휴지통으로 이동했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · 사용 중인 %n개 건너뜀</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -294,10 +290,6 @@
         <translation>되돌릴 수 없음</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>%1(으)로 이동됨</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>영구적으로 삭제됨</translation>
     </message>
@@ -342,14 +334,6 @@
         <translation>항목이 영구적으로 삭제되었습니다.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>%1(으)로 이동했습니다. %1에 있던 기존 항목은 영구적으로 삭제되었습니다.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>%1(으)로 이동했습니다. 아직 무엇이든 복원할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;실행 중인 앱의 캐시는 그대로 두었습니다:&lt;/b&gt; %1. 앱을 종료하고 다시 정리하면 포함됩니다.</translation>
     </message>
@@ -366,6 +350,18 @@
     <message>
         <source>For example: %1</source>
         <translation>예: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>휴지통으로 이동했습니다. 휴지통에 있던 기존 항목은 영구적으로 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>휴지통으로 이동했습니다. 아직 무엇이든 복원할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>휴지통으로 이동됨</translation>
     </message>
 </context>
 <context>
@@ -445,10 +441,6 @@
         <translation>%1에서 보기</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>%1(으)로 이동</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>홈 폴더 · %1 초과</translation>
     </message>
@@ -464,15 +456,19 @@
         <source>No files match.</source>
         <translation>일치하는 파일이 없습니다.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>파일을 %1(으)로 이동하는 중…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>%3 중 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨 · 파일 %n개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>파일을 휴지통으로 이동하는 중…</translation>
     </message>
 </context>
 <context>
@@ -751,14 +747,6 @@
         <translation>영구 삭제가 켜져 있습니다. 이 파일들은 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>%1 비우기는 되돌릴 수 없습니다. 나머지는 모두 %1(으)로 이동합니다.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>모든 항목이 %1(으)로 이동하므로 나중에 복원할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>%1을(를) 정리할까요?</translation>
     </message>
@@ -793,6 +781,14 @@
     <message>
         <source>Quit</source>
         <translation>종료</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>휴지통 비우기는 되돌릴 수 없습니다. 나머지는 모두 휴지통으로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>모든 항목이 휴지통으로 이동하므로 나중에 복원할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1007,20 +1003,12 @@
         <translation>정리</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>항목을 %1(으)로 이동</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>권장. 끄면 파일이 영구적으로 삭제됩니다.</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>대용량 파일 크기</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>이보다 큰 파일은 &apos;대용량 및 오래된 파일&apos;에 표시됩니다.</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1209,6 +1197,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>현재 작업이 끝나면 Dustvane을 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>항목을 휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>이보다 큰 파일은 ‘공간 맵’에 표시됩니다.</translation>
     </message>
 </context>
 <context>

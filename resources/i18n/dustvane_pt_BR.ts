@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 arquivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 arquivos</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1 (%2) movido(s) para a %3</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 em uso, ignorado(s)</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -48,6 +32,20 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Estes são resultados de exemplo: nada foi alterado no disco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n arquivo (%1) movido para a Lixeira</numerusform>
+            <numerusform>%n arquivos (%1) movidos para a Lixeira</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n em uso, ignorado</numerusform>
+            <numerusform> · %n em uso, ignorados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -295,10 +293,6 @@
         <translation>NÃO PODE SER DESFEITO</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>movidos para a %1</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>excluídos permanentemente</translation>
     </message>
@@ -343,14 +337,6 @@
         <translation>Os itens foram apagados permanentemente.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>Movido para a %1. O que já estava na %1 foi apagado para sempre.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>Movido para a %1. Você ainda pode restaurar qualquer item.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;Caches de apps em execução foram mantidos:&lt;/b&gt; %1. Feche-os e limpe de novo para incluí-los.</translation>
     </message>
@@ -368,6 +354,18 @@
     <message>
         <source>For example: %1</source>
         <translation>Por exemplo: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>Movido para a Lixeira. O que já estava na Lixeira foi apagado para sempre.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>Movido para a Lixeira. Você ainda pode restaurar qualquer item.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>movidos para a Lixeira</translation>
     </message>
 </context>
 <context>
@@ -447,10 +445,6 @@
         <translation>Mostrar no %1</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>Mover para a %1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>Pasta de início · acima de %1</translation>
     </message>
@@ -466,16 +460,20 @@
         <source>No files match.</source>
         <translation>Nenhum arquivo corresponde.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>Movendo arquivos para a %1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivo</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>Movendo arquivos para a Lixeira…</translation>
     </message>
 </context>
 <context>
@@ -754,14 +752,6 @@
         <translation>A exclusão permanente está ativada. Estes arquivos não poderão ser recuperados.</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>Esvaziar a %1 não pode ser desfeito. Todo o resto vai para a %1.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Tudo será movido para a %1, então você poderá restaurar depois.</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>Limpar %1?</translation>
     </message>
@@ -796,6 +786,14 @@
     <message>
         <source>Quit</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Esvaziar a Lixeira não pode ser desfeito. Todo o resto vai para a Lixeira.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Tudo será movido para a Lixeira, então você poderá restaurar depois.</translation>
     </message>
 </context>
 <context>
@@ -1010,20 +1008,12 @@
         <translation>Limpeza</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>Mover itens para a %1</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>Recomendado. Desative para apagar os arquivos permanentemente.</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>Tamanho de arquivo grande</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Arquivos maiores que isso aparecem em Arquivos grandes e antigos.</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1212,6 +1202,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>O Dustvane poderá reiniciar quando a tarefa atual terminar.</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>Mover itens para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>Arquivos maiores que esse tamanho aparecem no Mapa de espaço.</translation>
     </message>
 </context>
 <context>

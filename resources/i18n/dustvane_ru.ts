@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 файл</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 файл(ов)</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>В раздел «%3» перемещено: %1 (%2)</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · пропущено (используются): %1</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -49,6 +33,22 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Это примерные результаты: на диске ничего не изменено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n файл (%1) перемещён в Корзину</numerusform>
+            <numerusform>%n файла (%1) перемещены в Корзину</numerusform>
+            <numerusform>%n файлов (%1) перемещено в Корзину</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n файл используется и пропущен</numerusform>
+            <numerusform> · %n файла используются и пропущены</numerusform>
+            <numerusform> · %n файлов используются и пропущены</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -296,10 +296,6 @@
         <translation>НЕОБРАТИМО</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>перемещаются в раздел «%1»</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>удаляются безвозвратно</translation>
     </message>
@@ -344,14 +340,6 @@
         <translation>Объекты удалены безвозвратно.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>Перемещено в «%1». Прежнее содержимое «%1» удалено безвозвратно.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>Перемещено в «%1». Всё ещё можно восстановить.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;Кэши запущенных приложений не тронуты:&lt;/b&gt; %1. Закройте их и повторите очистку, чтобы включить их.</translation>
     </message>
@@ -370,6 +358,18 @@
     <message>
         <source>For example: %1</source>
         <translation>Например: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>Перемещено в Корзину. Прежнее содержимое Корзины удалено безвозвратно.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>Перемещено в Корзину. Всё ещё можно восстановить.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>перемещаются в Корзину</translation>
     </message>
 </context>
 <context>
@@ -449,10 +449,6 @@
         <translation>Показать в %1</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>Переместить в %1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>Папка пользователя · больше %1</translation>
     </message>
@@ -468,10 +464,6 @@
         <source>No files match.</source>
         <translation>Нет подходящих файлов.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>Перемещение файлов в %1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
@@ -479,6 +471,14 @@
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файла</numerusform>
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файлов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в Корзину</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>Перемещение файлов в Корзину…</translation>
     </message>
 </context>
 <context>
@@ -757,14 +757,6 @@
         <translation>Включено безвозвратное удаление. Эти файлы нельзя будет восстановить.</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>Очистку объекта «%1» нельзя отменить. Всё остальное будет перемещено в «%1».</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Всё будет перемещено в «%1», так что потом это можно восстановить.</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>Очистить %1?</translation>
     </message>
@@ -799,6 +791,14 @@
     <message>
         <source>Quit</source>
         <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Очистку Корзины нельзя отменить. Всё остальное будет перемещено в Корзину.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Всё будет перемещено в Корзину, так что потом это можно восстановить.</translation>
     </message>
 </context>
 <context>
@@ -1013,20 +1013,12 @@
         <translation>Очистка</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>Перемещать объекты в папку «%1»</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>Рекомендуется. Выключите, чтобы удалять файлы безвозвратно.</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>Размер больших файлов</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Файлы больше этого размера попадают в раздел «Большие и старые файлы».</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1215,6 +1207,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane можно будет перезапустить после завершения текущей задачи.</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>Перемещать объекты в Корзину</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>Файлы больше этого размера попадают в раздел «Карта диска».</translation>
     </message>
 </context>
 <context>

@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 個檔案</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 個檔案</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>已將 %1（%2）移到%3</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 個使用中，已略過</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -47,6 +31,18 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>這些是範例結果：磁碟上的內容未做任何更改</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>已將 %n 個檔案（%1）移到垃圾桶</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n 個使用中，已略過</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -294,10 +290,6 @@
         <translation>無法復原</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>將移到%1</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>將被永久刪除</translation>
     </message>
@@ -342,14 +334,6 @@
         <translation>項目已永久刪除。</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>已移到%1。%1中原有的項目已永久刪除。</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>已移到%1。你仍可還原任何項目。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;已略過執行中 App 的快取：&lt;/b&gt;%1。請結束這些 App 並再次清理以納入它們。</translation>
     </message>
@@ -366,6 +350,18 @@
     <message>
         <source>For example: %1</source>
         <translation>例如：%1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>已移到垃圾桶。垃圾桶中原有的項目已永久刪除。</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>已移到垃圾桶。你仍可還原任何項目。</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>將移到垃圾桶</translation>
     </message>
 </context>
 <context>
@@ -445,10 +441,6 @@
         <translation>在%1中顯示</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>移到%1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>個人專屬檔案夾 · 大於 %1</translation>
     </message>
@@ -464,15 +456,19 @@
         <source>No files match.</source>
         <translation>沒有相符的檔案。</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>正在將檔案移到%1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 個檔案</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>正在將檔案移到垃圾桶⋯</translation>
     </message>
 </context>
 <context>
@@ -751,14 +747,6 @@
         <translation>已開啟永久刪除。這些檔案將無法復原。</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>清空%1後無法還原。其他所有內容都會移到%1。</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>所有內容都會移到%1，之後仍可復原。</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>清理 %1？</translation>
     </message>
@@ -793,6 +781,14 @@
     <message>
         <source>Quit</source>
         <translation>結束</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>清空垃圾桶後無法復原。其他所有內容都會移到垃圾桶。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>所有內容都會移到垃圾桶，之後仍可還原。</translation>
     </message>
 </context>
 <context>
@@ -1007,20 +1003,12 @@
         <translation>清理</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>將項目移到%1</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>建議開啟。關閉後將永久刪除檔案。</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>大型檔案大小</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>大於此大小的檔案會顯示在「大型與舊檔案」中。</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1209,6 +1197,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>目前的工作完成後 Dustvane 才能重新啟動。</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>將項目移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>大於此大小的檔案會顯示在「空間地圖」中。</translation>
     </message>
 </context>
 <context>
