@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Nothing left to clean. Rescan any time.</source>
-        <translation>Nada para limpar. Verifique novamente quando quiser.</translation>
+        <translation>Nada para limpar. Analise novamente quando quiser.</translation>
     </message>
     <message>
         <source>%1 items</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Some folders need Full Disk Access.</source>
-        <translation>Algumas pastas exigem acesso total ao disco.</translation>
+        <translation>Algumas pastas exigem Acesso Total ao Disco.</translation>
     </message>
     <message>
         <source>Some folders may need Full Disk Access.</source>
-        <translation>Algumas pastas podem exigir acesso total ao disco.</translation>
+        <translation>Algumas pastas podem exigir Acesso Total ao Disco.</translation>
     </message>
     <message>
         <source>Open System Settings</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Nothing scanned yet</source>
-        <translation>Nada verificado ainda</translation>
+        <translation>Nada analisado ainda</translation>
     </message>
     <message>
         <source>Find caches, temporary files and leftovers.</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Start Smart Scan</source>
-        <translation>Iniciar verificação inteligente</translation>
+        <translation>Iniciar Análise inteligente</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation>Verificando</translation>
+        <translation>Analisando</translation>
     </message>
     <message>
         <source>In progress</source>
@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>found</source>
-        <translation>encontrado</translation>
+        <translation>encontrados</translation>
     </message>
     <message>
         <source>Needs Full Disk Access</source>
-        <translation>Requer acesso total ao disco</translation>
+        <translation>Requer Acesso Total ao Disco</translation>
     </message>
     <message>
         <source>Needs administrator</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Verificar novamente</translation>
+        <translation>Analisar novamente</translation>
     </message>
     <message>
         <source>%1 can be cleaned</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>deleted permanently</source>
-        <translation>excluídos permanentemente</translation>
+        <translation>apagados permanentemente</translation>
     </message>
     <message>
         <source> · some need admin</source>
@@ -347,8 +347,8 @@
     <message numerus="yes">
         <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
         <translation>
-            <numerusform>&lt;b&gt;%Ln arquivo ignorado&lt;/b&gt; porque estava em uso ou protegido. Feche os apps que o usam e analise de novo para removê-lo.</numerusform>
-            <numerusform>&lt;b&gt;%Ln arquivos ignorados&lt;/b&gt; porque estavam em uso ou protegidos. Feche os apps que os usam e analise de novo para removê-los.</numerusform>
+            <numerusform>&lt;b&gt;%Ln arquivo ignorado&lt;/b&gt; porque estava em uso ou protegido. Feche os apps que o usam e analise novamente para removê-lo.</numerusform>
+            <numerusform>&lt;b&gt;%Ln arquivos ignorados&lt;/b&gt; porque estavam em uso ou protegidos. Feche os apps que os usam e analise novamente para removê-los.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Find large files</source>
-        <translation>Procurar arquivos grandes</translation>
+        <translation>Encontrar arquivos grandes</translation>
     </message>
     <message>
         <source>Large files</source>
@@ -480,7 +480,7 @@
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
-        <translation>“%1” está quase cheio. Execute a análise inteligente para liberar espaço.</translation>
+        <translation>“%1” está quase cheio. Execute a Análise inteligente para liberar espaço.</translation>
     </message>
     <message>
         <source>Dustvane was updated to version %1.</source>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>System Data</source>
-        <translation>Dados do sistema</translation>
+        <translation>Dados do Sistema</translation>
     </message>
     <message>
         <source>Window</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
-        <translation>A exclusão permanente está ativada. Estes arquivos não poderão ser recuperados.</translation>
+        <translation>Apagar permanentemente está ativado. Estes arquivos não poderão ser recuperados.</translation>
     </message>
     <message>
         <source>Clean %1?</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
-        <translation>O Dustvane pode ficar na bandeja do sistema quando você fecha a janela, e as verificações agendadas e os alertas de pouco espaço continuam funcionando. Você pode abri-lo de novo pelo ícone da bandeja.</translation>
+        <translation>O Dustvane pode ficar na bandeja do sistema quando você fecha a janela, e as análises agendadas e os alertas de pouco espaço continuam funcionando. Você pode abri-lo de novo pelo ícone da bandeja.</translation>
     </message>
     <message>
         <source>Remember my choice</source>
@@ -800,7 +800,7 @@
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>Verificado %1</translation>
+        <translation>Última análise: %1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation>Verificação inteligente</translation>
+        <translation>Análise inteligente</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Verificar novamente</translation>
+        <translation>Analisar novamente</translation>
     </message>
     <message>
         <source>See all</source>
@@ -844,7 +844,7 @@
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation>Verificação agendada</translation>
+        <translation>Análise agendada</translation>
     </message>
     <message>
         <source>free of %1</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
         <source>Scan</source>
-        <translation>Verificar</translation>
+        <translation>Analisar</translation>
     </message>
     <message>
         <source>%1 ready to clean</source>
@@ -888,11 +888,11 @@
     </message>
     <message>
         <source>Never scanned</source>
-        <translation>Nunca verificado</translation>
+        <translation>Nunca analisado</translation>
     </message>
     <message>
         <source>Last scan</source>
-        <translation>Última verificação</translation>
+        <translation>Última análise</translation>
     </message>
     <message>
         <source>Top recommendations</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>What Smart Scan looks at</source>
-        <translation>O que a verificação inteligente examina</translation>
+        <translation>O que a Análise inteligente examina</translation>
     </message>
 </context>
 <context>
@@ -981,7 +981,7 @@
     </message>
     <message>
         <source>Quit Dustvane</source>
-        <translation>Sair do Dustvane</translation>
+        <translation>Encerrar o Dustvane</translation>
     </message>
     <message>
         <source>System</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>Choose a folder to exclude</source>
-        <translation>Escolha uma pasta para excluir</translation>
+        <translation>Escolha uma pasta para ignorar</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>Abre o Dustvane em segundo plano para que as verificações agendadas possam ser executadas.</translation>
+        <translation>Abre o Dustvane em segundo plano para que as análises agendadas possam ser executadas.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -1041,11 +1041,11 @@
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation>Verificação agendada</translation>
+        <translation>Análise agendada</translation>
     </message>
     <message>
         <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
-        <translation>Verifica quando o Dustvane abre se a última verificação for mais antiga que isso. Nunca limpa sozinho.</translation>
+        <translation>Analisa quando o Dustvane abre se a última análise for mais antiga que isso. Nunca limpa sozinho.</translation>
     </message>
     <message>
         <source>Low space alerts</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>Ao fechar a janela, o Dustvane continua em execução ali, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+        <translation>Ao fechar a janela, o Dustvane continua em execução ali, e as análises agendadas e os alertas de pouco espaço continuam funcionando.</translation>
     </message>
     <message>
         <source>When closing the window</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>Na bandeja, o Dustvane continua em execução, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+        <translation>Na bandeja, o Dustvane continua em execução, e as análises agendadas e os alertas de pouco espaço continuam funcionando.</translation>
     </message>
     <message>
         <source>System default (%1)</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>Exclusions</source>
-        <translation>Exclusões</translation>
+        <translation>Exceções</translation>
     </message>
     <message>
         <source>Protected system locations</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>Permissions &amp; about</source>
-        <translation>Permissões e sobre</translation>
+        <translation>Permissões e informações</translation>
     </message>
     <message>
         <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
@@ -1232,7 +1232,7 @@
     </message>
     <message>
         <source>System Data</source>
-        <translation>Dados do sistema</translation>
+        <translation>Dados do Sistema</translation>
     </message>
     <message>
         <source>%1 available of %2</source>
@@ -1503,7 +1503,7 @@
     </message>
     <message>
         <source>Items matching your exclusions were left alone</source>
-        <translation>Os itens que correspondem às suas exclusões não foram alterados</translation>
+        <translation>Os itens que correspondem às suas exceções não foram alterados</translation>
     </message>
     <message>
         <source>Items open in an app were left alone</source>
@@ -1518,7 +1518,7 @@
     <name>SystemDataPage</name>
     <message>
         <source>Needs Full Disk Access</source>
-        <translation>Requer acesso total ao disco</translation>
+        <translation>Requer Acesso Total ao Disco</translation>
     </message>
     <message>
         <source>at least %1</source>
@@ -1542,7 +1542,7 @@
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Verificar novamente</translation>
+        <translation>Analisar novamente</translation>
     </message>
     <message>
         <source>See what&apos;s inside System Data</source>
@@ -1554,7 +1554,7 @@
     </message>
     <message>
         <source>Scan System Data</source>
-        <translation>Verificar Dados do Sistema</translation>
+        <translation>Analisar Dados do Sistema</translation>
     </message>
     <message>
         <source>Measuring System Data…</source>
@@ -1582,7 +1582,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
-        <translation>&lt;b&gt;Por que os Ajustes de Armazenamento mostram um número maior&lt;/b&gt;&lt;br&gt;O macOS calcula os Dados do Sistema como tudo o que sobra no disco depois de Apps, Documentos, Fotos e suas outras categorias. Esse resto também inclui coisas que nenhum app consegue medir: o índice do Spotlight, instantâneos APFS, espaço removível e arquivos do sistema restritos ao root. Sem acesso total ao disco, o Dustvane também não vê pastas protegidas, então seu total é menor que o informado pelo macOS.</translation>
+        <translation>&lt;b&gt;Por que os Ajustes de Armazenamento mostram um número maior&lt;/b&gt;&lt;br&gt;O macOS calcula os Dados do Sistema como tudo o que sobra no disco depois de Apps, Documentos, Fotos e suas outras categorias. Esse resto também inclui coisas que nenhum app consegue medir: o índice do Spotlight, instantâneos APFS, espaço purgável e arquivos do sistema restritos ao root. Sem Acesso Total ao Disco, o Dustvane também não vê pastas protegidas, então seu total é menor que o informado pelo macOS.</translation>
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
