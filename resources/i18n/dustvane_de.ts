@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>QuickLook cache</source>
-        <translation>QuickLook-Cache</translation>
+        <translation>Cache der Übersicht</translation>
     </message>
     <message>
         <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>QuickLook thumbnails</source>
-        <translation>QuickLook-Miniaturen</translation>
+        <translation>Miniaturen der Übersicht</translation>
     </message>
     <message>
         <source>Old installers</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Items you have already deleted. Emptying cannot be undone.</source>
-        <translation>Objekte, die du bereits gelöscht hast. Das Entleeren kann nicht widerrufen werden.</translation>
+        <translation>Objekte, die du bereits gelöscht hast. Das Leeren kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Safe</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Cleanup</source>
-        <translation>Bereinigen</translation>
+        <translation>Bereinigung</translation>
     </message>
     <message>
         <source>Nothing scanned yet</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Needs administrator</source>
-        <translation>Benötigt Administrator</translation>
+        <translation>Benötigt Administratorrechte</translation>
     </message>
     <message>
         <source>Select recommended</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>CANNOT BE UNDONE</source>
-        <translation>NICHT WIDERRUFBAR</translation>
+        <translation>NICHT RÜCKGÄNGIG ZU MACHEN</translation>
     </message>
     <message>
         <source>deleted permanently</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
-        <translation>&lt;b&gt;%1.&lt;/b&gt; Jede Datei hätte verwendet werden können, daher blieben alle, wo sie waren.</translation>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Jede Datei könnte in Verwendung gewesen sein, daher blieben alle, wo sie waren.</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
@@ -398,11 +398,11 @@
     <name>LargeFilesPage</name>
     <message>
         <source>Space Map</source>
-        <translation>Speicherkarte</translation>
+        <translation>Speicherbelegung</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Erneut suchen</translation>
+        <translation>Erneut scannen</translation>
     </message>
     <message>
         <source>Find what&apos;s taking up space</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Moving files to the Trash…</source>
-        <translation>Dateien werden in den Papierkorb gelegt…</translation>
+        <translation>Dateien werden in den Papierkorb gelegt …</translation>
     </message>
 </context>
 <context>
@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>Space Map</source>
-        <translation>Speicherkarte</translation>
+        <translation>Speicherbelegung</translation>
     </message>
     <message>
         <source>System Data</source>
@@ -618,11 +618,11 @@
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation>Vollbild beenden</translation>
+        <translation>Vollbildmodus beenden</translation>
     </message>
     <message>
         <source>Enter Full Screen</source>
-        <translation>Vollbild</translation>
+        <translation>Vollbildmodus aktivieren</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -641,7 +641,7 @@
     <name>Overlay</name>
     <message>
         <source>Undo</source>
-        <translation>Widerrufen</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
-        <translation>Dustvane kann nach dem Schließen des Fensters im Infobereich bleiben, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren. Über das Symbol im Infobereich öffnen Sie es wieder.</translation>
+        <translation>Dustvane kann nach dem Schließen des Fensters im Infobereich bleiben, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren. Über das Symbol im Infobereich öffnest du es wieder.</translation>
     </message>
     <message>
         <source>Remember my choice</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>You can change this in Settings.</source>
-        <translation>Sie können das in den Einstellungen ändern.</translation>
+        <translation>Du kannst das in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Keep in tray</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>free of %1</source>
-        <translation>frei von %1</translation>
+        <translation>von %1 frei</translation>
     </message>
     <message>
         <source>Review</source>
@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Space Map</source>
-        <translation>Speicherkarte</translation>
+        <translation>Speicherbelegung</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1327,7 +1327,7 @@
     </message>
     <message>
         <source>Clean in Cleanup</source>
-        <translation>In „Bereinigen“ bereinigen</translation>
+        <translation>Unter „Bereinigung“ bereinigen</translation>
     </message>
     <message>
         <source>Open Xcode</source>
@@ -1379,7 +1379,7 @@
     </message>
     <message>
         <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
-        <translation>Caches, die Apps in deinem Ordner „Library“ ablegen. Die sicheren kannst du unter „Bereinigen“ entfernen.</translation>
+        <translation>Caches, die Apps in deinem Ordner „Library“ ablegen. Die sicheren kannst du unter „Bereinigung“ entfernen.</translation>
     </message>
     <message>
         <source>Hidden folders in your home folder</source>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
-        <translation>in den Systemdaten gemessen · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; davon kannst du angehen</translation>
+        <translation>in den Systemdaten gemessen · bei &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; davon kannst du etwas tun</translation>
     </message>
     <message>
         <source>Working…</source>
