@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>QuickLook cache</source>
-        <translation>Кэш Quick Look</translation>
+        <translation>Кэш быстрого просмотра</translation>
     </message>
     <message>
         <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>QuickLook thumbnails</source>
-        <translation>Миниатюры Quick Look</translation>
+        <translation>Миниатюры быстрого просмотра</translation>
     </message>
     <message>
         <source>Old installers</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Повторить поиск</translation>
+        <translation>Сканировать снова</translation>
     </message>
     <message>
         <source>Find what&apos;s taking up space</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Large files</source>
-        <translation>Больших файлов</translation>
+        <translation>Найдено больших файлов</translation>
     </message>
     <message>
         <source>Largest so far</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Отменить</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Dustvane is up to date</source>
-        <translation>Dustvane обновлён</translation>
+        <translation>Установлена последняя версия Dustvane</translation>
     </message>
     <message>
         <source>Version %1 is the latest version.</source>
@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
-        <translation>После закрытия окна Dustvane может остаться в системном трее, и плановые проверки и предупреждения о нехватке места будут действовать. Открыть его снова можно значком в трее.</translation>
+        <translation>После закрытия окна Dustvane может остаться в системном трее, и сканирование по расписанию и предупреждения о нехватке места будут действовать. Открыть его снова можно значком в трее.</translation>
     </message>
     <message>
         <source>Remember my choice</source>
@@ -805,7 +805,7 @@
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>Проверено %1</translation>
+        <translation>Последнее сканирование: %1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1038,7 +1038,7 @@
     </message>
     <message>
         <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>Запускает Dustvane в фоне, чтобы выполнялись плановые проверки.</translation>
+        <translation>Запускает Dustvane в фоне, чтобы выполнялось сканирование по расписанию.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -1046,11 +1046,11 @@
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation>Плановая проверка</translation>
+        <translation>Сканирование по расписанию</translation>
     </message>
     <message>
         <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
-        <translation>Проверяет при запуске Dustvane, если последняя проверка старше этого срока. Никогда не очищает сам.</translation>
+        <translation>Сканирует при запуске Dustvane, если последнее сканирование старше этого срока. Никогда не очищает сам.</translation>
     </message>
     <message>
         <source>Low space alerts</source>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>После закрытия окна Dustvane продолжит работать там, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+        <translation>После закрытия окна Dustvane продолжит работать там, и сканирование по расписанию и предупреждения о нехватке места будут действовать.</translation>
     </message>
     <message>
         <source>When closing the window</source>
@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>В трее Dustvane продолжает работать, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+        <translation>В трее Dustvane продолжает работать, и сканирование по расписанию и предупреждения о нехватке места будут действовать.</translation>
     </message>
     <message>
         <source>System default (%1)</source>
@@ -1166,7 +1166,7 @@
     </message>
     <message>
         <source>Full Disk Access</source>
-        <translation>Доступ к диску</translation>
+        <translation>Полный доступ к диску</translation>
     </message>
     <message>
         <source>Needed to clean Safari&apos;s cache and the Trash.</source>
@@ -1591,7 +1591,7 @@
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
-        <translation>измерено в системных данных · с &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; можно что-то сделать</translation>
+        <translation>измерено в системных данных · из них &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; можно освободить</translation>
     </message>
     <message>
         <source>Working…</source>
