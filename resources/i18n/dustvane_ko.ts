@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
-        <translation>다운로드 폴더에 있는 디스크 이미지와 설치 패키지입니다. 아직 필요한 설치 프로그램이 있는지 확인하십시오.</translation>
+        <translation>다운로드 폴더에 있는 디스크 이미지와 설치 패키지입니다. 아직 필요한 설치 프로그램이 있는지 확인하세요.</translation>
     </message>
     <message>
         <source>Developer caches</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>Available before</source>
-        <translation>이전 사용 가능</translation>
+        <translation>정리 전 여유 공간</translation>
     </message>
     <message>
         <source>Available now</source>
-        <translation>현재 사용 가능</translation>
+        <translation>현재 여유 공간</translation>
     </message>
     <message>
         <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
@@ -344,7 +344,7 @@
     <message numerus="yes">
         <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
         <translation>
-            <numerusform>사용 중이거나 보호되어 있어 &lt;b&gt;파일 %Ln개를 건너뛰었습니다&lt;/b&gt;. 사용 중인 앱을 종료하고 다시 스캔하면 제거할 수 있습니다.</numerusform>
+            <numerusform>사용 중이거나 보호되어 있어 &lt;b&gt;파일 %Ln개를 건너뛰었습니다&lt;/b&gt;. 사용 중인 앱을 종료하고 다시 검사하면 제거할 수 있습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Unused</source>
-        <translation>사용 안 함</translation>
+        <translation>미사용</translation>
     </message>
     <message>
         <source>Search files</source>
@@ -475,7 +475,7 @@
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
-        <translation>‘%1’의 공간이 거의 가득 찼습니다. 스마트 스캔을 실행하여 공간을 확보하세요.</translation>
+        <translation>‘%1’의 공간이 거의 가득 찼습니다. 스마트 검사를 실행하여 공간을 확보하세요.</translation>
     </message>
     <message>
         <source>Dustvane was updated to version %1.</source>
@@ -517,11 +517,11 @@
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation>스마트 스캔</translation>
+        <translation>스마트 검사</translation>
     </message>
     <message>
         <source>Find Large Files</source>
-        <translation>대용량 파일 찾기</translation>
+        <translation>큰 파일 찾기</translation>
     </message>
     <message>
         <source>Close Window</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation>인터넷 연결을 확인한 후 다시 시도하십시오.</translation>
+        <translation>인터넷 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Downloading the update…</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
-        <translation>열리는 윈도우에서 Dustvane을 응용 프로그램으로 드래그하여 이 버전을 대치하십시오.</translation>
+        <translation>열리는 창에서 Dustvane을 응용 프로그램으로 드래그하여 이 버전을 교체하세요.</translation>
     </message>
     <message>
         <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
@@ -795,7 +795,7 @@
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>%1 검사함</translation>
+        <translation>마지막 검사: %1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1008,7 +1008,7 @@
     </message>
     <message>
         <source>Large file size</source>
-        <translation>대용량 파일 크기</translation>
+        <translation>큰 파일 크기</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>Used by the “Unused” filter.</source>
-        <translation>&apos;사용 안 함&apos; 필터에 사용됩니다.</translation>
+        <translation>‘미사용’ 필터에 사용됩니다.</translation>
     </message>
     <message>
         <source>Open at login</source>
@@ -1211,7 +1211,7 @@
     <name>Sidebar</name>
     <message>
         <source>Smart Scan</source>
-        <translation>스마트 스캔</translation>
+        <translation>스마트 검사</translation>
     </message>
     <message>
         <source>Cleanup</source>
@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>Clean in Cleanup</source>
-        <translation>정리에서 정리</translation>
+        <translation>정리 화면에서 정리</translation>
     </message>
     <message>
         <source>Open Xcode</source>
@@ -1342,7 +1342,7 @@
     </message>
     <message>
         <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
-        <translation>Finder에서 만든 기기 백업입니다. 더 최근 백업이나 iCloud 백업이 있으면 Finder(일반 → 백업 관리)에서 오래된 백업을 삭제하십시오.</translation>
+        <translation>Finder에서 만든 기기 백업입니다. 더 최근 백업이나 iCloud 백업이 있으면 Finder(일반 → 백업 관리)에서 오래된 백업을 삭제하세요.</translation>
     </message>
     <message>
         <source>Xcode device support</source>
@@ -1366,7 +1366,7 @@
     </message>
     <message>
         <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
-        <translation>Xcode가 다운로드한 iOS, watchOS 및 visionOS 시뮬레이터 런타임과 공유 캐시입니다. 사용하지 않는 런타임은 Xcode › 설정 › 구성 요소에서 제거하십시오.</translation>
+        <translation>Xcode가 다운로드한 iOS, watchOS 및 visionOS 시뮬레이터 런타임과 공유 캐시입니다. 사용하지 않는 런타임은 Xcode › 설정 › 구성 요소에서 제거하세요.</translation>
     </message>
     <message>
         <source>Your app caches</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
-        <translation>앱이 라이브러리 폴더에 보관하는 캐시입니다. 안전한 항목은 정리에서 정리할 수 있습니다.</translation>
+        <translation>앱이 라이브러리 폴더에 보관하는 캐시입니다. 안전한 항목은 정리 화면에서 정리할 수 있습니다.</translation>
     </message>
     <message>
         <source>Hidden folders in your home folder</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
-        <translation>개발자 도구와 앱이 .cache, .npm, .nvm 같은 숨겨진 폴더에 보관하는 캐시, 설정 및 설치 파일입니다. 캐시는 지워도 안전하지만 도구 설치 파일은 그대로 두십시오.</translation>
+        <translation>개발자 도구와 앱이 .cache, .npm, .nvm 같은 숨겨진 폴더에 보관하는 캐시, 설정 및 설치 파일입니다. 캐시는 지워도 안전하지만 도구 설치 파일은 그대로 두세요.</translation>
     </message>
     <message>
         <source>Xcode archives</source>
@@ -1390,7 +1390,7 @@
     </message>
     <message>
         <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
-        <translation>배포를 위해 아카이브한 빌드입니다. 충돌 보고서를 심볼화하는 데 필요할 수 있는 빌드는 보관하십시오.</translation>
+        <translation>배포를 위해 아카이브한 빌드입니다. 충돌 보고서를 심볼화하는 데 필요할 수 있는 빌드는 보관하세요.</translation>
     </message>
     <message>
         <source>Docker disk image</source>
@@ -1398,7 +1398,7 @@
     </message>
     <message>
         <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
-        <translation>Docker 이미지와 컨테이너를 담고 있는 가상 디스크입니다. “docker system prune” 또는 Docker Desktop 설정으로 크기를 줄이십시오.</translation>
+        <translation>Docker 이미지와 컨테이너를 담고 있는 가상 디스크입니다. ‘docker system prune’ 또는 Docker Desktop 설정으로 크기를 줄이세요.</translation>
     </message>
     <message>
         <source>Mail attachments</source>
@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
-        <translation>대화에 포함된 사진, 비디오 및 파일입니다. 대화의 일관성을 유지하려면 메시지(설정 → 일반 → 저장 공간)에서 큰 항목을 제거하십시오.</translation>
+        <translation>대화에 포함된 사진, 비디오 및 파일입니다. 대화의 일관성을 유지하려면 메시지(설정 → 일반 → 저장 공간)에서 큰 항목을 제거하세요.</translation>
     </message>
     <message>
         <source>System caches</source>
@@ -1470,7 +1470,7 @@
     </message>
     <message>
         <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
-        <translation>앱이 사용자를 위해 보관하는 설정, 데이터베이스 및 파일입니다. 앱의 데이터는 앱을 제거하거나 앱 내에서 삭제하십시오.</translation>
+        <translation>앱이 사용자를 위해 보관하는 설정, 데이터베이스 및 파일입니다. 앱의 데이터는 앱을 제거하거나 앱 내에서 삭제하세요.</translation>
     </message>
     <message>
         <source>1 snapshot</source>
@@ -1635,11 +1635,11 @@
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation>스마트 스캔</translation>
+        <translation>스마트 검사</translation>
     </message>
     <message>
         <source>Find Large Files</source>
-        <translation>대용량 파일 찾기</translation>
+        <translation>큰 파일 찾기</translation>
     </message>
     <message>
         <source>%1 · %2 free</source>
