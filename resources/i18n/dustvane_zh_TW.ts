@@ -25,7 +25,7 @@
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
-            <numerusform>已復原 %Ln 個檔案</numerusform>
+            <numerusform>已還原 %Ln 個檔案</numerusform>
         </translation>
     </message>
     <message>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Items you have already deleted. Emptying cannot be undone.</source>
-        <translation>你已刪除的項目。清空後無法還原。</translation>
+        <translation>你已刪除的項目。清空後無法復原。</translation>
     </message>
     <message>
         <source>Safe</source>
@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>These files need administrator rights.</source>
-        <translation>這些檔案需要管理員權限。</translation>
+        <translation>這些檔案需要管理者權限。</translation>
     </message>
     <message>
         <source>Some folders need administrator rights.</source>
-        <translation>部分檔案夾需要管理員權限。</translation>
+        <translation>部分檔案夾需要管理者權限。</translation>
     </message>
     <message>
         <source>%1 is open. Quit it to include its cache.</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Needs administrator</source>
-        <translation>需要管理員權限</translation>
+        <translation>需要管理者權限</translation>
     </message>
     <message>
         <source>Select recommended</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source> · some need admin</source>
-        <translation> · 部分需要管理員權限</translation>
+        <translation> · 部分需要管理者權限</translation>
     </message>
     <message>
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
-        <translation>&lt;b&gt;部分檔案需要管理員權限。&lt;/b&gt;請以管理員身分重新啟動 Dustvane 並再次清理以移除它們。</translation>
+        <translation>&lt;b&gt;部分檔案需要管理者權限。&lt;/b&gt;請以管理者身分重新啟動 Dustvane 並再次清理以移除它們。</translation>
     </message>
     <message>
         <source>View log</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Looking for large files…</source>
-        <translation>正在尋找大型檔案…</translation>
+        <translation>正在尋找大型檔案⋯</translation>
     </message>
     <message>
         <source>All</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Open Log Folder</source>
-        <translation>打開記錄檔資料夾</translation>
+        <translation>打開記錄檔檔案夾</translation>
     </message>
     <message>
         <source>Show Sidebar</source>
@@ -636,7 +636,7 @@
     <name>Overlay</name>
     <message>
         <source>Undo</source>
-        <translation>還原</translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -795,7 +795,7 @@
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>%1掃描</translation>
+        <translation>上次掃描：%1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1164,11 +1164,11 @@
     </message>
     <message>
         <source>Administrator access</source>
-        <translation>系統管理員權限</translation>
+        <translation>管理者權限</translation>
     </message>
     <message>
         <source>Dustvane is running as administrator and can clean Windows Update files.</source>
-        <translation>Dustvane 正以系統管理員身分執行，可以清理 Windows Update 檔案。</translation>
+        <translation>Dustvane 正以管理者身分執行，可以清理 Windows Update 檔案。</translation>
     </message>
     <message>
         <source>Granted</source>
@@ -1176,7 +1176,7 @@
     </message>
     <message>
         <source>Restart as admin</source>
-        <translation>以系統管理員身分重新啟動</translation>
+        <translation>以管理者身分重新啟動</translation>
     </message>
     <message>
         <source>Only needed to clean Windows Update leftovers.</source>
@@ -1494,7 +1494,7 @@
     </message>
     <message>
         <source>%1 leads to another folder and was left alone</source>
-        <translation>%1 指向另一個資料夾，已保持不動</translation>
+        <translation>%1 指向另一個檔案夾，已保持不動</translation>
     </message>
     <message>
         <source>Items matching your exclusions were left alone</source>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>Measuring System Data…</source>
-        <translation>正在測量系統資料…</translation>
+        <translation>正在測量系統資料⋯</translation>
     </message>
     <message>
         <source>No access</source>
@@ -1585,11 +1585,11 @@
     </message>
     <message>
         <source>Working…</source>
-        <translation>正在處理…</translation>
+        <translation>正在處理⋯</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation>正在更新…</translation>
+        <translation>正在更新⋯</translation>
     </message>
     <message>
         <source>Largest: %1</source>
