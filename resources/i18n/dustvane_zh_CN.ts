@@ -795,7 +795,7 @@
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>%1扫描</translation>
+        <translation>上次扫描：%1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -839,7 +839,7 @@
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation>定时扫描</translation>
+        <translation>定期扫描</translation>
     </message>
     <message>
         <source>free of %1</source>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>Permissions &amp; about</source>
-        <translation>权限与关于</translation>
+        <translation>权限与软件信息</translation>
     </message>
     <message>
         <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
@@ -1525,7 +1525,7 @@
     </message>
     <message>
         <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
-        <translation>iOS 运行时已不再安装的模拟器设备将被删除，连同其中的 App 和数据。</translation>
+        <translation>iOS 运行时已不再安装的模拟器设备将被删除，连同其中的应用和数据。</translation>
     </message>
     <message>
         <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
@@ -1577,7 +1577,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
-        <translation>&lt;b&gt;为什么“储存空间”设置显示的数字更大&lt;/b&gt;&lt;br&gt;macOS 把“系统数据”算作磁盘上除 App、文稿、照片及其他类别之外剩下的全部空间。这部分余量还包括任何 App 都无法测量的内容：聚焦索引、APFS 快照、可清除空间以及仅 root 可访问的系统文件。没有完全磁盘访问权限时，Dustvane 也看不到受保护的文件夹，因此它的总数低于 macOS 报告的数字。</translation>
+        <translation>&lt;b&gt;为什么“储存空间”设置显示的数字更大&lt;/b&gt;&lt;br&gt;macOS 把“系统数据”算作磁盘上除应用、文稿、照片及其他类别之外剩下的全部空间。这部分余量还包括任何应用都无法测量的内容：聚焦索引、APFS 快照、可清除空间以及仅 root 可访问的系统文件。没有完全磁盘访问权限时，Dustvane 也看不到受保护的文件夹，因此它的总数低于 macOS 报告的数字。</translation>
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
