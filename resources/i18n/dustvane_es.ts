@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>found</source>
-        <translation>encontrado</translation>
+        <translation>encontrados</translation>
     </message>
     <message>
         <source>Needs Full Disk Access</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Files bigger than this appear in Space Map.</source>
-        <translation>Los archivos que superen este tamaño aparecen en Mapa de espacio.</translation>
+        <translation>Los archivos que superen este tamaño aparecen en el Mapa de espacio.</translation>
     </message>
 </context>
 <context>
@@ -1275,11 +1275,11 @@
     </message>
     <message>
         <source>Moved %1 to the Trash</source>
-        <translation>Se ha movido %1 a la papelera</translation>
+        <translation>Se ha movido %1 a la Papelera</translation>
     </message>
     <message>
         <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
-        <translation>Se ha movido %1 a la papelera; %2 no se ha podido mover</translation>
+        <translation>Se ha movido %1 a la Papelera; %2 no se ha podido mover</translation>
     </message>
     <message>
         <source>There are no local snapshots to remove</source>
@@ -1315,7 +1315,7 @@
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation>Trasladar a la papelera</translation>
+        <translation>Mover a la Papelera</translation>
     </message>
     <message>
         <source>Remove snapshots</source>
