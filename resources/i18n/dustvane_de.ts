@@ -1295,7 +1295,7 @@
     </message>
     <message>
         <source>Simulator cleanup failed: %1</source>
-        <translation>Bereinigen des Simulators fehlgeschlagen: %1</translation>
+        <translation>Bereinigung des Simulators fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Deleted 1 unavailable simulator device</source>

@@ -1295,7 +1295,7 @@
     </message>
     <message>
         <source>Simulator cleanup failed: %1</source>
-        <translation>Error al limpiar el simulador: %1</translation>
+        <translation>Error en la limpieza del simulador: %1</translation>
     </message>
     <message>
         <source>Deleted 1 unavailable simulator device</source>

@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>Simulator cleanup failed: %1</source>
-        <translation>Не удалось очистить симулятор: %1</translation>
+        <translation>Не удалось выполнить очистку симулятора: %1</translation>
     </message>
     <message>
         <source>Deleted 1 unavailable simulator device</source>
