@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Items you have already deleted. Emptying cannot be undone.</source>
-        <translation>이미 삭제한 항목입니다. 비우면 실행 취소할 수 없습니다.</translation>
+        <translation>이미 삭제한 항목입니다. 비우면 되돌릴 수 없습니다.</translation>
     </message>
     <message>
         <source>Safe</source>

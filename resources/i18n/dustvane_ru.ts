@@ -149,7 +149,7 @@
     <name>CleanupPage</name>
     <message>
         <source>%1 is running</source>
-        <translation>%1 запущено</translation>
+        <translation>Запущено приложение %1</translation>
     </message>
     <message>
         <source>Nothing left to clean. Rescan any time.</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>%1 is open. Quit it to include its cache.</source>
-        <translation>%1 открыто. Завершите его, чтобы включить его кэш.</translation>
+        <translation>Приложение %1 открыто. Завершите его, чтобы включить его кэш.</translation>
     </message>
     <message>
         <source>%1 are open. Quit them to include their caches.</source>
-        <translation>%1 открыты. Завершите их, чтобы включить их кэши.</translation>
+        <translation>Открыты приложения %1. Завершите их, чтобы включить их кэши.</translation>
     </message>
     <message>
         <source>Largest items</source>
@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>Keep Dustvane running?</source>
-        <translation>Оставить Dustvane работать?</translation>
+        <translation>Оставить Dustvane запущенным?</translation>
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>No access</source>
-        <translation>Закрыто</translation>
+        <translation>Нет доступа</translation>
     </message>
     <message>
         <source>measured</source>
