@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Available before</source>
-        <translation>以前の空き容量</translation>
+        <translation>クリーンアップ前の空き容量</translation>
     </message>
     <message>
         <source>Available now</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>Moved to the Trash. You can still restore anything.</source>
-        <translation>ゴミ箱に移動しました。どれでもまだ元に戻せます。</translation>
+        <translation>ゴミ箱に移動しました。まだすべて復元できます。</translation>
     </message>
     <message>
         <source>moved to the Trash</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>Everything will be moved to the Trash, so you can restore it later.</source>
-        <translation>すべてゴミ箱に移動するので、あとで元に戻せます。</translation>
+        <translation>すべてゴミ箱に移動するので、あとで復元できます。</translation>
     </message>
 </context>
 <context>

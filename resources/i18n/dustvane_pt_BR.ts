@@ -1562,7 +1562,7 @@
     </message>
     <message>
         <source>No access</source>
-        <translation>Bloqueado</translation>
+        <translation>Sem acesso</translation>
     </message>
     <message>
         <source>measured</source>
@@ -1590,7 +1590,7 @@
     </message>
     <message>
         <source>Working…</source>
-        <translation>Trabalhando…</translation>
+        <translation>Processando…</translation>
     </message>
     <message>
         <source>Updating…</source>
