@@ -64,7 +64,7 @@ class Scanner : public QObject
 
 public:
     explicit Scanner(QObject *parent = nullptr);
-    // Cancels a running scan and waits for its task to end.
+    // Cancels a running scan and waits for its task, which waits for its measurers, to end.
     ~Scanner() override;
 
     // Starts a scan with a copy of the exclusion patterns. Does nothing at all while a scan runs.
