@@ -398,10 +398,11 @@ void Sidebar::refreshBadge()
 void Sidebar::setCollapsed(bool collapsed, bool animate)
 {
     m_collapsed = collapsed;
-    // Rewriting the value the store holds would only cost a file write.
+    // Only a real change is written: rewriting the value the store holds (or, absent, its default) would cost a
+    // file write, and at start it would rewrite a store that a newer version of the program wrote.
     QSettings settings;
     const QString key = QLatin1String(kCollapsedKey);
-    if (!settings.contains(key) || settings.value(key).toBool() != collapsed)
+    if (settings.value(key, false).toBool() != collapsed)
         settings.setValue(key, collapsed);
     emit collapsedChanged(collapsed);
     m_toggle->setToolTip(collapsed ? QCoreApplication::translate("Sidebar", "Expand sidebar")
