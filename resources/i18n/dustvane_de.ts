@@ -488,6 +488,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane wurde auf Version %1 aktualisiert.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane läuft bereits, reagiert aber nicht. Beende es und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Dustvane kann nicht starten: Die Prüfung, die einen doppelten Start verhindert, konnte nicht eingerichtet werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

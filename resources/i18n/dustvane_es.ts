@@ -488,6 +488,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane se ha actualizado a la versión %1.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane ya se está ejecutando, pero no responde. Ciérralo e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Dustvane no puede iniciarse: no se pudo preparar la comprobación que evita que se ejecute dos veces.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -488,6 +488,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>O Dustvane foi atualizado para a versão %1.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>O Dustvane já está em execução, mas não responde. Encerre-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Não é possível iniciar o Dustvane: não foi possível configurar a verificação que impede que ele seja executado duas vezes.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -491,6 +491,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane обновлён до версии %1.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane уже запущен, но не отвечает. Завершите его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Не удаётся запустить Dustvane: не удалось настроить проверку, которая не даёт ему запуститься дважды.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -485,6 +485,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane 已更新至版本 %1。</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane 已在執行中，但沒有回應。請結束它後再試一次。</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Dustvane 無法啟動：無法設定防止其重複執行的檢查。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
