@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace fmt {
 namespace {
 
@@ -120,6 +122,52 @@ QString shortPath(const QString &path)
     const bool inside = native.size() > prefix && native.at(prefix) == QDir::separator()
                         && native.startsWith(home.left(prefix), Qt::CaseInsensitive);
     return inside ? QStringLiteral("~") + native.mid(prefix) : native;
+}
+
+QString oneLine(const QString &text)
+{
+    const auto breaksTheLine = [](char16_t c) {
+        return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029
+               || QChar(c).category() == QChar::Other_Control;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return breaksTheLine(c.unicode()); }))
+        return text;
+    QString shown = text;
+    for (QChar &c : shown) {
+        const char16_t code = c.unicode();
+        if (!breaksTheLine(code))
+            continue;
+        if (code < 0x20)
+            c = QChar(char16_t(0x2400 + code)); // Control Pictures: "␀" to "␟"
+        else if (code == 0x7F)
+            c = QChar(char16_t(0x2421)); // "␡"
+        else
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return shown;
+}
+
+QString isolated(const QString &text)
+{
+    const bool rightToLeft = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
+    });
+    return rightToLeft ? QChar(char16_t(0x2068)) + text + QChar(char16_t(0x2069)) : text;
+}
+
+QString displayName(const QString &name)
+{
+    return isolated(oneLine(name));
+}
+
+QString displayNames(const QStringList &names)
+{
+    QStringList shown;
+    shown.reserve(names.size());
+    for (const QString &name : names)
+        shown.append(displayName(name));
+    return shown.join(QStringLiteral(", "));
 }
 
 } // namespace fmt

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace fmt {
 
@@ -39,5 +40,25 @@ QString age(const QDateTime &moment, const QDate &today);
 // `path` with native separators and the home folder written as "~". Only the home folder itself or a path inside it
 // is shortened; a sibling whose name merely begins with the home folder's name keeps its full form.
 QString shortPath(const QString &path);
+
+// `text` on one line, with every character that would break the line or reorder the text around it shown as a
+// visible mark: a control character of C0 or DEL as its Control Pictures symbol (a line break as "␊", a tab as "␉"),
+// any other control character, a line or paragraph separator and a bidirectional embedding, override or isolate
+// (U+202A to U+202E, U+2066 to U+2069) as U+FFFD. Everything else is kept as it is, right-to-left letters included.
+QString oneLine(const QString &text);
+
+// `text` between a first-strong isolate (U+2068) and its end (U+2069) when it holds right-to-left text (a letter of
+// a right-to-left script or an Arabic digit), so that its direction neither takes nor gives direction to the text
+// around it; otherwise `text` as it is, since in a left-to-right text (every language of the program) nothing of it
+// can be reordered. `text` must hold no isolate or embedding of its own (oneLine() marks them).
+QString isolated(const QString &text);
+
+// A name from the disk (a file, folder, app or volume name, or a path) for a text on screen: isolated(oneLine(name)).
+// (A right-to-left override or embedding is marked, so it takes nothing after the name along: it can't end where
+// the name ends.)
+// Plain text; escape it (QString::toHtmlEscaped) for rich text.
+QString displayName(const QString &name);
+// displayName() of each name, joined by ", ".
+QString displayNames(const QStringList &names);
 
 } // namespace fmt

@@ -235,7 +235,8 @@ void DriveCard::paintEvent(QPaintEvent *)
     p.setFont(nameFont);
     p.setPen(t->text);
     p.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(nameFont).elidedText(volume.name, Qt::ElideRight, int(nameRect.width())));
+               QFontMetrics(nameFont).elidedText(fmt::displayName(volume.name), Qt::ElideRight,
+                                                          int(nameRect.width())));
     const QRectF freeRect(tx, y + 18, w - tx - 10, 18);
     const QFont freeFont = t->mono(11, 400);
     p.setFont(freeFont);
