@@ -1,7 +1,8 @@
 #pragma once
 
 // Short display texts for the engine's numbers: sizes in decimal units, grouped counts, elapsed times, ages and paths
-// shortened to the home folder. Numbers are written by the default QLocale; words are translated in context "fmt".
+// shortened to the home folder; and names from the disk made safe to show inside other text (one line, isolated).
+// Numbers are written by the default QLocale; words are translated in context "fmt".
 // Stateless; bytes() is also called from the cleanup worker's thread, the others from the GUI thread.
 
 #include <QDate>

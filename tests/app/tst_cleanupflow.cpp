@@ -348,6 +348,33 @@ private slots:
         QVERIFY(waitFor([&] { return state.phase == AppState::Done; }));
     }
 
+    // A confirmation left open while a cleanup started behind it refuses its Clean with the same word.
+    void confirmationOpenWhileACleanupStartsRefuses()
+    {
+        Flow flow;
+        QVERIFY(flow.build());
+        QVERIFY(flow.scan());
+        AppState &state = *flow.state;
+        const QString tools = testenv::freshFolder(QStringLiteral("tools"));
+        QVERIFY(testenv::writeScript(tools + QStringLiteral("/ps"), "sleep 2\n"));
+        QVERIFY(testenv::writeScript(tools + QStringLiteral("/lsof"), "exit 0\n"));
+        testenv::ToolGuard guard(tools);
+
+        QVERIFY(flow.openConfirmation());
+        QPointer<ui::ConfirmCleanDialog> dialog = flow.dialog();
+        state.clean();
+        QVERIFY(state.cleaner->isRunning());
+        state.setPhase(AppState::Results);
+        QVERIFY(dialog);
+        QSignalSpy phases(&state, &AppState::phaseChanged);
+        clickCentre(dialog->findChild<ui::Button *>(QStringLiteral("confirmButton")));
+        QVERIFY(flow.window->toast()->isVisible());
+        QCOMPARE(flow.window->toast()->label->text(),
+                 QStringLiteral("A cleanup is already running. Clean again once its report is shown."));
+        QVERIFY(phases.isEmpty());
+        QVERIFY(waitFor([&] { return state.phase == AppState::Done; }));
+    }
+
     // The overview's tiles open the Cleanup page on their category; "See all" opens it as it was.
     void overviewLeadsToTheCleanupPage()
     {
