@@ -134,14 +134,7 @@ QString oneLine(const QString &text)
         return text;
     QString shown = text;
     for (QChar &c : shown) {
-        const char16_t code = c.unicode();
-        if (!breaksTheLine(code))
-            continue;
-        if (code < 0x20)
-            c = QChar(char16_t(0x2400 + code)); // Control Pictures: "␀" to "␟"
-        else if (code == 0x7F)
-            c = QChar(char16_t(0x2421)); // "␡"
-        else
+        if (breaksTheLine(c.unicode()))
             c = QChar(QChar::ReplacementCharacter);
     }
     return shown;

@@ -42,10 +42,11 @@ QString age(const QDateTime &moment, const QDate &today);
 // is shortened; a sibling whose name merely begins with the home folder's name keeps its full form.
 QString shortPath(const QString &path);
 
-// `text` on one line, with every character that would break the line or reorder the text around it shown as a
-// visible mark: a control character of C0 or DEL as its Control Pictures symbol (a line break as "␊", a tab as "␉"),
-// any other control character, a line or paragraph separator and a bidirectional embedding, override or isolate
-// (U+202A to U+202E, U+2066 to U+2069) as U+FFFD. Everything else is kept as it is, right-to-left letters included.
+// `text` on one line, with every character that would break the line or reorder the text around it shown as the
+// replacement mark U+FFFD ("�"): control characters (line breaks and tabs among them), line and paragraph separators
+// and the bidirectional embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069). Everything else is
+// kept as it is, right-to-left letters included. (The mark is one every system font draws; the Control Pictures
+// symbols of U+2400 are missing from many.)
 QString oneLine(const QString &text);
 
 // `text` between a first-strong isolate (U+2068) and its end (U+2069) when it holds right-to-left text (a letter of

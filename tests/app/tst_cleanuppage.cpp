@@ -460,7 +460,8 @@ private slots:
         QTest::newRow("a sample with a line break and an override")
             << qint64(1) << QStringList{QString::fromUtf16(u"/h/two\nlines/invoice\u202Egpj.exe")} << QStringList()
             << QString() << false
-            << one + QString::fromUtf16(u" For example: /h/two\u240Alines/invoice") + mark + QStringLiteral("gpj.exe");
+            << one + QStringLiteral(" For example: /h/two") + mark + QStringLiteral("lines/invoice") + mark
+                   + QStringLiteral("gpj.exe");
         QTest::newRow("running apps with an override and right-to-left letters")
             << qint64(0) << QStringList()
             << QStringList{QString::fromUtf16(u"Edit\u202Eor"), QString::fromUtf16(u"\u05E2\u05D5\u05E8\u05DA")}

@@ -179,9 +179,9 @@ private slots:
         const QString mark = QString(QChar::ReplacementCharacter);
         QTest::newRow("plain") << "report.pdf" << "report.pdf";
         QTest::newRow("empty") << "" << "";
-        QTest::newRow("line break") << "two\nlines" << QString::fromUtf8("two\u240Alines");
-        QTest::newRow("carriage return and tab") << "a\r\tb" << QString::fromUtf8("a\u240D\u2409b");
-        QTest::newRow("nul and delete") << QString::fromUtf16(u"a\u0000b\u007F", 4) << QString::fromUtf8("a\u2400b\u2421");
+        QTest::newRow("line break") << "two\nlines" << "two" + mark + "lines";
+        QTest::newRow("carriage return and tab") << "a\r\tb" << "a" + mark + mark + "b";
+        QTest::newRow("nul and delete") << QString::fromUtf16(u"a\u0000b\u007F", 4) << "a" + mark + "b" + mark;
         QTest::newRow("next line, a C1 control") << QString::fromUtf16(u"a\u0085b") << "a" + mark + "b";
         QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"a\u2028b\u2029c")
                                                        << "a" + mark + "b" + mark + "c";
