@@ -140,18 +140,26 @@ QString oneLine(const QString &text)
     return shown;
 }
 
-QString isolated(const QString &text)
+QString isolated(const QString &text, Isolate how)
 {
     const bool rightToLeft = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
         const QChar::Direction direction = c.direction();
         return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
     });
-    return rightToLeft ? QChar(char16_t(0x2068)) + text + QChar(char16_t(0x2069)) : text;
+    if (!rightToLeft)
+        return text;
+    const QChar start(char16_t(how == Isolate::FirstStrong ? 0x2068 : 0x2066));
+    return start + text + QChar(char16_t(0x2069));
 }
 
 QString displayName(const QString &name)
 {
     return isolated(oneLine(name));
+}
+
+QString displayPath(const QString &path)
+{
+    return isolated(oneLine(path), Isolate::LeftToRight);
 }
 
 QString displayNames(const QStringList &names)

@@ -49,17 +49,23 @@ QString shortPath(const QString &path);
 // symbols of U+2400 are missing from many.)
 QString oneLine(const QString &text);
 
-// `text` between a first-strong isolate (U+2068) and its end (U+2069) when it holds right-to-left text (a letter of
-// a right-to-left script or an Arabic digit), so that its direction neither takes nor gives direction to the text
-// around it; otherwise `text` as it is, since in a left-to-right text (every language of the program) nothing of it
-// can be reordered. `text` must hold no isolate or embedding of its own (oneLine() marks them).
-QString isolated(const QString &text);
+// How an isolate lays out its text: in the direction of its first letter (a name), or left to right whatever its
+// letters (a path, which reads folder by folder from the left in the program's left-to-right languages).
+enum class Isolate { FirstStrong, LeftToRight };
 
-// A name from the disk (a file, folder, app or volume name, or a path) for a text on screen: isolated(oneLine(name)).
-// (A right-to-left override or embedding is marked, so it takes nothing after the name along: it can't end where
-// the name ends.)
-// Plain text; escape it (QString::toHtmlEscaped) for rich text.
+// `text` between an isolate's start (U+2068 first strong, U+2066 left to right) and its end (U+2069) when it holds
+// right-to-left text (a letter of a right-to-left script or an Arabic digit), so that its direction neither takes
+// nor gives direction to the text around it; otherwise `text` as it is, since in a left-to-right text (every
+// language of the program) nothing of it can be reordered. `text` must hold no isolate or embedding of its own
+// (oneLine() marks them).
+QString isolated(const QString &text, Isolate how = Isolate::FirstStrong);
+
+// A name from the disk (a file, folder, app or volume name) for a text on screen: isolated(oneLine(name)). A
+// right-to-left override or embedding in it is marked, so it takes nothing after the name along. Plain text; escape
+// it (QString::toHtmlEscaped) for rich text.
 QString displayName(const QString &name);
+// A path for a text on screen: isolated(oneLine(path), Isolate::LeftToRight).
+QString displayPath(const QString &path);
 // displayName() of each name, joined by ", ".
 QString displayNames(const QStringList &names);
 

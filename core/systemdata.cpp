@@ -114,14 +114,14 @@ QString reviewInFinder(const SystemDataItem &item, bool *ok)
     if (item.id == QLatin1String("hidden") && !item.detail.isEmpty())
         target = homeRelative(item.detail.section(QLatin1String(", "), 0, 0));
     *ok = platform::openPath(target);
-    return *ok ? QString() : QCoreApplication::translate("SystemData", "Couldn't open %1").arg(fmt::displayName(target));
+    return *ok ? QString() : QCoreApplication::translate("SystemData", "Couldn't open %1").arg(fmt::displayPath(target));
 }
 
 // Why a row folder that is a link was left alone: where it leads is either protected or simply elsewhere.
 QString linkedFolderReason(const QString &folder)
 {
     const QString target = QFileInfo(folder).canonicalFilePath();
-    const QString shown = fmt::displayName(QDir::toNativeSeparators(folder));
+    const QString shown = fmt::displayPath(QDir::toNativeSeparators(folder));
     if (!target.isEmpty() && safety::isProtected(target))
         return QCoreApplication::translate("SystemData", "%1 leads to a protected location and was left alone")
             .arg(shown);

@@ -61,7 +61,7 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
     QVBoxLayout *texts = vbox(1);
     auto *name = new ElidedLabel(fmt::displayName(item.name));
     name->setStyleSheet(QStringLiteral("font-weight: 500;"));
-    name->setToolTip(plainToolTip(fmt::displayName(QDir::toNativeSeparators(item.path))));
+    name->setToolTip(plainToolTip(fmt::displayPath(QDir::toNativeSeparators(item.path))));
     texts->addWidget(name);
     ElidedLabel *where = nullptr;
     if (!item.owner.isEmpty()) {
@@ -69,7 +69,7 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
                                  "warn");
         where->setStyleSheet(QStringLiteral("font-size: 11px;"));
     } else {
-        where = new ElidedLabel(fmt::displayName(fmt::shortPath(QFileInfo(item.path).path())), "mono");
+        where = new ElidedLabel(fmt::displayPath(fmt::shortPath(QFileInfo(item.path).path())), "mono");
         where->setStyleSheet(QStringLiteral("font-size: 10px;"));
     }
     texts->addWidget(where);

@@ -112,7 +112,8 @@ void CleanupPage::showCleanProgress(qlonglong done, qlonglong total, const QStri
     ring->setText(fmt::bytes(done), QCoreApplication::translate("CleanupPage", "of %1").arg(fmt::bytes(total)));
     if (!path.isEmpty())
         cleaningPath->setText(
-            fmt::isolated(cleaningPath->fontMetrics().elidedText(fmt::oneLine(path), Qt::ElideMiddle, 640)));
+            fmt::isolated(cleaningPath->fontMetrics().elidedText(fmt::oneLine(path), Qt::ElideMiddle, 640),
+                          fmt::Isolate::LeftToRight));
 }
 
 QWidget *CleanupPage::buildDone()
@@ -261,7 +262,7 @@ QString CleanupPage::skippedNoteText() const
             if (!sample.isEmpty())
                 text += QLatin1Char(' ')
                         + QCoreApplication::translate("CleanupPage", "For example: %1")
-                              .arg(fmt::isolated(sample).toHtmlEscaped());
+                              .arg(fmt::isolated(sample, fmt::Isolate::LeftToRight).toHtmlEscaped());
         }
         lines.append(text);
     }

@@ -58,7 +58,7 @@ void paintName(QPainter *p, const QRect &r, const LargeFile &file)
     p->setFont(folderFont);
     p->setPen(t->text3);
     p->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
-                QFontMetrics(folderFont).elidedText(fmt::displayName(fmt::shortPath(file.folder)), Qt::ElideMiddle,
+                QFontMetrics(folderFont).elidedText(fmt::displayPath(fmt::shortPath(file.folder)), Qt::ElideMiddle,
                                                           text.width()));
 }
 

@@ -338,7 +338,7 @@ void LargeFilesPage::showLargest(const QList<LargeFile> &list)
         QVBoxLayout *text = vbox(1);
         auto *name = new ElidedLabel(fmt::displayName(file.name));
         name->setStyleSheet(QStringLiteral("font-weight: 500;"));
-        auto *folder = new ElidedLabel(fmt::displayName(fmt::shortPath(file.folder)), "mono");
+        auto *folder = new ElidedLabel(fmt::displayPath(fmt::shortPath(file.folder)), "mono");
         folder->setStyleSheet(QStringLiteral("font-size: 10px;"));
         text->addWidget(name);
         text->addWidget(folder);

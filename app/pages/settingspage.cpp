@@ -486,7 +486,7 @@ void SettingsPage::rebuildExclusions()
         QHBoxLayout *box = hbox(6, QMargins(10, 3, 4, 3));
         card->setLayout(box);
         // A long path is cut with an ellipsis; its tool tip holds it whole.
-        auto *text = new ElidedLabel(fmt::displayName(entry), "mono");
+        auto *text = new ElidedLabel(fmt::displayPath(entry), "mono");
         text->setStyleSheet(QStringLiteral("color: palette(text); font-size: 12px;"));
         box->addWidget(text, 1);
         auto *remove = new Button(QString(), "ghost", QStringLiteral("x"));

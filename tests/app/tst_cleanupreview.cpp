@@ -424,7 +424,7 @@ private slots:
         }
         QVERIFY2(texts.contains(fmt::oneLine(broken)), qPrintable(texts.join(QLatin1Char('|'))));
         QVERIFY(texts.contains(fmt::oneLine(spoofed)));
-        QVERIFY(texts.contains(fmt::displayName(fmt::shortPath(folder))));
+        QVERIFY(texts.contains(fmt::displayPath(fmt::shortPath(folder))));
         QVERIFY(texts.contains(QStringLiteral("%1 is running").arg(fmt::displayName(hebrew))));
         QCOMPARE(heights.size(), 3);
         QCOMPARE(heights.count(heights.first()), 3);

@@ -234,7 +234,7 @@ private slots:
         const QString name = QString::fromUtf16(u"invoice\u202Egpj.exe");
         model.setFiles({file(name, 1, 0, QStringLiteral("/home/u/two\nlines"))});
         const QString tip = model.index(0, 1).data(Qt::ToolTipRole).toString();
-        QCOMPARE(tip, fmt::displayName(QDir::toNativeSeparators(model.files.first().path)));
+        QCOMPARE(tip, fmt::displayPath(QDir::toNativeSeparators(model.files.first().path)));
         QVERIFY(!tip.contains(QLatin1Char('\n')) && !tip.contains(QChar(0x202E)));
     }
 

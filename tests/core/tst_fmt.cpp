@@ -224,7 +224,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, wrapped);
         QCOMPARE(fmt::isolated(text), wrapped ? QChar(0x2068) + text + QChar(0x2069) : text);
+        QCOMPARE(fmt::isolated(text, fmt::Isolate::LeftToRight), wrapped ? QChar(0x2066) + text + QChar(0x2069) : text);
         QCOMPARE(fmt::displayName(text), fmt::isolated(text));
+        QCOMPARE(fmt::displayPath(text), fmt::isolated(text, fmt::Isolate::LeftToRight));
+    }
+
+    // A path reads folder by folder from the left, whatever the script of a folder's name; a name takes the
+    // direction of its first letter.
+    void pathsReadFromTheLeft()
+    {
+        const auto xOf = [](const QString &text, qsizetype at) {
+            QTextLayout layout(text, QFont());
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(10000);
+            layout.endLayout();
+            return line.cursorToX(int(at));
+        };
+        const QString path = QString::fromUtf16(u"~/\u05E1\u05E8\u05D8/x.mp4");
+        const QString shown = QStringLiteral("In %1.").arg(fmt::displayPath(path));
+        QVERIFY(xOf(shown, shown.indexOf(QChar(0x05E8))) < xOf(shown, shown.indexOf(QStringLiteral(".mp4"))));
+        const QString name = QString::fromUtf16(u"\u05E1\u05E8\u05D8.mp4");
+        const QString named = QStringLiteral("In %1.").arg(fmt::displayName(name));
+        // (Inner characters: a cursor between two runs has two places.)
+        QVERIFY(xOf(named, named.indexOf(QStringLiteral("p4"))) < xOf(named, named.indexOf(QChar(0x05E8))));
     }
 
     // An override in a name changes nothing after it: the rest of the text keeps its order on screen.
