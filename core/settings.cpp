@@ -180,7 +180,8 @@ void AppSettings::setMoveToTrash(bool on)
 
 AppSettings::Schedule AppSettings::schedule() const
 {
-    return static_cast<Schedule>(integer(kSchedule, int(Schedule::Weekly), int(Schedule::Off), int(Schedule::Monthly)));
+    return static_cast<Schedule>(
+        integer(kSchedule, int(Schedule::Weekly), int(Schedule::Off), int(Schedule::Monthly)));
 }
 
 void AppSettings::setSchedule(Schedule schedule)
@@ -251,7 +252,8 @@ void AppSettings::setOldMonths(int months)
 
 AppSettings::ThemeMode AppSettings::themeMode() const
 {
-    return static_cast<ThemeMode>(integer(kTheme, int(ThemeMode::System), int(ThemeMode::System), int(ThemeMode::Dark)));
+    return static_cast<ThemeMode>(
+        integer(kTheme, int(ThemeMode::System), int(ThemeMode::System), int(ThemeMode::Dark)));
 }
 
 void AppSettings::setThemeMode(ThemeMode mode)

@@ -114,7 +114,8 @@ QString reviewInFinder(const SystemDataItem &item, bool *ok)
     if (item.id == QLatin1String("hidden") && !item.detail.isEmpty())
         target = homeRelative(item.detail.section(QLatin1String(", "), 0, 0));
     *ok = platform::openPath(target);
-    return *ok ? QString() : QCoreApplication::translate("SystemData", "Couldn't open %1").arg(fmt::displayPath(target));
+    return *ok ? QString()
+               : QCoreApplication::translate("SystemData", "Couldn't open %1").arg(fmt::displayPath(target));
 }
 
 // Why a row folder that is a link was left alone: where it leads is either protected or simply elsewhere.

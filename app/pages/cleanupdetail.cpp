@@ -65,8 +65,8 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
     texts->addWidget(name);
     ElidedLabel *where = nullptr;
     if (!item.owner.isEmpty()) {
-        where = new ElidedLabel(QCoreApplication::translate("CleanupPage", "%1 is running").arg(fmt::displayName(item.owner)),
-                                 "warn");
+        where = new ElidedLabel(
+            QCoreApplication::translate("CleanupPage", "%1 is running").arg(fmt::displayName(item.owner)), "warn");
         where->setStyleSheet(QStringLiteral("font-size: 11px;"));
     } else {
         where = new ElidedLabel(fmt::displayPath(fmt::shortPath(QFileInfo(item.path).path())), "mono");

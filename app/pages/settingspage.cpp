@@ -278,7 +278,8 @@ void SettingsPage::addCleaning(QVBoxLayout *column)
     AppSettings *settings = AppSettings::instance();
     Switch *trash = settingsSwitch("clean/moveToTrash", settings->moveToTrash());
     connect(trash, &Switch::toggled, settings, &AppSettings::setMoveToTrash);
-    Select *largeSize = settingsSelect("large/thresholdMB", kLargeFileSizes, settings->largeFileMB(), largeFileSizeLabel);
+    Select *largeSize =
+        settingsSelect("large/thresholdMB", kLargeFileSizes, settings->largeFileMB(), largeFileSizeLabel);
     onChoice(largeSize, this, [this](int megabytes) { changeLargeFileSize(megabytes); });
     Select *oldAfter = settingsSelect("large/oldMonths", kOldAfter, settings->oldMonths(), monthsLabel);
     onChoice(oldAfter, this, [](int months) { AppSettings::instance()->setOldMonths(months); });

@@ -419,7 +419,8 @@ private slots:
                      qPrintable(l->text()));
             QVERIFY2(!l->toolTip().contains(QLatin1Char('\n')) && !l->toolTip().contains(QChar(0x202E)),
                      qPrintable(l->toolTip()));
-            if (QStringList{fmt::oneLine(broken), fmt::oneLine(spoofed), QStringLiteral("plain.txt")}.contains(l->text()))
+            const QStringList names{fmt::oneLine(broken), fmt::oneLine(spoofed), QStringLiteral("plain.txt")};
+            if (names.contains(l->text()))
                 heights.append(l->sizeHint().height());
         }
         QVERIFY2(texts.contains(fmt::oneLine(broken)), qPrintable(texts.join(QLatin1Char('|'))));

@@ -222,7 +222,8 @@ private slots:
             delegate.paint(&painter, option, model.index(0, 1));
             return image;
         };
-        const QImage marked = paintRow(fmt::oneLine(QStringLiteral("two\nlines.iso")), QStringLiteral("/srv/a\uFFFDb"));
+        const QImage marked =
+            paintRow(fmt::oneLine(QStringLiteral("two\nlines.iso")), QStringLiteral("/srv/a\uFFFDb"));
         QCOMPARE(paintRow(QStringLiteral("two\nlines.iso"), QStringLiteral("/srv/a\nb")), marked);
         QVERIFY(marked != paintRow(QStringLiteral("twolines.iso"), QStringLiteral("/srv/ab")));
     }

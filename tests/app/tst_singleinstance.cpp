@@ -219,7 +219,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(instance.claim(), ui::SingleInstance::Claim::NoAnswer);
-        QVERIFY2(clock.elapsed() < ui::SingleInstance::kHandOverMs + 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < ui::SingleInstance::kHandOverMs + 1000,
+                 qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!instance.isListening());
         QVERIFY(owner.connections() >= 1);
         QVERIFY(QFileInfo(path).exists());
@@ -250,7 +251,8 @@ private slots:
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         const QString runtime = QString::fromLocal8Bit(saved);
         const QString inTemp = QDir::tempPath() + QStringLiteral("/dustvane-") + QString::number(::geteuid());
-        const QString cache = qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/dustvane-") + QString::number(::geteuid());
+        const QString cache =
+            qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/dustvane-") + QString::number(::geteuid());
         QString longFolder;
         const auto restore = qScopeGuard([&] {
             qputenv("XDG_RUNTIME_DIR", saved);

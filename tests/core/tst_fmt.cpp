@@ -195,7 +195,8 @@ private slots:
                                                     << QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD.txt");
         QTest::newRow("marks of direction stay") << QString::fromUtf16(u"a\u200Fb\u200Ec")
                                                  << QString::fromUtf16(u"a\u200Fb\u200Ec");
-        QTest::newRow("not in the basic plane") << QString::fromUtf16(u"\U0001F600 x") << QString::fromUtf16(u"\U0001F600 x");
+        QTest::newRow("not in the basic plane")
+            << QString::fromUtf16(u"\U0001F600 x") << QString::fromUtf16(u"\U0001F600 x");
     }
     void displayName()
     {
@@ -224,7 +225,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, wrapped);
         QCOMPARE(fmt::isolated(text), wrapped ? QChar(0x2068) + text + QChar(0x2069) : text);
-        QCOMPARE(fmt::isolated(text, fmt::Isolate::LeftToRight), wrapped ? QChar(0x2066) + text + QChar(0x2069) : text);
+        QCOMPARE(fmt::isolated(text, fmt::Isolate::LeftToRight),
+                 wrapped ? QChar(0x2066) + text + QChar(0x2069) : text);
         QCOMPARE(fmt::displayName(text), fmt::isolated(text));
         QCOMPARE(fmt::displayPath(text), fmt::isolated(text, fmt::Isolate::LeftToRight));
     }
