@@ -287,7 +287,7 @@ bool setOpenAtLogin(bool on, const QString &program)
         // The entry itself goes, a link as a link: what it points to is not the program's.
         const fsat::Fd folder = fsat::openFolder(QFileInfo(path).absolutePath(), true);
         if (!folder.isOpen())
-            return errno == ENOENT;
+            return errno == ENOENT || errno == ENOTDIR; // no folder, so no entry either
         return ::unlinkat(folder.get(), name.constData(), 0) == 0 || errno == ENOENT;
     }
     const QByteArray exec = desktopEntryArgument(program);

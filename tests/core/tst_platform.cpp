@@ -317,6 +317,7 @@ private slots:
         QDir(folder).removeRecursively();
         QVERIFY(testenv::writeFile(folder, "not a folder"));
         QVERIFY(!platform::setOpenAtLogin(true, QStringLiteral("/usr/bin/dustvane")));
+        QVERIFY(platform::setOpenAtLogin(false, QStringLiteral("/usr/bin/dustvane"))); // nothing there to remove
         QVERIFY(QFile::remove(folder));
 
         // The entry is a folder with contents: it can't be removed, and that is reported.
