@@ -85,6 +85,10 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     , m_state(state)
 {
     setWindowTitle(QStringLiteral("Dustvane"));
+    // Frameless before any child exists: a later change of the window's flags would polish every widget inside it
+    // again, and the polish of a style-sheet widget resets its contents margins.
+    m_agent = new WindowAgent(this);
+    m_agent->setup(this);
     // Rendering the icon's seven sizes takes a while; the window's first frame doesn't wait for it.
     QTimer::singleShot(0, this, [this] { setWindowIcon(icons::appIcon()); });
     setMinimumSize(960, 640);
@@ -183,8 +187,6 @@ void MainWindow::fitHeadersToSidebar(QWidget *root)
 
 void MainWindow::setupFrameless()
 {
-    m_agent = new WindowAgent(this);
-    m_agent->setup(this);
     if (Theme::get()->macLook) {
         m_agent->setTitleBar(m_sidebar->header());
         m_agent->setHitTestVisible(m_sidebar->toggleButton());

@@ -140,6 +140,7 @@ private:
     void placeSidebarToggle(bool collapsed);
     // The page headers under `root` as toolbars while the mac look's sidebar is collapsed, as headers otherwise.
     void fitHeadersToSidebar(QWidget *root);
+    // Hands the frame agent, set up at construction, its title bar and the place of its caption buttons.
     void setupFrameless();
     void reopenFromDock();
     void keepOnScreen();

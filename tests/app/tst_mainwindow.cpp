@@ -172,6 +172,21 @@ private slots:
         AppSettings::instance()->setThemeMode(mode);
     }
 
+    // The sidebar's caption keeps its own margins in the finished window, so its text lines up with the entries'
+    // icons rather than with their highlight.
+    void sidebarCaptionLinesUpWithTheIcons()
+    {
+        AppState state;
+        ui::MainWindow window(&state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QLabel *caption = window.sidebar()->caption();
+        QCOMPARE(caption->contentsMargins(), QMargins(12, 8, 0, 6));
+        const int textLeft = caption->mapTo(window.sidebar(), caption->contentsRect().topLeft()).x();
+        QCOMPARE(textLeft, window.sidebar()->button(ui::Sidebar::Overview)->x() + 12);
+        QCOMPARE(textLeft, 24);
+    }
+
     // The first start fits the default size into the screen and centres it; a screen below the minimum size gets a
     // window that fits it wholly.
     void geometryFallback_data()
