@@ -471,10 +471,13 @@ QFont Theme::mono(int px, int weight) const
     const QString general = generalFamily();
     if (m_mono.families.isEmpty() || fixed != m_mono.fixedFamily || general != m_mono.generalFamily) {
         QString family = fixed;
+#ifdef Q_OS_MACOS
+        // Both come with macOS only; asking for them elsewhere would only cost the start a font-database scan.
         if (QFontDatabase::hasFamily(QStringLiteral("SF Mono")))
             family = QStringLiteral("SF Mono");
         else if (QFontDatabase::hasFamily(QStringLiteral("Menlo")))
             family = QStringLiteral("Menlo");
+#endif
         m_mono = {fixed, general, {family, general}};
     }
     f.setFamilies(m_mono.families);

@@ -46,8 +46,8 @@ public:
     // The interface font at pixel size `px` and `weight` on QFont's 100..900 scale. The third argument is accepted for
     // headlines and changes nothing.
     QFont font(int px, int weight = 400, bool display = false) const;
-    // The monospaced font ("SF Mono", else "Menlo", else the system's fixed font), falling back to the interface
-    // family for glyphs it lacks. Looking the families up is slow, so the choice is kept until the fonts it was made
+    // The monospaced font ("SF Mono", else "Menlo", else the system's fixed font; off macOS, which alone has the
+    // first two, the system's fixed font), falling back to the interface family for glyphs it lacks. Looking the families up is slow, so the choice is kept until the fonts it was made
     // from change: the application's font database, or the system's fixed or general font.
     QFont mono(int px, int weight = 400) const;
     // The caption font of upper-case section labels: mono(px, 500) in capitals, spaced by 0.13 px per px, except for
