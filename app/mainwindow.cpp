@@ -89,8 +89,6 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     // again, and the polish of a style-sheet widget resets its contents margins.
     m_agent = new WindowAgent(this);
     m_agent->setup(this);
-    // Rendering the icon's seven sizes takes a while; the window's first frame doesn't wait for it.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(icons::appIcon()); });
     setMinimumSize(960, 640);
     resize(1180, 780);
     const bool mac = Theme::get()->macLook;
@@ -128,14 +126,11 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
         buildSidebarToggle(contentLayer);
 
     m_toast = new Toast(m_contentRoot);
-    m_tray = new Tray(this, this, state);
 
     qApp->installEventFilter(this);
     // Closing the window without a tray item ends the program where no Dock can bring it back.
     QGuiApplication::setQuitOnLastWindowClosed(!macsupport::hasDock());
     macsupport::onDockReopen([this] { reopenFromDock(); });
-
-    setupUpdates();
 
     connect(m_sidebar, &Sidebar::navigate, this, &MainWindow::go);
     connect(state, &AppState::phaseChanged, this, [this] {
@@ -147,8 +142,38 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 
     setupFrameless();
-    setupMenuBar();
     page(Sidebar::Overview); // the page on show at start
+}
+
+void MainWindow::completeStart()
+{
+    if (m_startComplete)
+        return;
+    m_startComplete = true;
+    // Rendering the icon's seven sizes takes a while.
+    setWindowIcon(icons::appIcon());
+    m_tray = new Tray(this, this, m_state);
+    setupUpdates();
+    setupMenuBar();
+    emit startCompleted();
+}
+
+Tray *MainWindow::trayItem()
+{
+    completeStart();
+    return m_tray;
+}
+
+Updater *MainWindow::updater()
+{
+    completeStart();
+    return m_updater;
+}
+
+QMenuBar *MainWindow::menuBar()
+{
+    completeStart();
+    return m_menuBar.get();
 }
 
 MainWindow::~MainWindow()
@@ -324,7 +349,7 @@ void MainWindow::showToast(const QString &text, bool undoable)
 
 void MainWindow::notify(const QString &text)
 {
-    if (!(isVisible() && !isMinimized()) && m_tray->isShown())
+    if (!(isVisible() && !isMinimized()) && trayItem()->isShown())
         m_tray->notify(QStringLiteral("Dustvane"), text);
     else
         m_toast->show(text, false);
@@ -387,7 +412,8 @@ void MainWindow::hideToTray()
 
 bool MainWindow::keepsRunningWhenClosed() const
 {
-    return macsupport::hasDock() || m_tray->isShown();
+    // Before the start is complete there is no tray item yet.
+    return macsupport::hasDock() || (m_tray && m_tray->isShown());
 }
 
 void MainWindow::setSidebarCollapsed(bool collapsed)
@@ -411,6 +437,7 @@ void MainWindow::setupUpdates()
 
 void MainWindow::checkForUpdates()
 {
+    completeStart();
     m_autoUpdateCheck = false;
     // One update dialog is enough: a second one over it would only darken the window twice.
     if (!updateDialog())
@@ -487,6 +514,11 @@ void MainWindow::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setClipRegion(event->region());
     Theme::get()->paintBackdrop(&p, rect());
+    if (!m_startComplete && !m_startQueued) {
+        m_startQueued = true;
+        // Queued behind this paint, which puts the first frame on screen before the rest of the start runs.
+        QMetaObject::invokeMethod(this, &MainWindow::completeStart, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -501,13 +533,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             return;
         }
-        if (action == AppSettings::CloseAction::Ask && m_tray->isShown()) {
+        if (action == AppSettings::CloseAction::Ask && trayItem()->isShown()) {
             event->ignore();
             askHowToClose();
             return;
         }
     }
-    if (!m_quitting && m_tray->isShown()) {
+    if (!m_quitting && trayItem()->isShown()) {
         event->ignore();
         hide();
         return;
@@ -530,7 +562,7 @@ void MainWindow::askHowToClose()
                                                                : AppSettings::CloseAction::Quit);
         if (!keepInTray)
             QCoreApplication::quit();
-        else if (m_tray->isShown())
+        else if (trayItem()->isShown())
             hide();
         else
             close(); // the tray went away meanwhile: closing follows the rule for a window without one
@@ -723,6 +755,7 @@ void MainWindow::showAppMenu(const QPoint &pos)
 
 void MainWindow::showWindowMenu(const QPoint &pos)
 {
+    completeStart();
     refreshViewMenu();
     auto *menu = new AppMenu(this);
     for (const QAction *entry : m_menuBar->actions()) {

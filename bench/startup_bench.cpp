@@ -158,7 +158,9 @@ int runProgram(int argc, char *argv[], End end, bool visits = false)
     window.restoreWindowState();
     if (visits) {
         window.show();
+        startup::finishStart(&window, &state, QCoreApplication::arguments());
         waitForPaint(&window);
+        QCoreApplication::processEvents(); // the rest of the start, after the first frame
         for (int page = 1; page < window.stack()->count(); ++page) {
             QElapsedTimer clock;
             clock.start();
@@ -173,6 +175,7 @@ int runProgram(int argc, char *argv[], End end, bool visits = false)
     if (end == End::FirstFrame)
         watchEnd(&window, end);
     startup::showWindow(&window, false);
+    startup::finishStart(&window, &state, QCoreApplication::arguments());
     if (end == End::Mapped)
         watchEnd(&window, end);
     return app.exec();

@@ -175,6 +175,7 @@ int main(int argc, char *argv[])
     startup::prepareApplication();
     QApplication app(argc, argv);
     startup::configureApplication(&app);
+    startup::reserveWorkerThreads();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Pictures of the main window, one per view, palette and look."));
