@@ -202,6 +202,35 @@ private slots:
         QVERIFY(!orb.isHovered());
     }
 
+    // The orb keeps what it draws whatever the disk, per palette and hover state: a hover, a palette switch and the
+    // way back all show what a new orb shows in that state.
+    void orbArtFollowsPaletteAndHover()
+    {
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
+        const auto orbOf = [](ui::DiskOrb *orb) {
+            orb->setDisk(500, 300, 50);
+            orb->setCenter(QStringLiteral("200 GB"), QStringLiteral("Free"), QStringLiteral("Review"));
+            return orb;
+        };
+        ui::DiskOrb orb;
+        const QImage light = orbOf(&orb)->grab().toImage();
+        QMouseEvent move(QEvent::MouseMove, QPointF(140, 60), orb.mapToGlobal(QPointF(140, 60)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&orb, &move);
+        QVERIFY(orb.grab().toImage() != light);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&orb, &leave);
+        QCOMPARE(orb.grab().toImage(), light);
+
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Dark);
+        ui::DiskOrb fresh;
+        const QImage dark = orb.grab().toImage();
+        QVERIFY(dark != light);
+        QCOMPARE(dark, orbOf(&fresh)->grab().toImage());
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
+        QCOMPARE(orb.grab().toImage(), light);
+    }
+
     void gaugeClamps()
     {
         ui::Gauge gauge;
