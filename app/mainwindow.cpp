@@ -2,6 +2,7 @@
 
 #include "app/pages/cleanuppage.h"
 #include "app/pages/largefilespage.h"
+#include "app/pages/pagehelpers.h"
 #include "app/pages/overviewpage.h"
 #include "app/pages/settingspage.h"
 #include "app/pages/systemdatapage.h"
@@ -31,7 +32,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -690,7 +690,7 @@ void MainWindow::setupMenuBar()
     QMenu *help = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Help")));
     item(help, QT_TRANSLATE_NOOP("MenuBar", "Guide"), none, &MainWindow::openGuide);
     item(help, QT_TRANSLATE_NOOP("MenuBar", "FAQ"), none, &MainWindow::openFaq);
-    item(help, QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"), none, &MainWindow::openLogFolder);
+    item(help, QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"), none, &openLogFolder);
 }
 
 void MainWindow::refreshViewMenu()
@@ -716,13 +716,6 @@ void MainWindow::openFaq()
     QDesktopServices::openUrl(webPage(QStringLiteral("/support-center/")));
 }
 
-void MainWindow::openLogFolder()
-{
-    const QString folder = Cleaner::logDir();
-    QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
 void MainWindow::showAppMenu(const QPoint &pos)
 {
     auto *menu = new AppMenu(this);
@@ -741,7 +734,7 @@ void MainWindow::showAppMenu(const QPoint &pos)
     connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "FAQ"))), &QAction::triggered, this,
             &MainWindow::openFaq);
     connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"))), &QAction::triggered, this,
-            &MainWindow::openLogFolder);
+            &openLogFolder);
     menu->addMenu(help);
     QAction *about = entry("menu-info", QT_TRANSLATE_NOOP("MenuBar", "About Dustvane"), [this] { showAbout(); });
     menu->setTrailingText(about, QStringLiteral(DUSTVANE_VERSION));

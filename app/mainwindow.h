@@ -83,8 +83,6 @@ public:
     // The guide and the support pages of the web site in the browser.
     static void openGuide();
     static void openFaq();
-    // The folder of the cleanup logs in the file manager, created first when it is missing.
-    static void openLogFolder();
     // Pops up the application menu (Settings, Check for Updates, Help, About, Quit) with its card's top-left corner
     // near `pos` (global). The menu is built anew each time and deletes itself once hidden.
     void showAppMenu(const QPoint &pos);

@@ -1,5 +1,7 @@
 #include "app/pages/settingspage.h"
 
+#include "app/pages/pagehelpers.h"
+
 #include "core/appguard.h"
 #include "core/appstate.h"
 #include "core/cleaner.h"
@@ -14,7 +16,6 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -417,7 +418,7 @@ void SettingsPage::addPermissionsAndAbout(QVBoxLayout *column)
     connect(updates, &Button::clicked, this, &SettingsPage::checkForUpdates);
     Button *logs =
         actionButton("openLogs", QCoreApplication::translate("SettingsPage", "Open logs"), QStringLiteral("file"));
-    connect(logs, &Button::clicked, this, &SettingsPage::openLogs);
+    connect(logs, &Button::clicked, this, &openLogFolder);
 
     settingsSection(
         column, QCoreApplication::translate("SettingsPage", "Permissions & about"),
@@ -591,13 +592,6 @@ bool SettingsPage::restart()
     }
     restartSteps.leave();
     return true;
-}
-
-void SettingsPage::openLogs()
-{
-    const QString folder = Cleaner::logDir();
-    QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 } // namespace ui
