@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
@@ -557,7 +558,7 @@ ScanStepRow::ScanStepRow(const QString &icon, const QColor &color, const QString
     QHBoxLayout *row = hbox(14, QMargins(12, 10, 14, 10));
     setLayout(row);
     row->addWidget(new IconTile(icon, color, 30));
-    name_->setStyleSheet(QStringLiteral("font-weight: 500;"));
+    name_->setProperty("textWeight", 500);
     row->addWidget(name_, 5);
     bar_->setMinimumWidth(40);
     bar_->setMaximumWidth(120);
@@ -565,12 +566,7 @@ ScanStepRow::ScanStepRow(const QString &icon, const QColor &color, const QString
     status_->setFixedWidth(78);
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(status_);
-    // The colours are fixed in the labels' style sheets: a palette change mid-scan must not leave them behind.
-    connect(Theme::get(), &Theme::changed, this, [this] {
-        if (!status_->styleSheet().isEmpty())
-            applyColors();
-        update();
-    });
+    connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
 void ScanStepRow::set(StepBar::State state, const QString &status)
@@ -587,11 +583,18 @@ void ScanStepRow::set(StepBar::State state, const QString &status)
 
 void ScanStepRow::applyColors()
 {
-    const Theme *t = Theme::get();
+    // Tones of the application style sheet, so the colours follow the palette by themselves.
+    const auto setTone = [](QLabel *label, const char *tone) {
+        const QString value = QString::fromLatin1(tone);
+        if (label->property("tone").toString() == value)
+            return;
+        label->setProperty("tone", value);
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    };
     const StepBar::State state = bar_->state();
-    status_->setStyleSheet(QStringLiteral("color: %1;").arg((state == StepBar::Done ? t->text : t->text3).name()));
-    name_->setStyleSheet(
-        QStringLiteral("font-weight: 500; color: %1;").arg((state != StepBar::Idle ? t->text : t->text2).name()));
+    setTone(status_, state == StepBar::Done ? "text" : "text3");
+    setTone(name_, state != StepBar::Idle ? "text" : "text2");
 }
 
 void ScanStepRow::paintEvent(QPaintEvent *)

@@ -325,9 +325,9 @@ void LargeFilesPage::showLargest(const QList<LargeFile> &list)
         row->addWidget(new IconTile(style.icon, style.color, 30));
         QVBoxLayout *text = vbox(1);
         auto *name = new ElidedLabel(file.name);
-        name->setStyleSheet(QStringLiteral("font-weight: 500;"));
+        styleText(name, 0, 500);
         auto *folder = new ElidedLabel(fmt::shortPath(file.folder), "mono");
-        folder->setStyleSheet(QStringLiteral("font-size: 10px;"));
+        styleText(folder, 10);
         text->addWidget(name);
         text->addWidget(folder);
         row->addLayout(text, 1);

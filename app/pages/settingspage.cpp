@@ -160,7 +160,7 @@ QWidget *settingsRow(const QString &icon, const QString &title, const QString &d
     tile->neutral = true;
     box->addWidget(tile);
     QLabel *name = label(title);
-    name->setStyleSheet(QStringLiteral("font-weight: 500;"));
+    styleText(name, 0, 500);
     name->setWordWrap(true);
     box->addWidget(name, 1);
     if (second)
@@ -468,12 +468,12 @@ void SettingsPage::rebuildExclusions()
         card->setLayout(box);
         // A long path is cut with an ellipsis; its tool tip holds it whole.
         auto *text = new ElidedLabel(entry, "mono");
-        text->setStyleSheet(QStringLiteral("color: palette(text); font-size: 12px;"));
+        styleText(text, 12, 0, "text");
         box->addWidget(text, 1);
         auto *remove = new Button(QString(), "ghost", QStringLiteral("x"));
         remove->setObjectName(QStringLiteral("removeExclusion"));
         remove->setFixedSize(24, 24);
-        remove->setStyleSheet(QStringLiteral("padding: 0; min-height: 24px; max-height: 24px;"));
+        remove->setProperty("buttonSize", QStringLiteral("icon"));
         remove->setToolTip(QCoreApplication::translate("SettingsPage", "Remove"));
         connect(remove, &Button::clicked, this, [this, entry] { removeExclusion(entry); });
         box->addWidget(remove);

@@ -311,24 +311,26 @@ private slots:
         row.set(ui::StepBar::State(state), QStringLiteral("1.2 GB"));
         QCOMPARE(row.bar()->state(), ui::StepBar::State(state));
         QCOMPARE(row.statusLabel()->text(), QStringLiteral("1.2 GB"));
-        QCOMPARE(row.statusLabel()->styleSheet(), QStringLiteral("color: %1;").arg(statusColor));
-        QCOMPARE(row.nameLabel()->styleSheet(), QStringLiteral("font-weight: 500; color: %1;").arg(nameColor));
+        row.ensurePolished();
+        QCOMPARE(row.statusLabel()->palette().color(QPalette::WindowText).name(), statusColor);
+        QCOMPARE(row.nameLabel()->palette().color(QPalette::WindowText).name(), nameColor);
+        QCOMPARE(row.nameLabel()->font().weight(), QFont::Medium);
         QCOMPARE(row.isHighlighted(), highlighted);
     }
 
-    // The colours live in style sheets; a palette change re-applies them in the new palette.
+    // The colours follow a palette change mid-scan.
     void stepRowFollowsPalette()
     {
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
         ui::ScanStepRow row(QStringLiteral("trash"), QColor(Qt::cyan), QStringLiteral("Trash"));
         row.set(ui::StepBar::Done, QStringLiteral("1.2 GB"));
-        const QString light = row.statusLabel()->styleSheet();
+        row.ensurePolished();
+        const QColor light = row.statusLabel()->palette().color(QPalette::WindowText);
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Dark);
         QVERIFY(Theme::get()->dark);
-        QCOMPARE(row.statusLabel()->styleSheet(), QStringLiteral("color: %1;").arg(Theme::get()->text.name()));
-        QVERIFY(row.statusLabel()->styleSheet() != light);
-        QCOMPARE(row.nameLabel()->styleSheet(),
-                 QStringLiteral("font-weight: 500; color: %1;").arg(Theme::get()->text.name()));
+        QCOMPARE(row.statusLabel()->palette().color(QPalette::WindowText), Theme::get()->text);
+        QVERIFY(row.statusLabel()->palette().color(QPalette::WindowText) != light);
+        QCOMPARE(row.nameLabel()->palette().color(QPalette::WindowText), Theme::get()->text);
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
     }
 
