@@ -32,6 +32,7 @@
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 
 namespace {
@@ -207,6 +208,9 @@ pid_t startXvfb()
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
+        // Its notes on the displays it tried are no part of the report.
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
         ::execvp(argv[0], const_cast<char *const *>(argv));
         ::_exit(127);
     }
