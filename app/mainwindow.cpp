@@ -2,6 +2,7 @@
 
 #include "app/pages/cleanuppage.h"
 #include "app/pages/largefilespage.h"
+#include "app/pages/pagehelpers.h"
 #include "app/pages/overviewpage.h"
 #include "app/pages/settingspage.h"
 #include "app/pages/systemdatapage.h"
@@ -31,7 +32,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -85,8 +85,10 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     , m_state(state)
 {
     setWindowTitle(QStringLiteral("Dustvane"));
-    // Rendering the icon's seven sizes takes a while; the window's first frame doesn't wait for it.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(icons::appIcon()); });
+    // Frameless before any child exists: a later change of the window's flags would polish every widget inside it
+    // again, and the polish of a style-sheet widget resets its contents margins.
+    m_agent = new WindowAgent(this);
+    m_agent->setup(this);
     setMinimumSize(960, 640);
     resize(1180, 780);
     const bool mac = Theme::get()->macLook;
@@ -113,59 +115,22 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     contentBox->addWidget(m_stack);
     rootBox->addWidget(contentLayer, 1);
 
-    // The pages, one block each, in the order of their indices (ui::Sidebar::Page).
-
-    // Overview (the "Smart Scan" entry)
-    auto *overviewPage = new OverviewPage(state, m_stack);
-    m_stack->addWidget(overviewPage);
-
-    // Cleanup
-    auto *cleanupPage = new CleanupPage(state, m_stack);
-    connect(overviewPage, &OverviewPage::openCleanup, this, [this, cleanupPage](const QString &focusCategoryId) {
-        go(Sidebar::Cleanup);
-        cleanupPage->focusCategory(focusCategoryId);
-    });
-    connect(cleanupPage, &CleanupPage::goHome, this, [this] { go(Sidebar::Overview); });
-    connect(cleanupPage, &CleanupPage::confirmRequested, this, &MainWindow::confirmCleanup);
-    m_stack->addWidget(cleanupPage);
-
-    // Space Map
-    m_stack->addWidget(new LargeFilesPage(state, m_stack));
-
-    // Settings
-    auto *settingsPage = new SettingsPage(state, m_stack);
-    // A language restart hands the single-instance claim to the new process.
-    settingsPage->restartSteps.releaseInstance = [] {
-        if (SingleInstance *instance = SingleInstance::running())
-            instance->release();
-    };
-    settingsPage->restartSteps.reclaimInstance = [] {
-        if (SingleInstance *instance = SingleInstance::running())
-            instance->reclaim();
-    };
-    connect(settingsPage, &SettingsPage::checkForUpdates, this, &MainWindow::checkForUpdates);
-    m_stack->addWidget(settingsPage);
-
-    // System Data
-    if (systemdata::supported()) {
-        auto *systemDataPage = new SystemDataPage(state, m_stack);
-        connect(systemDataPage, &SystemDataPage::openCleanup, this, [this] { go(Sidebar::Cleanup); });
-        connect(systemDataPage, &SystemDataPage::confirmAction, this, &MainWindow::confirmSystemDataAction);
-        m_stack->addWidget(systemDataPage);
-    }
+    // The pages keep their indices (ui::Sidebar::Page) from the start, as light stand-ins that page() replaces by
+    // the page itself when it is first needed: only the page on show is built before the first frame.
+    const int pageCount = systemdata::supported() ? Sidebar::SystemData + 1 : Sidebar::SystemData;
+    for (int i = 0; i < pageCount; ++i)
+        m_stack->addWidget(new QWidget);
+    m_pages.fill(nullptr, pageCount);
 
     if (mac)
         buildSidebarToggle(contentLayer);
 
     m_toast = new Toast(m_contentRoot);
-    m_tray = new Tray(this, this, state);
 
     qApp->installEventFilter(this);
     // Closing the window without a tray item ends the program where no Dock can bring it back.
     QGuiApplication::setQuitOnLastWindowClosed(!macsupport::hasDock());
     macsupport::onDockReopen([this] { reopenFromDock(); });
-
-    setupUpdates();
 
     connect(m_sidebar, &Sidebar::navigate, this, &MainWindow::go);
     connect(state, &AppState::phaseChanged, this, [this] {
@@ -177,7 +142,38 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 
     setupFrameless();
+    page(Sidebar::Overview); // the page on show at start
+}
+
+void MainWindow::completeStart()
+{
+    if (m_startComplete)
+        return;
+    m_startComplete = true;
+    // Rendering the icon's seven sizes takes a while.
+    setWindowIcon(icons::appIcon());
+    m_tray = new Tray(this, this, m_state);
+    setupUpdates();
     setupMenuBar();
+    emit startCompleted();
+}
+
+Tray *MainWindow::trayItem()
+{
+    completeStart();
+    return m_tray;
+}
+
+Updater *MainWindow::updater()
+{
+    completeStart();
+    return m_updater;
+}
+
+QMenuBar *MainWindow::menuBar()
+{
+    completeStart();
+    return m_menuBar.get();
 }
 
 MainWindow::~MainWindow()
@@ -199,18 +195,23 @@ void MainWindow::buildSidebarToggle(QWidget *contentLayer)
 
 void MainWindow::placeSidebarToggle(bool collapsed)
 {
-    // While the sidebar is out of sight, every page header becomes a compact toolbar that leaves room for the
-    // caption buttons and this toggle.
-    for (PageHeader *header : m_stack->findChildren<PageHeader *>())
-        header->setToolbar(collapsed, m_toolbarInset);
+    fitHeadersToSidebar(m_stack);
     m_sidebarToggle->setVisible(collapsed);
     m_sidebarToggle->raise();
 }
 
+void MainWindow::fitHeadersToSidebar(QWidget *root)
+{
+    // While the sidebar is out of sight (mac look), every page header becomes a compact toolbar that leaves room for
+    // the caption buttons and the window's own toggle.
+    if (!m_sidebarToggle)
+        return;
+    for (PageHeader *header : root->findChildren<PageHeader *>())
+        header->setToolbar(m_sidebar->isCollapsed(), m_toolbarInset);
+}
+
 void MainWindow::setupFrameless()
 {
-    m_agent = new WindowAgent(this);
-    m_agent->setup(this);
     if (Theme::get()->macLook) {
         m_agent->setTitleBar(m_sidebar->header());
         m_agent->setHitTestVisible(m_sidebar->toggleButton());
@@ -223,10 +224,11 @@ void MainWindow::setupFrameless()
     }
 }
 
-void MainWindow::go(int page)
+void MainWindow::go(int index)
 {
-    m_stack->setCurrentIndex(page);
-    m_sidebar->setCurrent(page);
+    page(index);
+    m_stack->setCurrentIndex(index);
+    m_sidebar->setCurrent(index);
 }
 
 void MainWindow::confirmCleanup()
@@ -269,9 +271,75 @@ void MainWindow::confirmSystemDataAction(const QString &title, const QString &me
     dialog->open();
 }
 
-QWidget *MainWindow::page(int index) const
+QWidget *MainWindow::page(int index)
 {
-    return m_stack->widget(index);
+    if (index < 0 || index >= m_pages.size())
+        return nullptr;
+    if (!m_pages.at(index))
+        putPage(index, buildPage(index));
+    return m_pages.at(index);
+}
+
+bool MainWindow::isPageBuilt(int index) const
+{
+    return index >= 0 && index < m_pages.size() && m_pages.at(index);
+}
+
+QWidget *MainWindow::buildPage(int index)
+{
+    switch (index) {
+    case Sidebar::Overview: {
+        auto *overview = new OverviewPage(m_state, m_stack);
+        connect(overview, &OverviewPage::openCleanup, this, [this](const QString &focusCategoryId) {
+            go(Sidebar::Cleanup);
+            static_cast<CleanupPage *>(page(Sidebar::Cleanup))->focusCategory(focusCategoryId);
+        });
+        return overview;
+    }
+    case Sidebar::Cleanup: {
+        auto *cleanup = new CleanupPage(m_state, m_stack);
+        connect(cleanup, &CleanupPage::goHome, this, [this] { go(Sidebar::Overview); });
+        connect(cleanup, &CleanupPage::confirmRequested, this, &MainWindow::confirmCleanup);
+        return cleanup;
+    }
+    case Sidebar::LargeFiles:
+        return new LargeFilesPage(m_state, m_stack);
+    case Sidebar::Settings: {
+        auto *settings = new SettingsPage(m_state, m_stack);
+        // A language restart hands the single-instance claim to the new process.
+        settings->restartSteps.releaseInstance = [] {
+            if (SingleInstance *instance = SingleInstance::running())
+                instance->release();
+        };
+        settings->restartSteps.reclaimInstance = [] {
+            if (SingleInstance *instance = SingleInstance::running())
+                instance->reclaim();
+        };
+        connect(settings, &SettingsPage::checkForUpdates, this, &MainWindow::checkForUpdates);
+        return settings;
+    }
+    default:
+        break;
+    }
+    auto *systemData = new SystemDataPage(m_state, m_stack);
+    connect(systemData, &SystemDataPage::openCleanup, this, [this] { go(Sidebar::Cleanup); });
+    connect(systemData, &SystemDataPage::confirmAction, this, &MainWindow::confirmSystemDataAction);
+    return systemData;
+}
+
+void MainWindow::putPage(int index, QWidget *built)
+{
+    QWidget *standIn = m_stack->widget(index);
+    const bool current = m_stack->currentIndex() == index;
+    // In place of its stand-in, which leaves the other pages at their indices and the current one on show.
+    m_stack->insertWidget(index, built);
+    m_stack->removeWidget(standIn);
+    delete standIn;
+    if (current)
+        m_stack->setCurrentIndex(index);
+    m_pages[index] = built;
+    // Built late, the page still comes up as the window is now.
+    fitHeadersToSidebar(built);
 }
 
 void MainWindow::showToast(const QString &text, bool undoable)
@@ -281,7 +349,7 @@ void MainWindow::showToast(const QString &text, bool undoable)
 
 void MainWindow::notify(const QString &text)
 {
-    if (!(isVisible() && !isMinimized()) && m_tray->isShown())
+    if (!(isVisible() && !isMinimized()) && trayItem()->isShown())
         m_tray->notify(QStringLiteral("Dustvane"), text);
     else
         m_toast->show(text, false);
@@ -344,7 +412,8 @@ void MainWindow::hideToTray()
 
 bool MainWindow::keepsRunningWhenClosed() const
 {
-    return macsupport::hasDock() || m_tray->isShown();
+    // Before the start is complete there is no tray item yet.
+    return macsupport::hasDock() || (m_tray && m_tray->isShown());
 }
 
 void MainWindow::setSidebarCollapsed(bool collapsed)
@@ -368,6 +437,7 @@ void MainWindow::setupUpdates()
 
 void MainWindow::checkForUpdates()
 {
+    completeStart();
     m_autoUpdateCheck = false;
     // One update dialog is enough: a second one over it would only darken the window twice.
     if (!updateDialog())
@@ -444,6 +514,11 @@ void MainWindow::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setClipRegion(event->region());
     Theme::get()->paintBackdrop(&p, rect());
+    if (!m_startComplete && !m_startQueued) {
+        m_startQueued = true;
+        // Queued behind this paint, which puts the first frame on screen before the rest of the start runs.
+        QMetaObject::invokeMethod(this, &MainWindow::completeStart, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -458,13 +533,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             return;
         }
-        if (action == AppSettings::CloseAction::Ask && m_tray->isShown()) {
+        if (action == AppSettings::CloseAction::Ask && trayItem()->isShown()) {
             event->ignore();
             askHowToClose();
             return;
         }
     }
-    if (!m_quitting && m_tray->isShown()) {
+    if (!m_quitting && trayItem()->isShown()) {
         event->ignore();
         hide();
         return;
@@ -487,7 +562,7 @@ void MainWindow::askHowToClose()
                                                                : AppSettings::CloseAction::Quit);
         if (!keepInTray)
             QCoreApplication::quit();
-        else if (m_tray->isShown())
+        else if (trayItem()->isShown())
             hide();
         else
             close(); // the tray went away meanwhile: closing follows the rule for a window without one
@@ -615,7 +690,7 @@ void MainWindow::setupMenuBar()
     QMenu *help = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Help")));
     item(help, QT_TRANSLATE_NOOP("MenuBar", "Guide"), none, &MainWindow::openGuide);
     item(help, QT_TRANSLATE_NOOP("MenuBar", "FAQ"), none, &MainWindow::openFaq);
-    item(help, QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"), none, &MainWindow::openLogFolder);
+    item(help, QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"), none, &openLogFolder);
 }
 
 void MainWindow::refreshViewMenu()
@@ -641,13 +716,6 @@ void MainWindow::openFaq()
     QDesktopServices::openUrl(webPage(QStringLiteral("/support-center/")));
 }
 
-void MainWindow::openLogFolder()
-{
-    const QString folder = Cleaner::logDir();
-    QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
 void MainWindow::showAppMenu(const QPoint &pos)
 {
     auto *menu = new AppMenu(this);
@@ -666,7 +734,7 @@ void MainWindow::showAppMenu(const QPoint &pos)
     connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "FAQ"))), &QAction::triggered, this,
             &MainWindow::openFaq);
     connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"))), &QAction::triggered, this,
-            &MainWindow::openLogFolder);
+            &openLogFolder);
     menu->addMenu(help);
     QAction *about = entry("menu-info", QT_TRANSLATE_NOOP("MenuBar", "About Dustvane"), [this] { showAbout(); });
     menu->setTrailingText(about, QStringLiteral(DUSTVANE_VERSION));
@@ -680,6 +748,7 @@ void MainWindow::showAppMenu(const QPoint &pos)
 
 void MainWindow::showWindowMenu(const QPoint &pos)
 {
+    completeStart();
     refreshViewMenu();
     auto *menu = new AppMenu(this);
     for (const QAction *entry : m_menuBar->actions()) {
