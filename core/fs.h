@@ -6,7 +6,12 @@
 //
 // Rules every function keeps:
 // - Sizes are bytes allocated on disk (block count x 512, regular files only), never the logical length.
-// - Symbolic links are never followed inside a walk; a link is reported as itself.
+// - Symbolic links are never followed inside a walk; a link is reported as itself. A walk opens every folder below
+//   its root inside its parent's open folder, never by its path, and only when it is still the folder that was listed
+//   (same device and inode): a folder swapped for a link or for another folder while the walk runs is not entered,
+//   wherever in the tree the swap is made. So the cost of a walk grows with the number of folders whatever their depth,
+//   and it holds only a bounded number of folders open (a share of the process's descriptor limit); beyond that a
+//   folder is opened again from the root, one checked folder at a time.
 // - Paths are absolute with "/" separators. A path is handed to the system as QFile::encodeName encodes it (on macOS
 //   that is Unicode form D; elsewhere UTF-8 as it is), and names read from a folder are decoded from UTF-8 (on macOS
 //   then brought to form C), so fs and Qt's own file calls always reach the same file. A name that is not valid

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,6 +128,54 @@ void removeDeepTree(int parent, const QByteArray &name, int depth)
     ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
 }
 
+
+// Builds `root`/a/b holding 400 one-byte files and ten subfolders of 100 more, and beside it an outside tree of the
+// same shape whose files are large and named "outside...": the tree a swap makes the walk look into.
+qint64 makeSwapFixture(const QString &root, const QString &outside)
+{
+    const QString b = root + QStringLiteral("/a/b");
+    makeFiles(b, 400);
+    for (int i = 0; i < 10; ++i) {
+        makeFiles(b + QStringLiteral("/s%1").arg(i), 100);
+        for (int k = 0; k < 100; ++k) {
+            if (!testenv::writeFile(outside + QStringLiteral("/b/s%1/outside%2").arg(i).arg(k), QByteArray(50000, 'o')))
+                qFatal("cannot write a fixture file");
+        }
+    }
+    return 1400;
+}
+
+// Replaces `root`/a with a link to `outside`, as someone could while a walk runs.
+void swapForLink(const QString &root, const QString &outside)
+{
+    if (!QDir(root).rename(QStringLiteral("a"), QStringLiteral("a-moved")) || !symlink(outside, root + QStringLiteral("/a")))
+        qFatal("cannot swap the fixture folder");
+}
+
+// A chain of `depth` folders, each also holding a folder "leaf" with one file, so that a depth-first walk has a
+// subfolder waiting at every level; `name` is the name of the folders of the chain.
+bool makeBranchingTree(const QString &root, const QByteArray &name, int depth)
+{
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < depth && fd >= 0; ++i) {
+        if (::mkdirat(fd, "leaf", 0755) != 0 || ::mkdirat(fd, name.constData(), 0755) != 0) {
+            ::close(fd);
+            return false;
+        }
+        const int leaf = ::openat(fd, "leaf", O_RDONLY | O_DIRECTORY);
+        const int file = leaf < 0 ? -1 : ::openat(leaf, "f", O_WRONLY | O_CREAT, 0644);
+        const bool written = file >= 0 && ::write(file, "x", 1) == 1;
+        ::close(file);
+        ::close(leaf);
+        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = written ? next : -1;
+    }
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
 
 // Builds the fixture tree `kind` inside the empty folder `root`. The tree is read again, not changed, by the walks.
 void buildTree(const QString &kind, const QString &root)
@@ -707,6 +756,107 @@ private slots:
         QCOMPARE(paths.size(), 1);
         QVERIFY(paths.first().endsWith(QLatin1String("/bottom")));
         QVERIFY(paths.first().size() > 7000);
+    }
+
+    void aFolderSwappedForALinkDuringTheWalkIsNotFollowed_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("swapAt");
+        for (int threads : {0, -1}) {
+            for (int swapAt : {1, 400, 700, 1200})
+                QTest::addRow("threads %d, after %d files", threads, swapAt) << threads << swapAt;
+        }
+    }
+    void aFolderSwappedForALinkDuringTheWalkIsNotFollowed()
+    {
+        QFETCH(int, threads);
+        QFETCH(int, swapAt);
+        const QString base = fixture(QStringLiteral("swap"));
+        const QString root = base + QStringLiteral("/root");
+        const QString outside = base + QStringLiteral("/outside");
+        const qint64 total = makeSwapFixture(root, outside);
+        const qint64 each = allocatedOf(root + QStringLiteral("/a/b/f0"));
+        const std::atomic<bool> cancel{false};
+        fs::setWalkThreads(threads);
+
+        // The swap is made from a callback, between the listing of a folder and of those below it.
+        bool swapped = false;
+        const fs::Totals t = fs::measure(root, cancel, [&](const QString &, qint64, qint64 files) {
+            if (!swapped && files >= swapAt) {
+                swapForLink(root, outside);
+                swapped = true;
+            }
+        });
+        QVERIFY(swapped || swapAt > t.files);
+        QVERIFY2(t.files <= total && t.bytes == t.files * each,
+                 qPrintable(QStringLiteral("%1 files, %2 bytes").arg(t.files).arg(t.bytes)));
+
+        QVERIFY(QFile::remove(root + QStringLiteral("/a")));
+        QVERIFY(QDir(root).rename(QStringLiteral("a-moved"), QStringLiteral("a")));
+        qint64 seen = 0;
+        QStringList strays;
+        fs::visitFiles(root, cancel, {}, [&](const QString &path, const fs::Entry &e) {
+            if (++seen == swapAt)
+                swapForLink(root, outside);
+            if (e.name.startsWith(QLatin1String("outside")) || e.size != 1)
+                strays.append(path);
+        });
+        fs::setWalkThreads(-1);
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.value(0)));
+        QVERIFY(seen <= total);
+    }
+
+    void aVeryDeepTreeIsWalkedWhole()
+    {
+        // 4000 levels of 250-byte names: a million bytes of path, far beyond what one call takes.
+        const QString dir = fixture(QStringLiteral("very-deep"));
+        const QByteArray name(250, 'v');
+        const int depth = 4000;
+        QVERIFY(makeDeepTree(dir, name, depth, QByteArray(3000, 'b')));
+        const std::atomic<bool> cancel{false};
+        const fs::Totals t = fs::measure(dir, cancel);
+        qint64 visited = 0;
+        qsizetype deepest = 0;
+        const bool finished = fs::visitFiles(dir, cancel, {}, [&](const QString &path, const fs::Entry &) {
+            ++visited;
+            deepest = path.size();
+        });
+
+        const int top = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+        removeDeepTree(top, name, depth);
+        ::close(top);
+
+        QCOMPARE(t.files, qint64(1));
+        QVERIFY(t.bytes > 0);
+        QVERIFY(finished);
+        QCOMPARE(visited, qint64(1));
+        QVERIFY(deepest > depth * 251);
+    }
+
+    void aWideAndDeepTreeNeedsFewDescriptors()
+    {
+        // Every level has a subfolder waiting while the walk goes deeper: with a folder held open per level the walk
+        // would need 600 descriptors. Allowed 64, it walks the tree whole.
+        const QString dir = fixture(QStringLiteral("wide-deep"));
+        const int depth = 600;
+        QVERIFY(makeBranchingTree(dir, "n", depth));
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        for (rlim_t allowed : {rlim_t(64), saved.rlim_cur}) {
+            for (int threads : {0, -1}) {
+                struct rlimit limit = saved;
+                limit.rlim_cur = allowed;
+                QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+                fs::setWalkThreads(threads);
+                const std::atomic<bool> cancel{false};
+                const qint64 measured = fs::measure(dir, cancel).files;
+                const qsizetype visited = visitedPaths(dir).size();
+                fs::setWalkThreads(-1);
+                QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+                QCOMPARE(measured, qint64(depth));
+                QCOMPARE(visited, depth);
+            }
+        }
     }
 
     void theThreadedWalksSeeWhatTheSingleThreadOnesSee_data()
