@@ -34,6 +34,18 @@ namespace {
 
 using fsat::Fd;
 
+Cleaner::StepHook &stepHook()
+{
+    static Cleaner::StepHook hook;
+    return hook;
+}
+
+void step(Cleaner::Step at, const QString &path)
+{
+    if (const Cleaner::StepHook &hook = stepHook())
+        hook(at, path);
+}
+
 // How many folders deep below an item's root the removal goes. The removal recurses, one open folder per level, on a
 // pool thread whose stack may be small (512 KB on macOS); a tree nested deeper than any real cache, as someone could
 // plant in a shared temporary folder, is left where it is below this depth instead of exhausting the stack.
@@ -46,6 +58,7 @@ struct RetryEntry
     bool useTrash = false;
     bool needsAdmin = false;
     qint64 error = 0;
+    struct stat st {}; // the busy entry as it was examined: a retry acts only on that same entry
 };
 
 struct WorkEntry
@@ -86,9 +99,12 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// Every line reaches the file at once: in delete mode the log is the only record of what went, and a cleanup that is
+// killed or loses its power must leave the lines written so far.
 void writeLine(RunContext &ctx, const QString &line)
 {
     *ctx.log << line << '\n';
+    ctx.log->flush();
 }
 
 void logSkip(RunContext &ctx, const QString &path, const QString &reason, qint64 error = 0)
@@ -102,11 +118,11 @@ void logSkip(RunContext &ctx, const QString &path, const QString &reason, qint64
     writeLine(ctx, line + QLatin1Char(')'));
 }
 
-void logBusy(RunContext &ctx, const QString &path, qint64 error)
+void logBusy(RunContext &ctx, const QString &path, qint64 error, const struct stat &st)
 {
     writeLine(ctx, QStringLiteral("BUSY     ") + native(path) + QStringLiteral("  (error ")
                        + QString::number(static_cast<quint64>(error)) + QStringLiteral(", will retry)"));
-    ctx.retries.append({path, ctx.root, ctx.useTrash, ctx.needsAdmin, error});
+    ctx.retries.append({path, ctx.root, ctx.useTrash, ctx.needsAdmin, error, st});
 }
 
 QString childPath(const QString &folder, const QByteArray &name)
@@ -219,19 +235,28 @@ bool holdsSomethingToKeep(RunContext &ctx, int parentFd, const QString &path, co
     if (!keep) {
         const Deeper deeper(ctx.depth);
         const Fd dir = fsat::openChildFolder(parentFd, name, st);
-        keep = !dir.isOpen();
-        const QByteArrayList children = keep ? QByteArrayList() : fsat::entryNames(dir.get());
+        bool listed = dir.isOpen();
+        const QByteArrayList children = listed ? fsat::entryNames(dir.get(), &listed) : QByteArrayList();
+        // It fails closed: a folder that can't be read whole, a child that can't be read (renamed or replaced since
+        // the folder was listed) or a folder that changed while it was checked may hold something to keep.
+        keep = !listed;
+        if (!keep)
+            step(Cleaner::Step::Listed, path);
         for (const QByteArray &child : children) {
+            if (keep)
+                break;
             struct stat childSt;
-            if (::fstatat(dir.get(), child.constData(), &childSt, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
+            if (::fstatat(dir.get(), child.constData(), &childSt, AT_SYMLINK_NOFOLLOW) != 0) {
+                keep = true;
+                break;
+            }
             const QString entryPath = childPath(path, child);
             keep = childSt.st_dev != ctx.rootDev || inLogFolder(ctx, entryPath)
                    || isExcluded(ctx, entryPath) || isOpen(ctx, entryPath, childSt)
                    || (S_ISDIR(childSt.st_mode) && holdsSomethingToKeep(ctx, dir.get(), entryPath, child, childSt));
-            if (keep)
-                break;
         }
+        struct stat after;
+        keep = keep || ::fstat(dir.get(), &after) != 0 || !fsat::sameState(after, st);
     }
     ctx.checkedDirs.insert(path);
     if (keep)
@@ -262,19 +287,31 @@ void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByt
         work(ctx, dir.get(), path, child);
 }
 
-// Moves the entry `name` of the open folder `parentFd`, examined as `st`, into the Trash. The move is made relative to
-// the open folder, so whatever a swap does to the path above it, only an entry of this folder can move; and the entry
-// is examined once more just before, so one that took the examined entry's place is left alone. True when nothing is
-// left to do for the entry (moved, gone, or skipped and logged); false when the system refused the move.
-bool moveToTrash(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st)
+// The entry `name` of the open folder `parentFd` is examined once more just before it is removed or moved: true when it
+// is still the entry examined as `st`. One that took its place is left alone and logged; one that is gone needs
+// nothing more. A folder is moved whole only as it was checked: one whose entries changed since may now hold
+// something to keep.
+bool stillTheSame(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st)
 {
+    step(Cleaner::Step::Examined, path);
     struct stat now;
     if (::fstatat(parentFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
-        return true; // gone meanwhile
-    if (!fsat::sameFile(now, st)) {
+        return false; // gone meanwhile
+    if (!fsat::sameFile(now, st) || (S_ISDIR(st.st_mode) && !fsat::sameState(now, st))) {
         logSkip(ctx, path, QStringLiteral("changed while cleaning"));
-        return true;
+        return false;
     }
+    return true;
+}
+
+// Moves the entry `name` of the open folder `parentFd`, examined as `st`, into the Trash. The move is made relative to
+// the open folder, so whatever a swap does to the path above it, only an entry of this folder can move. True when
+// nothing is left to do for the entry (moved, gone, or skipped and logged); false when the system refused the move
+// (errno tells why).
+bool moveToTrash(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st)
+{
+    if (!stillTheSame(ctx, parentFd, name, path, st))
+        return true;
     switch (ctx.trash->moveAt(parentFd, name, path)) {
     case platform::Trash::Outcome::Moved:
     case platform::Trash::Outcome::Gone:
@@ -301,9 +338,10 @@ void deleteEntry(RunContext &ctx, int parentFd, const QString &parentPath, const
     if (!mayTouch(ctx, path, st))
         return;
     if (!S_ISDIR(st.st_mode)) {
-        if (::unlinkat(parentFd, name.constData(), 0) == 0 || errno == ENOENT)
+        if (!stillTheSame(ctx, parentFd, name, path, st) || ::unlinkat(parentFd, name.constData(), 0) == 0
+            || errno == ENOENT)
             return;
-        logBusy(ctx, path, 0);
+        logBusy(ctx, path, errno, st);
         return;
     }
     forEachChild(ctx, parentFd, path, name, st, deleteEntry);
@@ -323,10 +361,11 @@ void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const 
     if (!S_ISDIR(st.st_mode) || !holdsSomethingToKeep(ctx, parentFd, path, name, st)) {
         if (moveToTrash(ctx, parentFd, name, path, st))
             return;
+        const int error = errno;
         if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return; // gone meanwhile
         if (!S_ISDIR(st.st_mode)) {
-            logBusy(ctx, path, 0);
+            logBusy(ctx, path, error, st);
             return;
         }
     }
@@ -392,9 +431,11 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
     return true;
 }
 
-// One more attempt at a busy entry, reached again from its root through folders opened without following links.
-// True when the entry is gone; its folders that became empty are then removed up to, not including, the root.
-bool retry(const RetryEntry &entry, platform::Trash *trash)
+// One more attempt at a busy entry, reached again from its root through folders opened without following links, and
+// acted on only when it passes every test of the first pass: the same entry as then, on the root's volume, outside
+// the log folder, not excluded and not open. True when nothing is left to do for it (gone, or now left alone and
+// logged); its folders that became empty are then removed up to, not including, the root.
+bool retry(RunContext &ctx, const RetryEntry &entry)
 {
     const QString root = QDir::cleanPath(entry.root);
     const QString path = QDir::cleanPath(entry.path);
@@ -407,6 +448,11 @@ bool retry(const RetryEntry &entry, platform::Trash *trash)
     struct stat rootSt;
     if (!chain.back().isOpen() || ::fstat(chain.back().get(), &rootSt) != 0)
         return errno == ENOENT;
+    ctx.root = root;
+    ctx.resolvedRoot = QFileInfo(root).canonicalFilePath();
+    ctx.rootDev = rootSt.st_dev;
+    ctx.useTrash = entry.useTrash;
+    ctx.needsAdmin = entry.needsAdmin;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         const QByteArray name = QFile::encodeName(parts.at(i));
         struct stat st;
@@ -422,15 +468,19 @@ bool retry(const RetryEntry &entry, platform::Trash *trash)
 
     const int parentFd = chain.back().get();
     const QByteArray leaf = QFile::encodeName(parts.last());
-    const auto gone = [&] {
-        struct stat now;
-        return ::fstatat(parentFd, leaf.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
-    };
     struct stat st;
     if (::fstatat(parentFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        const bool removed = entry.useTrash ? trash->moveAt(parentFd, leaf, path) == platform::Trash::Outcome::Moved
-                                            : ::unlinkat(parentFd, leaf.constData(), 0) == 0;
-        if (!removed && !gone())
+        // The same state too: a file of the same name may have been given the freed inode of the busy one.
+        if (!fsat::sameState(st, entry.st) || S_ISDIR(st.st_mode)) {
+            logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+            return true;
+        }
+        if (!mayTouch(ctx, path, st))
+            return true;
+        const bool done = entry.useTrash ? moveToTrash(ctx, parentFd, leaf, path, st)
+                                         : !stillTheSame(ctx, parentFd, leaf, path, st)
+                                               || ::unlinkat(parentFd, leaf.constData(), 0) == 0 || errno == ENOENT;
+        if (!done)
             return false;
     } else if (errno != ENOENT) {
         return false;
@@ -487,6 +537,11 @@ bool Cleaner::isRunning() const
     return future.isRunning();
 }
 
+void Cleaner::setStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
 QString Cleaner::logDir()
 {
     if (QStandardPaths::isTestModeEnabled())
@@ -509,6 +564,21 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     report.logPath = file.fileName();
     log.setEncoding(QStringConverter::Utf8);
 
+    RunContext ctx;
+    ctx.log = &log;
+    ctx.report = &report;
+    qint64 total = 0;
+    for (const CategoryResult &result : results)
+        total += result.bytes;
+    qint64 done = 0;
+
+    // The title and mode lines are on the disk before anything is looked at or removed.
+    writeLine(ctx, QStringLiteral("Dustvane cleanup ") + QDateTime::currentDateTime().toString(Qt::ISODate));
+    writeLine(ctx, QStringLiteral("Mode: ")
+                       + (moveToTrash ? QStringLiteral("move to ") + platform::trashName()
+                                      : QCoreApplication::translate("Cleaner", "delete permanently")));
+    writeLine(ctx, QStringLiteral("Selected: ") + fmt::bytes(total));
+
     const appguard::RunningApps apps = appguard::runningApps();
     const appguard::OpenFiles openFiles = appguard::openFiles();
 
@@ -516,10 +586,7 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     if (moveToTrash)
         trash.emplace();
 
-    RunContext ctx;
-    ctx.log = &log;
     ctx.trash = trash ? &*trash : nullptr;
-    ctx.report = &report;
     ctx.openFiles = &openFiles;
     ctx.exclusions = exclusions;
     ctx.logDir = folder;
@@ -527,16 +594,6 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     if (ctx.resolvedLogDir.isEmpty())
         ctx.resolvedLogDir = folder;
 
-    qint64 total = 0;
-    for (const CategoryResult &result : results)
-        total += result.bytes;
-    qint64 done = 0;
-
-    writeLine(ctx, QStringLiteral("Dustvane cleanup ") + QDateTime::currentDateTime().toString(Qt::ISODate));
-    writeLine(ctx, QStringLiteral("Mode: ")
-                       + (moveToTrash ? QStringLiteral("move to ") + platform::trashName()
-                                      : QCoreApplication::translate("Cleaner", "delete permanently")));
-    writeLine(ctx, QStringLiteral("Selected: ") + fmt::bytes(total));
     report.openCheckFailure = openFiles.failure;
     if (!openFiles.failure.isEmpty())
         writeLine(ctx, openFiles.failure);
@@ -606,7 +663,7 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
         QThread::msleep(static_cast<unsigned long>(pass) * 500);
         QList<RetryEntry> pending;
         for (const RetryEntry &entry : std::as_const(ctx.retries)) {
-            if (!retry(entry, ctx.trash))
+            if (!retry(ctx, entry))
                 pending.append(entry);
         }
         ctx.retries = pending;
@@ -642,7 +699,8 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     writeLine(ctx, QStringLiteral("Freed ") + fmt::bytes(report.freedBytes) + QStringLiteral(", removed ")
                        + QString::number(report.removedFiles) + QStringLiteral(" files, skipped ")
                        + QString::number(report.skipped) + QLatin1Char('.'));
-    log.flush();
+    if (file.isOpen())
+        ::fsync(file.handle());
 
     emit progress(total, total, QString());
     emit finished(report);
