@@ -6,6 +6,7 @@
 #include "core/fs.h"
 #include "core/fsat.h"
 #include "core/platform.h"
+#include "core/removal.h"
 #include "core/safety.h"
 
 #include <QByteArrayList>
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
@@ -33,23 +33,6 @@
 namespace {
 
 using fsat::Fd;
-
-Cleaner::StepHook &stepHook()
-{
-    static Cleaner::StepHook hook;
-    return hook;
-}
-
-void step(Cleaner::Step at, const QString &path)
-{
-    if (const Cleaner::StepHook &hook = stepHook())
-        hook(at, path);
-}
-
-// How many folders deep below an item's root the removal goes. The removal recurses, one open folder per level, on a
-// pool thread whose stack may be small (512 KB on macOS); a tree nested deeper than any real cache, as someone could
-// plant in a shared temporary folder, is left where it is below this depth instead of exhausting the stack.
-constexpr int kMaxDepth = 256;
 
 struct RetryEntry
 {
@@ -73,25 +56,15 @@ struct RunContext
 {
     QTextStream *log = nullptr;
     CleanReport *report = nullptr;
-    const appguard::OpenFiles *openFiles = nullptr;
+    removal::Guard *guard = nullptr;  // the rules; its root is the current item's
     platform::Trash *trash = nullptr; // set when the run moves to the Trash
-    QList<QString> exclusions;
-    QString logDir;
-    QString resolvedLogDir; // the log folder with every link resolved
     QList<RetryEntry> retries;
 
     // The current category.
     bool useTrash = false;
     bool needsAdmin = false;
 
-    // The current item: the folder above which nothing is removed, the same folder with every link resolved (the
-    // form lsof reports), its device, and which folders below it were found to hold something that must stay.
-    QString root;
-    QString resolvedRoot;
-    dev_t rootDev = 0;
-    int depth = 0; // folders entered below the root at this moment
-    QSet<QString> checkedDirs;
-    QSet<QString> keptDirs;
+    int depth = 0; // folders entered below the current item's root at this moment
 };
 
 QString native(const QString &path)
@@ -122,7 +95,7 @@ void logBusy(RunContext &ctx, const QString &path, qint64 error, const struct st
 {
     writeLine(ctx, QStringLiteral("BUSY     ") + native(path) + QStringLiteral("  (error ")
                        + QString::number(static_cast<quint64>(error)) + QStringLiteral(", will retry)"));
-    ctx.retries.append({path, ctx.root, ctx.useTrash, ctx.needsAdmin, error, st});
+    ctx.retries.append({path, ctx.guard->root(), ctx.useTrash, ctx.needsAdmin, error, st});
 }
 
 QString childPath(const QString &folder, const QByteArray &name)
@@ -130,138 +103,66 @@ QString childPath(const QString &folder, const QByteArray &name)
     return fs::join(folder, QFile::decodeName(name));
 }
 
-// lsof reports paths with every link resolved, the item's root included (on macOS the temporary folder lies behind
-// the link /var), so a path inside the item is tested both as the scan spelled it and with its root resolved.
-QString resolvedForm(const RunContext &ctx, const QString &path)
+// Logs why an entry stays, as the log words it; the program's own log folder is never mentioned.
+void logStay(RunContext &ctx, const QString &path, removal::Stay stay)
 {
-    if (ctx.resolvedRoot.isEmpty() || ctx.resolvedRoot == ctx.root)
-        return path;
-    if (path == ctx.root)
-        return ctx.resolvedRoot;
-    if (path.startsWith(ctx.root + QLatin1Char('/')))
-        return ctx.resolvedRoot + path.mid(ctx.root.size());
-    return path;
-}
-
-// The entry is open in an app: an open file, or a folder a process works in. lsof spells some names otherwise than
-// their paths, so the entry is also recognised by its device and inode.
-bool isOpen(const RunContext &ctx, const QString &path, const struct stat &st)
-{
-    if (ctx.openFiles->containsFile(quint64(st.st_dev), quint64(st.st_ino)))
-        return true;
-    const QString resolved = resolvedForm(ctx, path);
-    return ctx.openFiles->contains(path) || (resolved != path && ctx.openFiles->contains(resolved));
-}
-
-bool holdsOpenFile(const RunContext &ctx, const QString &path)
-{
-    const QString resolved = resolvedForm(ctx, path);
-    return ctx.openFiles->containsUnder(path) || (resolved != path && ctx.openFiles->containsUnder(resolved));
-}
-
-// The user's patterns protect a location whichever way it is reached, so a path is tested as the scan spelled it and
-// with its root resolved.
-bool isExcluded(const RunContext &ctx, const QString &path)
-{
-    if (safety::isExcluded(path, ctx.exclusions))
-        return true;
-    const QString resolved = resolvedForm(ctx, path);
-    return resolved != path && safety::isExcluded(resolved, ctx.exclusions);
-}
-
-bool isAtOrBelow(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
-
-// The log folder may be reached through a link to a folder above it, so a path is also tested with its root resolved
-// against the log folder with every link resolved.
-bool inLogFolder(const RunContext &ctx, const QString &path)
-{
-    const QString clean = QDir::cleanPath(path);
-    return isAtOrBelow(clean, ctx.logDir) || isAtOrBelow(resolvedForm(ctx, clean), ctx.resolvedLogDir);
-}
-
-bool holdsLogFolder(const RunContext &ctx, const QString &path)
-{
-    const QString clean = QDir::cleanPath(path);
-    return ctx.logDir.startsWith(clean + QLatin1Char('/'))
-           || ctx.resolvedLogDir.startsWith(resolvedForm(ctx, clean) + QLatin1Char('/'));
+    switch (stay) {
+    case removal::Stay::No:
+    case removal::Stay::LogFolder:
+        return;
+    case removal::Stay::Protected:
+        logSkip(ctx, path, QStringLiteral("protected location"));
+        return;
+    case removal::Stay::OtherVolume:
+        logSkip(ctx, path, QStringLiteral("on another volume"));
+        return;
+    case removal::Stay::Excluded:
+        writeLine(ctx, QStringLiteral("EXCLUDED ") + native(path));
+        return;
+    case removal::Stay::InUse:
+        logSkip(ctx, path, QStringLiteral("open in an app"));
+        return;
+    case removal::Stay::OpenUnknown:
+        logSkip(ctx, path, QStringLiteral("open files unknown"));
+        return;
+    case removal::Stay::Unreadable:
+        logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+        return;
+    }
 }
 
 // The tests every entry inside an item passes before anything is done to it. False when it must stay where it is;
 // every reason but the program's own log folder is logged.
 bool mayTouch(RunContext &ctx, const QString &path, const struct stat &st)
 {
-    if (st.st_dev != ctx.rootDev) {
-        logSkip(ctx, path, QStringLiteral("on another volume"));
-        return false;
-    }
-    if (inLogFolder(ctx, path))
-        return false;
-    if (isExcluded(ctx, path)) {
-        writeLine(ctx, QStringLiteral("EXCLUDED ") + native(path));
-        return false;
-    }
-    if (isOpen(ctx, path, st)) {
-        logSkip(ctx, path, QStringLiteral("open in an app"));
-        return false;
-    }
-    return true;
+    const removal::Stay stay = ctx.guard->whyItStays(path, st);
+    logStay(ctx, path, stay);
+    return stay == removal::Stay::No;
 }
 
-// Counts one folder level deeper for as long as it lives.
-class Deeper
+// Removes or moves the entry through the engine's one primitive and logs what kept it. True when nothing is left to
+// do for the entry (gone, or left alone and logged); false when the system refused (errno tells why).
+bool removeEntry(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st,
+                 bool toTrash)
 {
-public:
-    explicit Deeper(int &depth) : m_depth(++depth) {}
-    ~Deeper() { --m_depth; }
-    Deeper(const Deeper &) = delete;
-    Deeper &operator=(const Deeper &) = delete;
-
-private:
-    int &m_depth;
-};
-
-// Walks the folder `name` (at `path`) and tells whether something inside it must stay: an excluded or open entry, a
-// folder on another volume, the log folder, or a folder that can't be looked into. The answer is kept for every
-// folder walked, so each folder of an item is walked once.
-bool holdsSomethingToKeep(RunContext &ctx, int parentFd, const QString &path, const QByteArray &name,
-                          const struct stat &st)
-{
-    if (ctx.checkedDirs.contains(path))
-        return ctx.keptDirs.contains(path);
-    bool keep = holdsOpenFile(ctx, path) || holdsLogFolder(ctx, path) || ctx.depth >= kMaxDepth;
-    if (!keep) {
-        const Deeper deeper(ctx.depth);
-        const Fd dir = fsat::openChildFolder(parentFd, name, st);
-        bool listed = dir.isOpen();
-        const QByteArrayList children = listed ? fsat::entryNames(dir.get(), &listed) : QByteArrayList();
-        // It fails closed: a folder that can't be read whole, a child that can't be read (renamed or replaced since
-        // the folder was listed) or a folder that changed while it was checked may hold something to keep.
-        keep = !listed;
-        if (!keep)
-            step(Cleaner::Step::Listed, path);
-        for (const QByteArray &child : children) {
-            if (keep)
-                break;
-            struct stat childSt;
-            if (::fstatat(dir.get(), child.constData(), &childSt, AT_SYMLINK_NOFOLLOW) != 0) {
-                keep = true;
-                break;
-            }
-            const QString entryPath = childPath(path, child);
-            keep = childSt.st_dev != ctx.rootDev || inLogFolder(ctx, entryPath)
-                   || isExcluded(ctx, entryPath) || isOpen(ctx, entryPath, childSt)
-                   || (S_ISDIR(childSt.st_mode) && holdsSomethingToKeep(ctx, dir.get(), entryPath, child, childSt));
-        }
-        struct stat after;
-        keep = keep || ::fstat(dir.get(), &after) != 0 || !fsat::sameState(after, st);
+    switch (removal::removeAt(parentFd, name, path, st, toTrash ? ctx.trash : nullptr)) {
+    case removal::Outcome::Done:
+    case removal::Outcome::Gone:
+        return true;
+    case removal::Outcome::Changed:
+        logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+        return true;
+    case removal::Outcome::OtherVolume:
+        // Moving it would take a copy by path, which a swap could redirect: it stays.
+        logSkip(ctx, path, QStringLiteral("Trash on another volume"));
+        return true;
+    case removal::Outcome::TrashUnavailable:
+        logSkip(ctx, path, QStringLiteral("Trash unavailable"));
+        return true;
+    case removal::Outcome::Failed:
+        break;
     }
-    ctx.checkedDirs.insert(path);
-    if (keep)
-        ctx.keptDirs.insert(path);
-    return keep;
+    return false;
 }
 
 using EntryWork = void (*)(RunContext &ctx, int parentFd, const QString &parentPath, const QByteArray &name);
@@ -270,11 +171,11 @@ using EntryWork = void (*)(RunContext &ctx, int parentFd, const QString &parentP
 void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByteArray &name, const struct stat &st,
                   EntryWork work)
 {
-    if (ctx.depth >= kMaxDepth) {
+    if (ctx.depth >= removal::kMaxDepth) {
         logSkip(ctx, path, QStringLiteral("nested too deeply"));
         return;
     }
-    const Deeper deeper(ctx.depth);
+    const removal::Deeper deeper(ctx.depth);
     const Fd dir = fsat::openChildFolder(parentFd, name, st);
     if (!dir.isOpen()) {
         // A link or another folder in its place: it was swapped in while we worked and is left alone. A folder closed
@@ -287,48 +188,6 @@ void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByt
         work(ctx, dir.get(), path, child);
 }
 
-// The entry `name` of the open folder `parentFd` is examined once more just before it is removed or moved: true when it
-// is still the entry examined as `st`. One that took its place is left alone and logged; one that is gone needs
-// nothing more. A folder is moved whole only as it was checked: one whose entries changed since may now hold
-// something to keep.
-bool stillTheSame(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st)
-{
-    step(Cleaner::Step::Examined, path);
-    struct stat now;
-    if (::fstatat(parentFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
-        return false; // gone meanwhile
-    if (!fsat::sameFile(now, st) || (S_ISDIR(st.st_mode) && !fsat::sameState(now, st))) {
-        logSkip(ctx, path, QStringLiteral("changed while cleaning"));
-        return false;
-    }
-    return true;
-}
-
-// Moves the entry `name` of the open folder `parentFd`, examined as `st`, into the Trash. The move is made relative to
-// the open folder, so whatever a swap does to the path above it, only an entry of this folder can move. True when
-// nothing is left to do for the entry (moved, gone, or skipped and logged); false when the system refused the move
-// (errno tells why).
-bool moveToTrash(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st)
-{
-    if (!stillTheSame(ctx, parentFd, name, path, st))
-        return true;
-    switch (ctx.trash->moveAt(parentFd, name, path)) {
-    case platform::Trash::Outcome::Moved:
-    case platform::Trash::Outcome::Gone:
-        return true;
-    case platform::Trash::Outcome::OtherVolume:
-        // Moving it would take a copy by path, which a swap could redirect: it stays.
-        logSkip(ctx, path, QStringLiteral("Trash on another volume"));
-        return true;
-    case platform::Trash::Outcome::Unavailable:
-        logSkip(ctx, path, QStringLiteral("Trash unavailable"));
-        return true;
-    case platform::Trash::Outcome::Failed:
-        break;
-    }
-    return false;
-}
-
 void deleteEntry(RunContext &ctx, int parentFd, const QString &parentPath, const QByteArray &name)
 {
     const QString path = childPath(parentPath, name);
@@ -338,10 +197,8 @@ void deleteEntry(RunContext &ctx, int parentFd, const QString &parentPath, const
     if (!mayTouch(ctx, path, st))
         return;
     if (!S_ISDIR(st.st_mode)) {
-        if (!stillTheSame(ctx, parentFd, name, path, st) || ::unlinkat(parentFd, name.constData(), 0) == 0
-            || errno == ENOENT)
-            return;
-        logBusy(ctx, path, errno, st);
+        if (!removeEntry(ctx, parentFd, name, path, st, false))
+            logBusy(ctx, path, errno, st);
         return;
     }
     forEachChild(ctx, parentFd, path, name, st, deleteEntry);
@@ -358,8 +215,8 @@ void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const 
     if (!mayTouch(ctx, path, st))
         return;
     // A folder goes to the Trash whole only when nothing inside it must stay; otherwise piece by piece.
-    if (!S_ISDIR(st.st_mode) || !holdsSomethingToKeep(ctx, parentFd, path, name, st)) {
-        if (moveToTrash(ctx, parentFd, name, path, st))
+    if (!S_ISDIR(st.st_mode) || ctx.guard->whyFolderStays(parentFd, path, name, st) == removal::Stay::No) {
+        if (removeEntry(ctx, parentFd, name, path, st, true))
             return;
         const int error = errno;
         if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -379,22 +236,21 @@ void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const 
 bool cleanItem(RunContext &ctx, const FoundItem &item)
 {
     const QString itemPath = QDir::cleanPath(item.path);
-    ctx.root = item.contentsOnly ? itemPath : QFileInfo(itemPath).absolutePath();
-    ctx.resolvedRoot = QFileInfo(ctx.root).canonicalFilePath();
-    ctx.checkedDirs.clear();
-    ctx.keptDirs.clear();
-    if (ctx.resolvedRoot.isEmpty())
+    const QString rootPath = item.contentsOnly ? itemPath : QFileInfo(itemPath).absolutePath();
+    const QString resolvedRoot = QFileInfo(rootPath).canonicalFilePath();
+    if (resolvedRoot.isEmpty())
         return true; // gone: there is nothing to remove
+    ctx.guard->setRoot(rootPath, 0);
 
     // The folder an item lies in may be a link, and so may a protected folder: a folder to be emptied is judged as it
     // is spelled and with every link resolved. A folder to be emptied that is itself a link now was something else
     // when the scan measured it (a link measures as nothing), so it is left alone; the folder an item lies in is
     // opened in its resolved form. Everything below is reached only through folders opened without following links.
-    if (item.contentsOnly && (safety::isProtected(itemPath) || safety::isProtected(ctx.resolvedRoot))) {
+    if (item.contentsOnly && ctx.guard->isProtected(itemPath)) {
         logSkip(ctx, itemPath, QStringLiteral("protected location"));
         return true;
     }
-    const Fd root = item.contentsOnly ? fsat::openFolder(itemPath, false) : fsat::openFolder(ctx.resolvedRoot, true);
+    const Fd root = item.contentsOnly ? fsat::openFolder(itemPath, false) : fsat::openFolder(resolvedRoot, true);
     if (item.contentsOnly && !root.isOpen() && (errno == ELOOP || errno == ENOTDIR)) {
         logSkip(ctx, itemPath, QStringLiteral("changed since the scan"));
         return false;
@@ -402,7 +258,7 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
     struct stat rootSt;
     if (!root.isOpen() || ::fstat(root.get(), &rootSt) != 0)
         return true; // gone, or closed to us: there is nothing to remove
-    ctx.rootDev = rootSt.st_dev;
+    ctx.guard->setRoot(rootPath, rootSt.st_dev);
 
     const QByteArrayList targets =
         item.contentsOnly ? fsat::entryNames(root.get())
@@ -412,8 +268,8 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
     // permission check that would otherwise keep it.
     const bool shared = (rootSt.st_mode & S_ISVTX) != 0;
     for (const QByteArray &name : targets) {
-        const QString target = childPath(ctx.root, name);
-        if (safety::isProtected(target) || safety::isProtected(childPath(ctx.resolvedRoot, name))) {
+        const QString target = childPath(rootPath, name);
+        if (ctx.guard->isProtected(target)) {
             logSkip(ctx, target, QStringLiteral("protected location"));
             continue;
         }
@@ -424,17 +280,17 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
             continue;
         }
         if (ctx.useTrash)
-            trashEntry(ctx, root.get(), ctx.root, name);
+            trashEntry(ctx, root.get(), rootPath, name);
         else
-            deleteEntry(ctx, root.get(), ctx.root, name);
+            deleteEntry(ctx, root.get(), rootPath, name);
     }
     return true;
 }
 
 // One more attempt at a busy entry, reached again from its root through folders opened without following links, and
-// acted on only when it passes every test of the first pass: the same entry as then, on the root's volume, outside
-// the log folder, not excluded and not open. True when nothing is left to do for it (gone, or now left alone and
-// logged); its folders that became empty are then removed up to, not including, the root.
+// acted on only when it passes every test of the first pass: the same entry in the same state as then, and every
+// rule of the guard. True when nothing is left to do for it (gone, or now left alone and logged); its folders that
+// became empty are then removed up to, not including, the root.
 bool retry(RunContext &ctx, const RetryEntry &entry)
 {
     const QString root = QDir::cleanPath(entry.root);
@@ -448,9 +304,7 @@ bool retry(RunContext &ctx, const RetryEntry &entry)
     struct stat rootSt;
     if (!chain.back().isOpen() || ::fstat(chain.back().get(), &rootSt) != 0)
         return errno == ENOENT;
-    ctx.root = root;
-    ctx.resolvedRoot = QFileInfo(root).canonicalFilePath();
-    ctx.rootDev = rootSt.st_dev;
+    ctx.guard->setRoot(root, rootSt.st_dev);
     ctx.useTrash = entry.useTrash;
     ctx.needsAdmin = entry.needsAdmin;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
@@ -477,10 +331,7 @@ bool retry(RunContext &ctx, const RetryEntry &entry)
         }
         if (!mayTouch(ctx, path, st))
             return true;
-        const bool done = entry.useTrash ? moveToTrash(ctx, parentFd, leaf, path, st)
-                                         : !stillTheSame(ctx, parentFd, leaf, path, st)
-                                               || ::unlinkat(parentFd, leaf.constData(), 0) == 0 || errno == ENOENT;
-        if (!done)
+        if (!removeEntry(ctx, parentFd, leaf, path, st, entry.useTrash))
             return false;
     } else if (errno != ENOENT) {
         return false;
@@ -537,11 +388,6 @@ bool Cleaner::isRunning() const
     return future.isRunning();
 }
 
-void Cleaner::setStepHook(StepHook hook)
-{
-    stepHook() = std::move(hook);
-}
-
 QString Cleaner::logDir()
 {
     if (QStandardPaths::isTestModeEnabled())
@@ -586,13 +432,9 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     if (moveToTrash)
         trash.emplace();
 
+    removal::Guard guard(exclusions, openFiles);
     ctx.trash = trash ? &*trash : nullptr;
-    ctx.openFiles = &openFiles;
-    ctx.exclusions = exclusions;
-    ctx.logDir = folder;
-    ctx.resolvedLogDir = QFileInfo(folder).canonicalFilePath();
-    if (ctx.resolvedLogDir.isEmpty())
-        ctx.resolvedLogDir = folder;
+    ctx.guard = &guard;
 
     report.openCheckFailure = openFiles.failure;
     if (!openFiles.failure.isEmpty())
@@ -622,7 +464,7 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
             continue;
         }
 
-        const bool ownedCaches = result.def.id == QLatin1String("browser") || result.def.id == QLatin1String("appcache");
+        const bool ownedCaches = result.def.ownedByApps;
         for (const FoundItem &item : result.items) {
             if (cancelled)
                 break;

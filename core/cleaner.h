@@ -30,7 +30,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <functional>
 
 // The outcome of one cleanup.
 struct CleanReport
@@ -65,14 +64,6 @@ public:
     // The folder of the cleanup logs. It is never an item and never cleaned.
     static QString logDir();
 
-    // The moments of a cleanup between which a change made by someone else can fall: a folder was just listed to
-    // find out whether something inside it must stay (Listed), an entry passed every test and is about to be removed
-    // or moved (Examined).
-    enum class Step { Listed, Examined };
-    using StepHook = std::function<void(Step step, const QString &path)>;
-    // A seam for tests, which make such changes at those moments: `hook` is called on the cleanup's thread with the
-    // step and the path concerned. Set it before a cleanup starts and clear it (an empty hook) after it finished.
-    static void setStepHook(StepHook hook);
 
 signals:
     // Before each item (its native path; `doneBytes` counts the items before it), and once at the end with

@@ -145,7 +145,7 @@ public:
         }
         if (!root.label.isEmpty())
             takeLabelledRoot(root);
-        else if (def.id != QLatin1String("temp") || !isUnsafeTempRoot(root.path, rootFolder(root.path)))
+        else if (!def.environmentRoots || !isUnsafeTempRoot(root.path, rootFolder(root.path)))
             takeEntries(root);
     }
 
@@ -323,7 +323,7 @@ CategoryResult Scanner::scanCategory(const CategoryDef &def, const QList<QString
         result.items = std::move(walk.items);
     }
 
-    if (def.id == QLatin1String("browser") || def.id == QLatin1String("appcache")) {
+    if (def.ownedByApps) {
         for (FoundItem &item : result.items)
             item.owner = appguard::runningOwner(item.path, m_apps);
     }

@@ -1,8 +1,10 @@
 #include "core/cleaner.h"
 
+#include "core/categories.h"
 #include "core/fmt.h"
 #include "core/fs.h"
 #include "core/platform.h"
+#include "core/removal.h"
 #include "support/testenv.h"
 #include "support/toolguard.h"
 
@@ -113,6 +115,13 @@ CategoryResult resultOf(const QString &id, const QString &name, Safety safety, c
     result.def.id = id;
     result.def.name = name;
     result.def.safety = safety;
+    // The traits of the category of that id in the real table.
+    for (const CategoryDef &def : categories::forThisPlatform()) {
+        if (def.id == id) {
+            result.def.ownedByApps = def.ownedByApps;
+            result.def.environmentRoots = def.environmentRoots;
+        }
+    }
     result.items = items;
     for (const FoundItem &item : items) {
         result.bytes += item.bytes;
@@ -217,8 +226,8 @@ int g_fixture = 0;
 class StepGuard
 {
 public:
-    explicit StepGuard(Cleaner::StepHook hook) { Cleaner::setStepHook(std::move(hook)); }
-    ~StepGuard() { Cleaner::setStepHook({}); }
+    explicit StepGuard(removal::StepHook hook) { removal::setStepHook(std::move(hook)); }
+    ~StepGuard() { removal::setStepHook({}); }
     StepGuard(const StepGuard &) = delete;
     StepGuard &operator=(const StepGuard &) = delete;
 };
@@ -289,6 +298,8 @@ private slots:
     void aRetryActsOnlyOnTheEntryItFoundBusy_data();
     void aRetryActsOnlyOnTheEntryItFoundBusy();
     void aKilledCleanupLeavesItsLog();
+    void anOpenFileIsKnownByItsInode_data();
+    void anOpenFileIsKnownByItsInode();
     void killedCleanupChild();
 };
 
@@ -1095,7 +1106,7 @@ void TestCleaner::aChildRenamedDuringTheCheckKeepsItsFolder()
     const QStringList trashBefore = trashNames();
 
     int steps = 0;
-    const StepGuard guard([&](Cleaner::Step, const QString &) {
+    const StepGuard guard([&](removal::Step, const QString &) {
         ++steps;
         if (steps == 1) {
             QVERIFY(rename(project + QStringLiteral("/.git"), project + QStringLiteral("/.git-away")));
@@ -1139,8 +1150,8 @@ void TestCleaner::anEntrySwappedBeforeItsRemovalStays()
     const QString file = f + QStringLiteral("/cache/old.log");
     QVERIFY(write(file, "examined"));
     const QStringList trashBefore = trashNames();
-    const StepGuard guard([&](Cleaner::Step step, const QString &path) {
-        if (step == Cleaner::Step::Examined && path == file) {
+    const StepGuard guard([&](removal::Step step, const QString &path) {
+        if (step == removal::Step::Examined && path == file) {
             QVERIFY(rename(file, file + QStringLiteral(".moved")));
             QVERIFY(write(file, "newcomer"));
         }
@@ -1207,6 +1218,34 @@ void TestCleaner::aRetryActsOnlyOnTheEntryItFoundBusy()
     QVERIFY2(log.contains("SKIPPED  " + n(busy) + "  (changed while cleaning)"), qPrintable(log.join('\n')));
 }
 
+void TestCleaner::anOpenFileIsKnownByItsInode_data()
+{
+    addTrashOrNotRows();
+}
+
+// lsof reports a file open under a name that is not its path (another link to it, a name lsof spells otherwise): the
+// file is known by its device and inode and stays, in both modes.
+void TestCleaner::anOpenFileIsKnownByItsInode()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString held = f + QStringLiteral("/cache/held.bin");
+    QVERIFY(write(held, "held"));
+    QVERIFY(write(f + QStringLiteral("/cache/free.bin")));
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(held).constData(), &st), 0);
+    const QString tools = f + QStringLiteral("/tools");
+    QByteArray record = "p1\nf3\ntREG\nD0x" + QByteArray::number(quint64(st.st_dev), 16) + "\ni"
+                              + QByteArray::number(quint64(st.st_ino)) + "\nn" + QFile::encodeName(f) + "/other-name\n";
+    QVERIFY(testenv::writeScript(tools + QStringLiteral("/lsof"), "printf '" + record.replace("\n", "\\n") + "'\n"));
+    const testenv::ToolGuard fakeTools(tools);
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(f + "/cache", true)})}, trash, {});
+    QCOMPARE(testenv::readFile(held), QByteArray("held"));
+    QVERIFY(!QFileInfo::exists(f + QStringLiteral("/cache/free.bin")));
+    const QStringList log = readLog(run.report.logPath);
+    QVERIFY2(log.contains("SKIPPED  " + n(held) + "  (open in an app)"), qPrintable(log.join('\n')));
+}
+
 // A delete-mode cleanup killed part way: the log on the disk holds its title, mode and category lines, although the
 // run never ended. The cleanup runs in a child process (killedCleanupChild), which kills itself at its tenth file.
 void TestCleaner::aKilledCleanupLeavesItsLog()
@@ -1249,8 +1288,8 @@ void TestCleaner::killedCleanupChild()
         return;
     QVERIFY(testenv::writeFile(qEnvironmentVariable(kKilledLogDirFile), Cleaner::logDir().toUtf8()));
     int examined = 0;
-    const StepGuard guard([&](Cleaner::Step step, const QString &) {
-        if (step == Cleaner::Step::Examined && ++examined == 10)
+    const StepGuard guard([&](removal::Step step, const QString &) {
+        if (step == removal::Step::Examined && ++examined == 10)
             ::raise(SIGKILL);
     });
     clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(item, true)})}, false, {});
