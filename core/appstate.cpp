@@ -707,7 +707,7 @@ qint64 AppState::moveOneToTrash(removal::Guard &guard, platform::Trash &trash, c
     // The file is reached inside its folder, opened without following a link as its last component, and passes the
     // same guard as every other removal before it moves.
     const QFileInfo info(path);
-    const QByteArray name = QFile::encodeName(info.fileName());
+    const QByteArray name = fs::encodePath(info.fileName());
     const fsat::Fd parent = fsat::openFolder(info.absolutePath(), false);
     struct stat parentSt;
     struct stat st;

@@ -100,7 +100,7 @@ void logBusy(RunContext &ctx, const QString &path, qint64 error, const struct st
 
 QString childPath(const QString &folder, const QByteArray &name)
 {
-    return fs::join(folder, QFile::decodeName(name));
+    return fs::join(folder, fs::decodePath(name));
 }
 
 // Logs why an entry stays, as the log words it; the program's own log folder is never mentioned.
@@ -262,7 +262,7 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
 
     const QByteArrayList targets =
         item.contentsOnly ? fsat::entryNames(root.get())
-                          : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
+                          : QByteArrayList{fs::encodePath(QFileInfo(itemPath).fileName())};
     // In a folder shared by all users (sticky, such as /tmp) an entry is only ever removed for its owner: one that
     // took the scanned entry's name since belongs to someone else, and a cleanup running as root passes every
     // permission check that would otherwise keep it.
@@ -308,7 +308,7 @@ bool retry(RunContext &ctx, const RetryEntry &entry)
     ctx.useTrash = entry.useTrash;
     ctx.needsAdmin = entry.needsAdmin;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const QByteArray name = QFile::encodeName(parts.at(i));
+        const QByteArray name = fs::encodePath(parts.at(i));
         struct stat st;
         if (::fstatat(chain.back().get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT;
@@ -321,7 +321,7 @@ bool retry(RunContext &ctx, const RetryEntry &entry)
     }
 
     const int parentFd = chain.back().get();
-    const QByteArray leaf = QFile::encodeName(parts.last());
+    const QByteArray leaf = fs::encodePath(parts.last());
     struct stat st;
     if (::fstatat(parentFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         // The same state too: a file of the same name may have been given the freed inode of the busy one.
@@ -337,7 +337,7 @@ bool retry(RunContext &ctx, const RetryEntry &entry)
         return false;
     }
     for (size_t k = chain.size() - 1; k >= 1; --k) {
-        if (::unlinkat(chain[k - 1].get(), QFile::encodeName(parts.at(qsizetype(k) - 1)).constData(), AT_REMOVEDIR) != 0)
+        if (::unlinkat(chain[k - 1].get(), fs::encodePath(parts.at(qsizetype(k) - 1)).constData(), AT_REMOVEDIR) != 0)
             break;
     }
     return true;

@@ -72,62 +72,94 @@ Entry entryFrom(const struct stat &st)
     return e;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. Exactly the names that decode to a
-// QString which QFile::encodeName turns back into the same bytes.
+// The length of the strict UTF-8 sequence at the start of `s` (at most `remaining` bytes), or 0 when none starts
+// there: no overlong forms, no surrogates, nothing above U+10FFFF.
+size_t validSequence(const unsigned char *s, size_t remaining)
+{
+    const unsigned lead = s[0];
+    if (lead < 0x80)
+        return 1;
+    size_t extra;
+    char32_t cp;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (remaining <= extra)
+        return 0;
+    for (size_t k = 1; k <= extra; ++k) {
+        const unsigned next = s[k];
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    if (extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
+        return 0;
+    if (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
+        return 0;
+    return extra + 1;
+}
+
 bool isValidUtf8(const char *text, size_t length)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(text);
-    size_t i = 0;
-    while (i < length) {
-        const unsigned lead = s[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t extra;
-        char32_t cp;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else {
+    for (size_t i = 0; i < length;) {
+        const size_t n = validSequence(s + i, length - i);
+        if (n == 0)
             return false;
-        }
-        if (length - i <= extra)
-            return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const unsigned next = s[i + k];
-            if ((next & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
-            return false;
-        if (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
-            return false;
-        i += extra + 1;
+        i += n;
     }
     return true;
 }
 
+// A byte that is not part of valid UTF-8 stands in a name as the lone low surrogate U+DC00 + byte (0x80 to 0xFF),
+// which no valid name decodes to, so encodePath gives the same bytes back.
+constexpr char16_t kEscapeBase = 0xDC00;
+
+bool isEscape(const QString &text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF && (i == 0 || !text.at(i - 1).isHighSurrogate());
+}
+
+QString decodeLossless(const char *text, size_t length)
+{
+    QString decoded;
+    decoded.reserve(qsizetype(length));
+    const auto *s = reinterpret_cast<const unsigned char *>(text);
+    size_t run = 0; // start of the valid run not yet appended
+    for (size_t i = 0; i < length;) {
+        const size_t n = validSequence(s + i, length - i);
+        if (n > 0) {
+            i += n;
+            continue;
+        }
+        decoded += QString::fromUtf8(text + run, qsizetype(i - run));
+        decoded += QChar(char16_t(kEscapeBase + s[i]));
+        run = ++i;
+    }
+    decoded += QString::fromUtf8(text + run, qsizetype(length - run));
+    return decoded;
+}
+
 QString decodeName(const char *name, size_t length)
 {
+    if (!isValidUtf8(name, length))
+        return decodeLossless(name, length);
     QString text = QString::fromUtf8(name, qsizetype(length));
 #if defined(Q_OS_DARWIN)
     // The file systems of macOS treat both Unicode forms as one name; the engine works in the composed one.
     text = text.normalized(QString::NormalizationForm_C);
 #endif
     return text;
-}
-
-QString decodePath(const QByteArray &path)
-{
-    return QFile::decodeName(path);
 }
 
 // "/" is the only separator: a backslash is an ordinary character of a name.
@@ -344,8 +376,8 @@ public:
     bool isOpen() const { return m_dir != nullptr; }
     int fd() const { return m_fd; }
 
-    // Replaces *names with up to kNamesPerTurn further names, "." and ".." and names that are not valid UTF-8 left
-    // out. True when the folder may hold more.
+    // Replaces *names with up to kNamesPerTurn further names, "." and ".." left out. True when the folder may hold
+    // more.
     bool read(Names *names)
     {
         names->clear();
@@ -356,10 +388,7 @@ public:
             const char *name = d->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
-            const size_t length = std::strlen(name);
-            if (!isValidUtf8(name, length))
-                continue;
-            names->append(name, length);
+            names->append(name, std::strlen(name));
             ++count;
         }
         return true;
@@ -830,7 +859,7 @@ public:
         Totals totals;
         QSet<InodeKey> counted;
         int sinceProgress = 0;
-        WalkOf::run(Folder{rootNode(QFile::encodeName(root), &rootSt), {}, {}, {}}, [&](const MeasureBatch &batch) {
+        WalkOf::run(Folder{rootNode(encodePath(root), &rootSt), {}, {}, {}}, [&](const MeasureBatch &batch) {
             QString folderText;
             for (const Counted &entry : batch.entries) {
                 if (entry.key.inode != 0) {
@@ -909,7 +938,7 @@ public:
 
     bool run(const QString &root, const struct stat *rootSt, const SkipDir &skipDir, const OnFile &onFile)
     {
-        return WalkOf::run(Folder{rootNode(QFile::encodeName(root), rootSt), {}, root, {}}, [&](VisitBatch &batch) {
+        return WalkOf::run(Folder{rootNode(encodePath(root), rootSt), {}, root, {}}, [&](VisitBatch &batch) {
             const Folder &folder = batch.folder;
             std::vector<Folder> enter;
             auto entry = batch.entries.begin();
@@ -962,6 +991,43 @@ private:
 
 } // namespace
 
+QString decodePath(const QByteArray &path)
+{
+    if (!isValidUtf8(path.constData(), size_t(path.size())))
+        return decodeLossless(path.constData(), size_t(path.size()));
+    return QFile::decodeName(path);
+}
+
+QByteArray encodePath(const QString &path)
+{
+    qsizetype first = 0;
+    while (first < path.size() && !isEscape(path, first))
+        ++first;
+    if (first == path.size())
+        return QFile::encodeName(path);
+    QByteArray encoded;
+    qsizetype run = 0;
+    for (qsizetype i = first; i < path.size(); ++i) {
+        if (!isEscape(path, i))
+            continue;
+        encoded += QFile::encodeName(path.mid(run, i - run));
+        encoded += char(path.at(i).unicode() - kEscapeBase);
+        run = i + 1;
+    }
+    encoded += QFile::encodeName(path.mid(run));
+    return encoded;
+}
+
+QString displayPath(const QString &path)
+{
+    QString shown = path;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (isEscape(path, i))
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
 QString join(const QString &dir, const QString &name)
 {
     const bool separated = !dir.isEmpty() && dir.back() == QLatin1Char('/');
@@ -977,7 +1043,7 @@ QString join(const QString &dir, const QString &name)
 QList<Entry> list(const QString &dir)
 {
     QList<Entry> entries;
-    FolderReader folder(QFile::encodeName(dir), true);
+    FolderReader folder(encodePath(dir), true);
     if (!folder.isOpen())
         return entries;
     Names names;
@@ -996,7 +1062,7 @@ QList<Entry> list(const QString &dir)
 bool stat(const QString &path, Entry *out)
 {
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(encodePath(path).constData(), &st) != 0)
         return false;
     Entry e = entryFrom(st);
     e.name = QDir(path).dirName();
@@ -1006,7 +1072,7 @@ bool stat(const QString &path, Entry *out)
 
 bool isReadable(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(encodePath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
         return true;
@@ -1018,7 +1084,7 @@ Totals measure(const QString &root, const std::atomic<bool> &cancel, const Progr
                const QList<QString> &skip)
 {
     struct stat st;
-    if (::lstat(QFile::encodeName(root).constData(), &st) != 0 || isDataless(st))
+    if (::lstat(encodePath(root).constData(), &st) != 0 || isDataless(st))
         return {};
     if (!S_ISDIR(st.st_mode))
         return {S_ISREG(st.st_mode) ? qint64(st.st_blocks) * 512 : 0, 1, millis(modifiedAt(st))};
@@ -1029,7 +1095,7 @@ bool visitFiles(const QString &root, const std::atomic<bool> &cancel, const Skip
 {
     // Links followed: a root that is a link to a folder on another volume is walked on that volume.
     struct stat st;
-    const bool known = ::stat(QFile::encodeName(root).constData(), &st) == 0;
+    const bool known = ::stat(encodePath(root).constData(), &st) == 0;
     return VisitWalk(cancel, known ? deviceOf(st) : 0).run(root, known ? &st : nullptr, skipDir, onFile);
 }
 

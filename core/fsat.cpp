@@ -1,5 +1,7 @@
 #include "core/fsat.h"
 
+#include "core/fs.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -36,7 +38,7 @@ bool sameState(const struct stat &a, const struct stat &b)
 Fd openFolder(const QString &path, bool followLink)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
-    return Fd(::open(QFile::encodeName(path).constData(), flags));
+    return Fd(::open(fs::encodePath(path).constData(), flags));
 }
 
 Fd openChildFolder(int parentFd, const QByteArray &name, const struct stat &expected)

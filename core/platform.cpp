@@ -1,5 +1,7 @@
 #include "core/platform.h"
 
+#include "core/fs.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -83,7 +85,7 @@ bool startDetached(Tool tool, const QStringList &arguments)
 bool entryExists(const QString &path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::lstat(fs::encodePath(path).constData(), &st) == 0;
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -152,7 +154,7 @@ QByteArray nameInTrash(const QByteArray &name, int attempt)
 // The freedesktop trash's record of an entry: where it came from (percent-encoded) and when it was moved, local time.
 QByteArray infoRecord(const QString &originalPath)
 {
-    return "[Trash Info]\nPath=" + QFile::encodeName(originalPath).toPercentEncoding("/") + "\nDeletionDate="
+    return "[Trash Info]\nPath=" + fs::encodePath(originalPath).toPercentEncoding("/") + "\nDeletionDate="
            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + '\n';
 }
 
@@ -424,7 +426,7 @@ bool Trash::isOpen() const
 bool Trash::isWhereItsPathSays() const
 {
     struct stat atPath, open;
-    return ::lstat(QFile::encodeName(m_filesPath).constData(), &atPath) == 0 && ::fstat(m_files.get(), &open) == 0
+    return ::lstat(fs::encodePath(m_filesPath).constData(), &atPath) == 0 && ::fstat(m_files.get(), &open) == 0
            && fsat::sameFile(atPath, open);
 }
 
@@ -450,7 +452,7 @@ Trash::Outcome Trash::moveAt(int parentFd, const QByteArray &name, const QString
         }
         if (renameNoReplace(parentFd, name.constData(), m_files.get(), trashName.constData()) == 0) {
             if (pathInTrash)
-                *pathInTrash = isWhereItsPathSays() ? m_filesPath + QLatin1Char('/') + QFile::decodeName(trashName)
+                *pathInTrash = isWhereItsPathSays() ? m_filesPath + QLatin1Char('/') + fs::decodePath(trashName)
                                                     : QString();
             return Outcome::Moved;
         }
@@ -477,7 +479,7 @@ Trash::Outcome Trash::move(const QString &path, QString *pathInTrash)
     const fsat::Fd parent = fsat::openFolder(info.absolutePath(), true);
     if (!parent.isOpen())
         return errno == ENOENT || errno == ENOTDIR ? Outcome::Gone : Outcome::Failed;
-    return moveAt(parent.get(), QFile::encodeName(name), QDir::cleanPath(info.absoluteFilePath()), pathInTrash);
+    return moveAt(parent.get(), fs::encodePath(name), QDir::cleanPath(info.absoluteFilePath()), pathInTrash);
 }
 
 bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath)
@@ -486,8 +488,8 @@ bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath)
         return false;
     const QFileInfo from(pathInTrash);
     const QFileInfo to(originalPath);
-    const QByteArray fromName = QFile::encodeName(from.fileName());
-    const QByteArray toName = QFile::encodeName(to.fileName());
+    const QByteArray fromName = fs::encodePath(from.fileName());
+    const QByteArray toName = fs::encodePath(to.fileName());
     // Both folders are opened without following a link as their last component: a folder the entry came from that
     // was replaced by a link, or is gone, gets nothing back.
     const fsat::Fd source = fsat::openFolder(from.absolutePath(), false);

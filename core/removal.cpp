@@ -143,7 +143,7 @@ Stay Guard::whyFolderStays(int parentFd, const QString &path, const QByteArray &
                 stay = Stay::Unreadable;
                 break;
             }
-            const QString childPath = fs::join(path, QFile::decodeName(child));
+            const QString childPath = fs::join(path, fs::decodePath(child));
             stay = whyItStays(childPath, childSt);
             if (stay == Stay::No && S_ISDIR(childSt.st_mode))
                 stay = whyFolderStays(dir.get(), childPath, child, childSt);

@@ -156,7 +156,7 @@ QString moveToTrash(const SystemDataItem &item, bool *ok, const QList<QString> &
         }
         guard.setRoot(folder, folderSt.st_dev);
         for (const QByteArray &name : fsat::entryNames(folderFd.get())) {
-            const QString path = fs::join(folder, QFile::decodeName(name));
+            const QString path = fs::join(folder, fs::decodePath(name));
             struct stat st;
             if (::fstatat(folderFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue; // gone meanwhile

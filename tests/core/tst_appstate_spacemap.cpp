@@ -18,7 +18,9 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -371,6 +373,29 @@ private slots:
         QCOMPARE(testenv::readFile(outside + QStringLiteral("/a.iso")), QByteArray("outside"));
         const QString real = why == QLatin1String("link") ? fixture.path(QStringLiteral("sub.real/a.iso")) : file;
         QCOMPARE(testenv::readFile(real), content(QStringLiteral("sub/a.iso")));
+    }
+
+    // A film whose name is not valid UTF-8 is listed, moved to the Trash and put back under its own bytes.
+    void aNameThatIsNotUtf8IsListedMovedAndRestored()
+    {
+        Fixture fixture;
+        const QByteArray native = QFile::encodeName(fixture.home) + "/film \xff\xfe.mp4";
+        const QByteArray data = content(QStringLiteral("film"));
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size());
+        ::close(fd);
+        AppState state;
+        QVERIFY(walkAndWait(state));
+        const QString path = fs::decodePath(native);
+        QCOMPARE(pathsOf(state.largeFiles), QStringList{path});
+        QVERIFY(trashAndWait(state, {path}));
+        QCOMPARE(state.lastTrashed.size(), 1);
+        struct stat st;
+        QVERIFY(::lstat(native.constData(), &st) != 0);
+        QVERIFY(::lstat(fs::encodePath(state.lastTrashed.first().second).constData(), &st) == 0);
+        state.undoLastTrash();
+        QVERIFY(::lstat(native.constData(), &st) == 0);
+        QCOMPARE(qint64(st.st_size), qint64(data.size()));
     }
 
     void secondBatchReplacesTheFirst()

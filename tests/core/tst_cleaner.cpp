@@ -20,7 +20,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -299,6 +301,8 @@ private slots:
     void aRetryActsOnlyOnTheEntryItFoundBusy();
     void aKilledCleanupLeavesItsLog();
     void anOpenFileIsKnownByItsInode_data();
+    void aNameThatIsNotUtf8IsCleanedLikeAnyOther_data();
+    void aNameThatIsNotUtf8IsCleanedLikeAnyOther();
     void anOpenFileIsKnownByItsInode();
     void killedCleanupChild();
 };
@@ -1244,6 +1248,41 @@ void TestCleaner::anOpenFileIsKnownByItsInode()
     QVERIFY(!QFileInfo::exists(f + QStringLiteral("/cache/free.bin")));
     const QStringList log = readLog(run.report.logPath);
     QVERIFY2(log.contains("SKIPPED  " + n(held) + "  (open in an app)"), qPrintable(log.join('\n')));
+}
+
+void TestCleaner::aNameThatIsNotUtf8IsCleanedLikeAnyOther_data()
+{
+    addTrashOrNotRows();
+}
+
+// Entries whose names are not valid UTF-8 go like any other, and a folder so named is emptied and removed too; an
+// excluded one stays.
+void TestCleaner::aNameThatIsNotUtf8IsCleanedLikeAnyOther()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString cache = f + QStringLiteral("/cache");
+    QVERIFY(write(cache + QStringLiteral("/keep.txt")));
+    const QByteArray native = QFile::encodeName(cache);
+    for (const QByteArray &name : {QByteArray("log \xff\xfe.txt"), QByteArray("x\x80.keep")}) {
+        const int fd = ::open((native + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, "data", 4) == 4);
+        ::close(fd);
+    }
+    QCOMPARE(::mkdir((native + "/dir\xc0").constData(), 0755), 0);
+    const int inside = ::open((native + "/dir\xc0/inside").constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(inside >= 0);
+    ::close(inside);
+    // Qt's folder listing leaves such names out: the Trash is counted by the engine's own.
+    const qsizetype trashBefore = fs::list(trashFolder() + QStringLiteral("/files")).size();
+    clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(cache, true)})}, trash,
+          {QStringLiteral("*.keep"), QStringLiteral("keep.txt")});
+    QByteArrayList left;
+    for (const fs::Entry &e : fs::list(cache))
+        left.append(fs::encodePath(e.name));
+    std::sort(left.begin(), left.end());
+    QCOMPARE(left, (QByteArrayList{"keep.txt", "x\x80.keep"}));
+    QCOMPARE(fs::list(trashFolder() + QStringLiteral("/files")).size(), trashBefore + (trash ? 2 : 0));
 }
 
 // A delete-mode cleanup killed part way: the log on the disk holds its title, mode and category lines, although the

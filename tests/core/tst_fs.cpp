@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -715,7 +716,36 @@ private slots:
 #endif
     }
 
-    void namesThatAreNotUtf8AreLeftOut()
+    void pathsDecodeAndEncodeLosslessly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QByteArray("/a/b.txt");
+        QTest::newRow("valid far from ascii") << QByteArray("/\xe6\x97\xa5/\xf0\x9f\x98\x80\xef\xbf\xbd");
+        // A valid character whose second half lies where the escapes do: it is not one of them.
+        QTest::newRow("valid pair ending like an escape") << QByteArray("/x\xf0\x90\x82\x80y");
+        QTest::newRow("lone bytes") << QByteArray("/film \xff\xfe.mp4");
+        QTest::newRow("overlong") << QByteArray("/over\xc0\xaflong");
+        QTest::newRow("encoded surrogate") << QByteArray("/s\xed\xa0\x80");
+        QTest::newRow("cut short") << QByteArray("/cut\xe6\x97");
+        QTest::newRow("escape bytes after a valid run") << QByteArray("/\xc3\xa9\x80\xc3\xa9");
+    }
+    void pathsDecodeAndEncodeLosslessly()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString text = fs::decodePath(bytes);
+        QCOMPARE(fs::encodePath(text), bytes);
+        // Valid names are decoded and encoded as Qt does it.
+        if (QString::fromUtf8(bytes).toUtf8() == bytes) {
+            QCOMPARE(text, QFile::decodeName(bytes));
+            QCOMPARE(fs::encodePath(text), QFile::encodeName(text));
+        } else {
+            QVERIFY(QFile::encodeName(text) != bytes);
+        }
+    }
+
+    // Names that are not valid UTF-8 are listed, measured and walked like any other, and each path the layer gives
+    // reaches its entry through the layer's own encoding.
+    void namesThatAreNotUtf8AreKeptLosslessly()
     {
         const QString dir = fixture(QStringLiteral("not-utf8"));
         QVERIFY(writeRawName(dir, "\xff\xfe.bin", QByteArray(50000, 'x')));
@@ -725,16 +755,30 @@ private slots:
         QVERIFY(writeRawName(dir, "bad\x80/inside", "x"));
         QVERIFY(QDir().mkdir(dir + QStringLiteral("/ok")));
         QVERIFY(writeRawName(dir + QStringLiteral("/ok"), "x", "x"));
-        // Valid names far from ASCII stay in.
         const QString wide = QStringLiteral("\u65e5\u672c\U0001F600\uFFFD\uFFFE\U0010FFFF");
         QVERIFY(testenv::writeFile(fs::join(dir, wide), "w"));
 
-        QCOMPARE(names(fs::list(dir)), (QStringList{QStringLiteral("ok"), wide}));
+        QByteArrayList listed;
+        for (const fs::Entry &e : fs::list(dir))
+            listed.append(fs::encodePath(e.name));
+        std::sort(listed.begin(), listed.end());
+        QByteArrayList expected{"\xff\xfe.bin", "over\xc0\xaflong", "surrogate\xed\xa0\x80", "bad\x80", "ok",
+                                QFile::encodeName(wide)};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(listed, expected);
+
         const std::atomic<bool> cancel{false};
-        QCOMPARE(fs::measure(dir, cancel).files, qint64(2));
-        QCOMPARE(visitedPaths(dir), (QStringList{fs::join(dir, QStringLiteral("ok/x")), fs::join(dir, wide)}));
-        for (const QString &path : visitedPaths(dir))
-            QVERIFY(QFile::exists(path));
+        const fs::Totals t = fs::measure(dir, cancel);
+        QCOMPARE(t.files, qint64(6));
+        QVERIFY(t.bytes >= 50000);
+        const QStringList paths = visitedPaths(dir);
+        QCOMPARE(paths.size(), 6);
+        for (const QString &path : paths) {
+            fs::Entry entry;
+            QVERIFY2(fs::stat(path, &entry), fs::encodePath(path).constData());
+            QCOMPARE(fs::measure(path, cancel).files, qint64(1));
+        }
+        QCOMPARE(fs::measure(fs::join(dir, fs::decodePath("bad\x80")), cancel).files, qint64(1));
     }
 
     void deepTreesAreWalkedBeyondThePathLimit()
