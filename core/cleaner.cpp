@@ -67,9 +67,10 @@ struct RunContext
     int depth = 0; // folders entered below the current item's root at this moment
 };
 
+// A path as the log and the report show it; the bytes of a name that is not valid UTF-8 read as replacement marks.
 QString native(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(fs::displayPath(path));
 }
 
 // Every line reaches the file at once: in delete mode the log is the only record of what went, and a cleanup that is

@@ -1275,13 +1275,15 @@ void TestCleaner::aNameThatIsNotUtf8IsCleanedLikeAnyOther()
     ::close(inside);
     // Qt's folder listing leaves such names out: the Trash is counted by the engine's own.
     const qsizetype trashBefore = fs::list(trashFolder() + QStringLiteral("/files")).size();
-    clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(cache, true)})}, trash,
-          {QStringLiteral("*.keep"), QStringLiteral("keep.txt")});
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(cache, true)})}, trash,
+                          {QStringLiteral("*.keep"), QStringLiteral("keep.txt")});
     QByteArrayList left;
     for (const fs::Entry &e : fs::list(cache))
         left.append(fs::encodePath(e.name));
     std::sort(left.begin(), left.end());
     QCOMPARE(left, (QByteArrayList{"keep.txt", "x\x80.keep"}));
+    // The log names them with replacement marks.
+    QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(cache + QStringLiteral("/x\uFFFD.keep"))));
     QCOMPARE(fs::list(trashFolder() + QStringLiteral("/files")).size(), trashBefore + (trash ? 2 : 0));
 }
 
