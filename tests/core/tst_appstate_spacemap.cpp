@@ -388,6 +388,7 @@ private slots:
         QVERIFY(walkAndWait(state));
         const QString path = fs::decodePath(native);
         QCOMPARE(pathsOf(state.largeFiles), QStringList{path});
+        QCOMPARE(state.largeFiles.first().name, QStringLiteral("film \uFFFD\uFFFD.mp4"));
         QVERIFY(trashAndWait(state, {path}));
         QCOMPARE(state.lastTrashed.size(), 1);
         struct stat st;
