@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/pages/cleanuppage.h"
+#include "app/pages/pagehelpers.h"
 #include "app/pages/largefilespage.h"
 #include "app/pages/overviewpage.h"
 #include "app/pages/settingspage.h"
@@ -8,7 +9,6 @@
 #include "app/singleinstance.h"
 
 #include "core/appstate.h"
-#include "core/cleaner.h"
 #include "core/settings.h"
 #include "core/systemdata.h"
 #include "core/updater.h"
@@ -30,8 +30,6 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
-#include <QDir>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -274,9 +272,12 @@ QWidget *MainWindow::page(int index) const
     return m_stack->widget(index);
 }
 
-void MainWindow::showToast(const QString &text, bool undoable)
+void MainWindow::showToast(const QString &text, bool undoable, bool failed)
 {
-    m_toast->show(text, undoable);
+    if (failed)
+        m_toast->showFailure(text);
+    else
+        m_toast->show(text, undoable);
 }
 
 void MainWindow::notify(const QString &text)
@@ -633,19 +634,17 @@ void MainWindow::showAbout()
 
 void MainWindow::openGuide()
 {
-    QDesktopServices::openUrl(webPage(QStringLiteral("/guide/get-started-with-dustvane/")));
+    openWebPage(this, QStringLiteral("/guide/get-started-with-dustvane/"));
 }
 
 void MainWindow::openFaq()
 {
-    QDesktopServices::openUrl(webPage(QStringLiteral("/support-center/")));
+    openWebPage(this, QStringLiteral("/support-center/"));
 }
 
 void MainWindow::openLogFolder()
 {
-    const QString folder = Cleaner::logDir();
-    QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    showLogFolder(this);
 }
 
 void MainWindow::showAppMenu(const QPoint &pos)

@@ -587,7 +587,7 @@ void AppState::runSystemDataAction(const QString &id)
         bool ok = false;
         const QString message = systemdata::perform(item, &ok, {});
         if (!ok)
-            emit toast(message, false);
+            emit toast(message, false, true);
         return;
     }
 
@@ -611,7 +611,7 @@ void AppState::onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *
     refreshVolume();
     // Success and failure messages alike are the user's answer.
     if (!outcome.second.isEmpty())
-        emit toast(outcome.second, false);
+        emit toast(outcome.second, false, !outcome.first);
     // A measurement under way brings its own systemDataChanged when it ends.
     if (!systemDataScanner->isRunning()) {
         systemDataScanner->start();

@@ -170,7 +170,8 @@ signals:
     void volumeChanged();
     void largeFilesChanged();
     void largeProgress(qlonglong checked, QString dir, int found, qlonglong foundBytes, QList<LargeFile> largest);
-    void toast(QString text, bool undoable);
+    // `failed`: the text tells of something that failed, such as an opener that could not be started.
+    void toast(QString text, bool undoable, bool failed = false);
     void systemDataChanged();
     void systemDataProgress(int index, int total, QString path, qlonglong itemBytes);
     void systemDataMeasured(int index, qlonglong bytes, bool blocked);

@@ -208,13 +208,13 @@ QString fileManagerName()
 #endif
 }
 
-void revealInFileManager(const QString &path)
+bool revealInFileManager(const QString &path)
 {
 #ifdef Q_OS_MACOS
-    startDetached(Tool::Open, {QStringLiteral("-R"), asArgument(path)});
+    return startDetached(Tool::Open, {QStringLiteral("-R"), asArgument(path)});
 #else
     // xdg-open can't select an item: the folder that holds it is the nearest it can show.
-    startDetached(Tool::XdgOpen, {QFileInfo(path).absolutePath()});
+    return startDetached(Tool::XdgOpen, {QFileInfo(path).absolutePath()});
 #endif
 }
 

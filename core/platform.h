@@ -36,8 +36,9 @@ QString trashName();
 QString fileManagerName();
 
 // Shows `path` in the file manager: "open -R path" on macOS (the item selected in its folder); elsewhere the
-// enclosing folder is opened with xdg-open. Started detached; a failure to start is not reported. GUI thread only.
-void revealInFileManager(const QString &path);
+// enclosing folder is opened with xdg-open. Started detached; true when the command could be started (what it does
+// afterwards is not observed), so the caller can tell the user when there is no opener. GUI thread only.
+bool revealInFileManager(const QString &path);
 // Opens a folder or a package with the system's open command ("/usr/bin/open" on macOS, xdg-open elsewhere),
 // started detached. True when the command could be started; what it does afterwards is not observed.
 bool openPath(const QString &path);

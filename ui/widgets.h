@@ -145,6 +145,8 @@ public:
 
     void setIcon(const QString &icon);
     void setTone(Tone tone);
+    QString icon() const { return m_icon; }
+    Tone tone() const { return m_tone; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

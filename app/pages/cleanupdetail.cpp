@@ -5,6 +5,7 @@
 #include "core/appstate.h"
 #include "core/fmt.h"
 #include "core/platform.h"
+#include "ui/overlay.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
@@ -195,7 +196,10 @@ void CleanupPage::rebuildDetail()
     if (!largest.isEmpty()) {
         auto *reveal = new Button(QCoreApplication::translate("CleanupPage", "Show in %1").arg(platform::fileManagerName()),
                                   "link", QStringLiteral("external"));
-        connect(reveal, &QPushButton::clicked, this, [largest] { platform::revealInFileManager(largest); });
+        connect(reveal, &QPushButton::clicked, this, [this, largest] {
+            if (!platform::revealInFileManager(largest))
+                showRevealFailure(this, QDir::toNativeSeparators(largest));
+        });
         itemsHead->addWidget(reveal);
     }
     detailLayout->addLayout(itemsHead);

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "ui/charts.h"
 #include "ui/icons.h"
+#include "ui/overlay.h"
 #include "ui/pagebits.h"
 #include "ui/theme.h"
 #include "ui/treemap.h"
@@ -94,8 +95,8 @@ LargeFilesPage::LargeFilesPage(AppState *state, QWidget *parent)
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex &index) {
         m_model->toggle(index.data(LargeFilesModel::FileRole).value<LargeFile>().path);
     });
-    connect(m_table, &QTableView::doubleClicked, this, [](const QModelIndex &index) {
-        platform::revealInFileManager(index.data(LargeFilesModel::FileRole).value<LargeFile>().path);
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        revealPath(index.data(LargeFilesModel::FileRole).value<LargeFile>().path);
     });
     connect(m_treemap, &Treemap::toggled, m_model, &LargeFilesModel::toggle);
     connect(m_model, &LargeFilesModel::selectionChanged, this, &LargeFilesPage::refreshFooter);
@@ -454,7 +455,13 @@ void LargeFilesPage::reveal()
 {
     const QStringList paths = visibleTicked();
     if (!paths.isEmpty())
-        platform::revealInFileManager(paths.first());
+        revealPath(paths.first());
+}
+
+void LargeFilesPage::revealPath(const QString &path)
+{
+    if (!platform::revealInFileManager(path))
+        showRevealFailure(this, QDir::toNativeSeparators(path));
 }
 
 void LargeFilesPage::moveToTrash()

@@ -1,6 +1,12 @@
 #include "app/pages/pagehelpers.h"
 
+#include "core/cleaner.h"
 #include "ui/charts.h"
+#include "ui/overlay.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 
 namespace ui {
 
@@ -60,6 +66,14 @@ QWidget *introView(const QString &icon, const QString &title, const QString &blu
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch();
     return view;
+}
+
+void showLogFolder(const QWidget *widget)
+{
+    const QString folder = Cleaner::logDir();
+    QDir().mkpath(folder);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        showOpenFailure(widget, QDir::toNativeSeparators(folder));
 }
 
 } // namespace ui

@@ -1,8 +1,8 @@
 #include "app/pages/settingspage.h"
 
+#include "app/pages/pagehelpers.h"
 #include "core/appguard.h"
 #include "core/appstate.h"
-#include "core/cleaner.h"
 #include "core/platform.h"
 #include "core/safety.h"
 #include "core/settings.h"
@@ -14,7 +14,6 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -24,7 +23,6 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -595,9 +593,7 @@ bool SettingsPage::restart()
 
 void SettingsPage::openLogs()
 {
-    const QString folder = Cleaner::logDir();
-    QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    showLogFolder(this);
 }
 
 } // namespace ui

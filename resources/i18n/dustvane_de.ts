@@ -797,6 +797,14 @@
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>%1 konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>%1 konnte nicht im %2 gezeigt werden</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -797,6 +797,14 @@
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>No se ha podido abrir %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>No se ha podido mostrar %1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -797,6 +797,14 @@
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>Impossible d’ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>Impossible d’afficher %1 dans le %2</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -794,6 +794,14 @@
         <source>Quit</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>%1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>%1 を%2で表示できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

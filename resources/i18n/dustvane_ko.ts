@@ -794,6 +794,14 @@
         <source>Quit</source>
         <translation>종료</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>%1을(를) 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>%2에서 %1을(를) 표시할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

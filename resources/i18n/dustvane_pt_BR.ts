@@ -797,6 +797,14 @@
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>Não foi possível abrir %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>Não foi possível mostrar %1 no %2</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

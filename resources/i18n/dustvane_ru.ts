@@ -800,6 +800,14 @@
         <source>Quit</source>
         <translation>Выйти</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>Не удалось открыть %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>Не удалось показать %1 в %2</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -794,6 +794,14 @@
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>无法在%2中显示 %1</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

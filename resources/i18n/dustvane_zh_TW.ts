@@ -794,6 +794,14 @@
         <source>Quit</source>
         <translation>結束</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>無法開啟 %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>無法在%2中顯示 %1</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>

@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "core/appstate.h"
+#include "ui/overlay.h"
 #include "ui/sidebar.h"
 #include "ui/windowagent.h"
 
@@ -33,6 +34,12 @@ void toast(ui::MainWindow *window, AppState *)
     window->showToast(QStringLiteral("Setup-2.4.dmg (6.3 MB) moved to the Trash"), true);
 }
 
+// An opener that could not be started: the failure look.
+void failureToast(ui::MainWindow *window, AppState *)
+{
+    ui::showRevealFailure(window, QStringLiteral("/home/user/Downloads/Setup-2.4.dmg"));
+}
+
 // The pointer over the caption buttons: the mac look's lights show their glyphs.
 void captionHover(ui::MainWindow *window, AppState *)
 {
@@ -50,4 +57,5 @@ DV_WINDOW_VIEW(400, "systemdata", page<ui::Sidebar::SystemData>);
 DV_WINDOW_VIEW(900, "frame-badge", withResults);
 DV_WINDOW_VIEW(910, "frame-collapsed", collapsed);
 DV_WINDOW_VIEW(920, "frame-toast", toast);
+DV_WINDOW_VIEW(921, "frame-toast-failure", failureToast);
 DV_WINDOW_VIEW(930, "frame-caption-hover", captionHover);
