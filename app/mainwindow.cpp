@@ -138,6 +138,11 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     });
     connect(state, &AppState::toast, this, &MainWindow::showToast);
     connect(m_toast, &Toast::undo, state, &AppState::undoLastTrash);
+    // A new move replaces the batch that a visible "Undo" would put back.
+    connect(state, &AppState::largeFilesChanged, this, [this] {
+        if (m_state->largeTrashBusy)
+            m_toast->withdrawUndo();
+    });
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 
     setupFrameless();

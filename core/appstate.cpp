@@ -715,8 +715,13 @@ void AppState::onLargeTrashDone(const LargeTrashOutcome &outcome)
 
 void AppState::undoLastTrash()
 {
-    if (largeTrashBusy)
+    if (largeTrashBusy) {
+        // The move under way replaces the batch when it ends: there is nothing this request could put back safely.
+        emit toast(QCoreApplication::translate("AppState", "Can't undo while files are being moved to the %1")
+                       .arg(platform::trashName()),
+                   false, true);
         return;
+    }
     int restored = 0;
     for (const auto &[before, inTrash] : std::as_const(lastTrashed)) {
         if (!inTrash.isEmpty() && platform::restoreFromTrash(inTrash, before))

@@ -393,6 +393,14 @@ void Toast::showFailure(const QString &text)
     present(text, false, true);
 }
 
+void Toast::withdrawUndo()
+{
+    if (!undoButton->isVisible())
+        return;
+    undoButton->hide();
+    place();
+}
+
 Toast *Toast::of(const QWidget *widget)
 {
     const QWidget *window = widget ? widget->window() : nullptr;

@@ -108,6 +108,8 @@ public:
     void show(const QString &text, bool undoable);
     // Shows `text` as a failure: the alert mark in place of the check mark, no "Undo".
     void showFailure(const QString &text);
+    // The "Undo" of the visible notice no longer applies: the button goes, the message stays for the rest of its time.
+    void withdrawUndo();
     // The toast of the window that holds `widget` (the first one among the window's descendants), or null when that
     // window has none, as for a page or a dialog shown on its own.
     static Toast *of(const QWidget *widget);

@@ -471,8 +471,8 @@ void LargeFilesPage::moveToTrash()
     const QStringList paths = visibleTicked();
     if (paths.isEmpty())
         return;
-    for (const QString &path : paths)
-        m_model->checked.remove(path);
+    // The rows stay until the move ends, and must not look ticked meanwhile.
+    m_model->untick(paths);
     m_state->trashLargeFiles(paths);
     // A refused move (sample results) started nothing: the files stay ticked.
     if (!m_state->largeTrashBusy) {

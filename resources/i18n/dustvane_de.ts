@@ -49,6 +49,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Das sind Beispielergebnisse: Auf dem Volume wurde nichts geändert</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>Rückgängig ist nicht möglich, während Dateien in den %1 verschoben werden</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

@@ -49,6 +49,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Son resultados de muestra: no se ha cambiado nada en el disco</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>No se puede deshacer mientras se mueven archivos a la %1</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

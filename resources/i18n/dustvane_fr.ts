@@ -49,6 +49,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Ce sont des résultats d’exemple : rien n’a été modifié sur le disque</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>Impossible d’annuler pendant le déplacement de fichiers dans la %1</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

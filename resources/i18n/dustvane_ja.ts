@@ -48,6 +48,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>これはサンプルの結果です。ディスク上のものは何も変更されていません</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>ファイルを%1に移動している間は取り消せません</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

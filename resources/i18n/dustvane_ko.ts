@@ -48,6 +48,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>샘플 결과입니다. 디스크에서 변경된 항목은 없습니다</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>파일을 %1(으)로 이동하는 동안에는 실행 취소할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

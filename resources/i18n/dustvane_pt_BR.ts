@@ -49,6 +49,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Estes são resultados de exemplo: nada foi alterado no disco</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>Não é possível desfazer enquanto arquivos são movidos para a %1</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

@@ -50,6 +50,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Это примерные результаты: на диске ничего не изменено</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>Нельзя отменить, пока файлы перемещаются в раздел «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

@@ -48,6 +48,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>这些是示例结果：磁盘上的内容未做任何更改</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>文件正在移到%1，暂时无法撤销</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>

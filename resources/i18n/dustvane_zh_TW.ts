@@ -48,6 +48,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>這些是範例結果：磁碟上的內容未做任何更改</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>檔案正在移到%1，暫時無法還原</translation>
+    </message>
 </context>
 <context>
     <name>Categories</name>
