@@ -1,6 +1,7 @@
 #include "ui/overlay.h"
 
 #include "core/platform.h"
+#include "ui/pagebits.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
@@ -436,7 +437,17 @@ void Toast::place()
         adjustSize();
     }
     // Only a window narrower than the toast's icon and button leaves it wider than its parent: keep "Undo" in view.
-    move(std::min((p->width() - width()) / 2, p->width() - width()), p->height() - height() - 24);
+    const int x = std::min((p->width() - width()) / 2, p->width() - width());
+    int y = p->height() - height() - 24;
+    // A page's footer bar carries the figures the notice is about (what is selected, what is left): stand above it.
+    for (const FooterBar *footer : p->findChildren<FooterBar *>()) {
+        if (!footer->isVisible())
+            continue;
+        const QRect bar(footer->mapTo(p, footer->panelRect().topLeft().toPoint()), footer->panelRect().size().toSize());
+        if (bar.intersects(QRect(x, y, width(), height())))
+            y = bar.top() - height() - 10;
+    }
+    move(x, y);
 }
 
 bool Toast::eventFilter(QObject *watched, QEvent *event)

@@ -113,7 +113,8 @@ public:
     // The toast of the window that holds `widget` (the first one among the window's descendants), or null when that
     // window has none, as for a page or a dialog shown on its own.
     static Toast *of(const QWidget *widget);
-    // Fits the toast to its parent's width (see above) and moves it to the bottom centre, 24 px above the bottom edge.
+    // Fits the toast to its parent's width (see above) and moves it to the bottom centre, 24 px above the bottom edge,
+    // or 10 px above a visible footer bar (ui::FooterBar) it would cover there.
     void place();
 
     QLabel *label = nullptr;

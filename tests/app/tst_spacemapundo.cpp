@@ -1,5 +1,5 @@
 // The Space Map's "Move to Trash" and the toast's "Undo", driven through the window over a fixture home: Undo pressed
-// at several moments after a move puts the files back, an Undo offer that a newer move makes stale is withdrawn, an
+// at several moments after a move puts the files back, the notice stands clear of the footer, an Undo offer that a newer move makes stale is withdrawn, an
 // undo asked for while a move runs says why, and the moved rows stop looking ticked as soon as the move starts.
 
 #include "support/testenv.h"
@@ -13,6 +13,7 @@
 #include "core/platform.h"
 #include "core/settings.h"
 #include "ui/overlay.h"
+#include "ui/pagebits.h"
 #include "ui/sidebar.h"
 #include "ui/widgets.h"
 
@@ -130,6 +131,11 @@ private slots:
         const QString a = w.path("a.mov"), b = w.path("b.iso");
         QVERIFY(w.move({a, b}));
         QVERIFY(!QFileInfo::exists(a) && !QFileInfo::exists(b));
+        // The notice leaves the footer's figures readable.
+        const auto *footer = w.window.page(ui::Sidebar::LargeFiles)->findChild<ui::FooterBar *>();
+        const QRect bar(footer->mapTo(w.window.contentRoot(), footer->panelRect().topLeft().toPoint()),
+                        footer->panelRect().size().toSize());
+        QVERIFY(!w.window.toast()->geometry().intersects(bar));
         QTest::qWait(waitMs);
         QVERIFY(w.undoOffered());
         QTest::mouseClick(w.window.toast()->undoButton, Qt::LeftButton);
