@@ -18,6 +18,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace ui {
 
 namespace {
@@ -123,8 +126,9 @@ void CleanupPage::rebuildDetail()
     amount->setStyleSheet(QStringLiteral("font-size: 26px;"));
     amount->setAlignment(Qt::AlignRight);
     figures->addWidget(amount);
+    const int files = int(std::min<qint64>(r->files, std::numeric_limits<int>::max()));
     QLabel *count = label(emptyAndBlocked ? needsAccessText()
-                                          : QCoreApplication::translate("CleanupPage", "%1 items").arg(fmt::count(r->files)),
+                                          : QCoreApplication::translate("CleanupPage", "%Ln item(s)", nullptr, files),
                           "mono");
     count->setAlignment(Qt::AlignRight);
     figures->addWidget(count);
@@ -239,7 +243,7 @@ void CleanupPage::rebuildDetail()
     if (rest > 0) {
         const int step = std::min(rest, pageStep);
         QHBoxLayout *more = hbox(12, QMargins(12, 9, 2, 0));
-        more->addWidget(label(QCoreApplication::translate("CleanupPage", "and %1 more items").arg(fmt::count(rest)), "sub"));
+        more->addWidget(label(QCoreApplication::translate("CleanupPage", "and %Ln more item(s)", nullptr, rest), "sub"));
         more->addStretch();
         auto *button = new Button(QCoreApplication::translate("CleanupPage", "Show %1 more").arg(step), "link");
         button->setObjectName(QStringLiteral("showMore"));

@@ -355,7 +355,7 @@ void LargeFilesPage::showLargest(const QList<LargeFile> &list)
 void LargeFilesPage::applyFilter()
 {
     const int months = AppSettings::instance()->oldMonths();
-    const QString unused = QCoreApplication::translate("LargeFilesPage", "Unused %1+ months").arg(months);
+    const QString unused = QCoreApplication::translate("LargeFilesPage", "Unused %n+ month(s)", nullptr, months);
     if (m_filter->itemText(UnusedFilter) != unused)
         m_filter->setItemText(UnusedFilter, unused);
     // The rows may stay as they are, and then the model repaints nothing: the ages' look changes here.

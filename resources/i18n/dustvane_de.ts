@@ -159,10 +159,6 @@
         <translation>Nichts mehr zu bereinigen. Du kannst jederzeit erneut scannen.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 Objekte</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Einige Ordner benötigen Festplattenvollzugriff.</translation>
     </message>
@@ -201,10 +197,6 @@
     <message>
         <source>Select all</source>
         <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>und %1 weitere Objekte</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -373,6 +365,20 @@
         <source>For example: %1</source>
         <translation>Zum Beispiel: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln Objekt</numerusform>
+            <numerusform>%Ln Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>und %Ln weiteres Objekt</numerusform>
+            <numerusform>und %Ln weitere Objekte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -459,10 +465,6 @@
         <translation>Benutzerordner · über %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Ungenutzt seit %1+ Monaten</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>Keine Dateien über %1 in deinem Benutzerordner.</translation>
     </message>
@@ -479,6 +481,13 @@
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Datei</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Ungenutzt seit %n+ Monat</numerusform>
+            <numerusform>Ungenutzt seit %n+ Monaten</numerusform>
         </translation>
     </message>
 </context>

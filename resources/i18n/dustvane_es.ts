@@ -159,10 +159,6 @@
         <translation>No queda nada por limpiar. Vuelve a analizar cuando quieras.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Algunas carpetas requieren acceso total al disco.</translation>
     </message>
@@ -201,10 +197,6 @@
     <message>
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>y %1 elementos más</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -373,6 +365,20 @@
         <source>For example: %1</source>
         <translation>Por ejemplo: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>y %Ln elemento más</numerusform>
+            <numerusform>y %Ln elementos más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -459,10 +465,6 @@
         <translation>Carpeta de inicio · más de %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Sin usar %1+ meses</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>No hay archivos de más de %1 en tu carpeta de inicio.</translation>
     </message>
@@ -479,6 +481,13 @@
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivo</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Sin usar %n+ mes</numerusform>
+            <numerusform>Sin usar %n+ meses</numerusform>
         </translation>
     </message>
 </context>

@@ -159,10 +159,6 @@
         <translation>Plus rien à nettoyer. Relancez l’analyse quand vous voulez.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Certains dossiers nécessitent l’accès complet au disque.</translation>
     </message>
@@ -201,10 +197,6 @@
     <message>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>et %1 autres éléments</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -373,6 +365,20 @@
         <source>For example: %1</source>
         <translation>Par exemple&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln élément</numerusform>
+            <numerusform>%Ln éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>et %Ln autre élément</numerusform>
+            <numerusform>et %Ln autres éléments</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -459,10 +465,6 @@
         <translation>Dossier de départ · plus de %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Inutilisés depuis %1+ mois</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>Aucun fichier de plus de %1 dans votre dossier de départ.</translation>
     </message>
@@ -479,6 +481,13 @@
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichier</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Inutilisés depuis %n+ mois</numerusform>
+            <numerusform>Inutilisés depuis %n+ mois</numerusform>
         </translation>
     </message>
 </context>

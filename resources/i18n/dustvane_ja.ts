@@ -158,10 +158,6 @@
         <translation>クリーンアップするものはありません。いつでも再スキャンできます。</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>一部のフォルダにはフルディスクアクセスが必要です。</translation>
     </message>
@@ -200,10 +196,6 @@
     <message>
         <source>Select all</source>
         <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>ほか %1 項目</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -371,6 +363,18 @@
         <source>For example: %1</source>
         <translation>例：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln 項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>ほか %Ln 項目</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -457,10 +461,6 @@
         <translation>ホームフォルダ · %1 超</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>%1 か月以上未使用</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>ホームフォルダに %1 を超えるファイルはありません。</translation>
     </message>
@@ -476,6 +476,12 @@
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>%3 中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択 · %n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>%n か月以上未使用</numerusform>
         </translation>
     </message>
 </context>

@@ -158,10 +158,6 @@
         <translation>정리할 항목이 없습니다. 언제든지 다시 검사하세요.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1개 항목</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>일부 폴더에는 전체 디스크 접근 권한이 필요합니다.</translation>
     </message>
@@ -200,10 +196,6 @@
     <message>
         <source>Select all</source>
         <translation>모두 선택</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>외 %1개 항목</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -371,6 +363,18 @@
         <source>For example: %1</source>
         <translation>예: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln개 항목</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>외 %Ln개 항목</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -457,10 +461,6 @@
         <translation>홈 폴더 · %1 초과</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>%1개월 이상 미사용</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>홈 폴더에 %1보다 큰 파일이 없습니다.</translation>
     </message>
@@ -476,6 +476,12 @@
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>%3 중 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨 · 파일 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>%n개월 이상 미사용</numerusform>
         </translation>
     </message>
 </context>

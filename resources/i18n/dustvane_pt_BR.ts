@@ -159,10 +159,6 @@
         <translation>Nada para limpar. Verifique novamente quando quiser.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Algumas pastas exigem acesso total ao disco.</translation>
     </message>
@@ -201,10 +197,6 @@
     <message>
         <source>Select all</source>
         <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>e mais %1 itens</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -373,6 +365,20 @@
         <source>For example: %1</source>
         <translation>Por exemplo: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>e mais %Ln item</numerusform>
+            <numerusform>e mais %Ln itens</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -459,10 +465,6 @@
         <translation>Pasta de início · acima de %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Sem uso há %1+ meses</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>Nenhum arquivo acima de %1 na sua pasta de início.</translation>
     </message>
@@ -479,6 +481,13 @@
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivo</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Sem uso há %n+ mês</numerusform>
+            <numerusform>Sem uso há %n+ meses</numerusform>
         </translation>
     </message>
 </context>

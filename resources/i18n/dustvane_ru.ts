@@ -160,10 +160,6 @@
         <translation>Очищать больше нечего. Сканируйте снова в любое время.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>Объектов: %1</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Для некоторых папок нужен полный доступ к диску.</translation>
     </message>
@@ -202,10 +198,6 @@
     <message>
         <source>Select all</source>
         <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>и ещё объектов: %1</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -375,6 +367,22 @@
         <source>For example: %1</source>
         <translation>Например: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln объект</numerusform>
+            <numerusform>%Ln объекта</numerusform>
+            <numerusform>%Ln объектов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>и ещё %Ln объект</numerusform>
+            <numerusform>и ещё %Ln объекта</numerusform>
+            <numerusform>и ещё %Ln объектов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -461,10 +469,6 @@
         <translation>Папка пользователя · больше %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Не открывались %1+ мес.</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>В папке пользователя нет файлов больше %1.</translation>
     </message>
@@ -482,6 +486,14 @@
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файл</numerusform>
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файла</numerusform>
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Не открывались %n+ месяц</numerusform>
+            <numerusform>Не открывались %n+ месяца</numerusform>
+            <numerusform>Не открывались %n+ месяцев</numerusform>
         </translation>
     </message>
 </context>

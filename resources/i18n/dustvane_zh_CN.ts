@@ -158,10 +158,6 @@
         <translation>没有可清理的内容。可随时重新扫描。</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 个项目</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>部分文件夹需要完全磁盘访问权限。</translation>
     </message>
@@ -200,10 +196,6 @@
     <message>
         <source>Select all</source>
         <translation>全选</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>还有 %1 个项目</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -371,6 +363,18 @@
         <source>For example: %1</source>
         <translation>例如：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln 个项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>还有 %Ln 个项目</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -457,10 +461,6 @@
         <translation>个人文件夹 · 大于 %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>%1 个月以上未使用</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>个人文件夹中没有大于 %1 的文件。</translation>
     </message>
@@ -476,6 +476,12 @@
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>已选择 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>%n 个月以上未使用</numerusform>
         </translation>
     </message>
 </context>

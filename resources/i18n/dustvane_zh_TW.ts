@@ -158,10 +158,6 @@
         <translation>沒有可清理的內容。可隨時重新掃描。</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 個項目</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>部分檔案夾需要完整磁碟取用權限。</translation>
     </message>
@@ -200,10 +196,6 @@
     <message>
         <source>Select all</source>
         <translation>全選</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>還有 %1 個項目</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -371,6 +363,18 @@
         <source>For example: %1</source>
         <translation>例如：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>還有 %Ln 個項目</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gauge</name>
@@ -457,10 +461,6 @@
         <translation>個人專屬檔案夾 · 大於 %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>%1 個月以上未使用</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>個人專屬檔案夾中沒有大於 %1 的檔案。</translation>
     </message>
@@ -476,6 +476,12 @@
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>%n 個月以上未使用</numerusform>
         </translation>
     </message>
 </context>
