@@ -594,8 +594,15 @@ void MainWindow::setupMenuBar()
     item(file, QT_TRANSLATE_NOOP("MenuBar", "Settings…"),
          keysFor(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)),
          [this] { go(Sidebar::Settings); }, QAction::PreferencesRole);
-    item(file, QT_TRANSLATE_NOOP("MenuBar", "Quit Dustvane"),
-         keysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &QCoreApplication::quit, QAction::QuitRole);
+    const auto addQuit = [&item, file] {
+        item(file, QT_TRANSLATE_NOOP("MenuBar", "Quit Dustvane"),
+             keysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &QCoreApplication::quit,
+             QAction::QuitRole);
+    };
+#ifdef Q_OS_MACOS
+    // The menu roles move it into the application menu.
+    addQuit();
+#endif
     item(file, QT_TRANSLATE_NOOP("MenuBar", "Smart Scan"), key(Qt::CTRL | Qt::Key_R), [this] {
         go(Sidebar::Overview);
         m_state->startScan();
@@ -607,6 +614,11 @@ void MainWindow::setupMenuBar()
     file->addSeparator();
     item(file, QT_TRANSLATE_NOOP("MenuBar", "Close Window"),
          keysFor(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)), [this] { close(); });
+#ifndef Q_OS_MACOS
+    // Menu roles move nothing here: Quit ends the File menu, as in this desktop's own programs.
+    file->addSeparator();
+    addQuit();
+#endif
 
     QMenu *edit = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Edit")));
     item(edit, QT_TRANSLATE_NOOP("MenuBar", "Undo"), standard(QKeySequence::Undo), [] { forwardToFocus("undo"); });

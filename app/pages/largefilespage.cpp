@@ -172,7 +172,8 @@ QWidget *LargeFilesPage::buildResults()
 
     QHBoxLayout *filters = hbox(10);
     m_filter = new Segmented({QCoreApplication::translate("LargeFilesPage", "All"),
-                              QCoreApplication::translate("LargeFilesPage", "Unused"), QStringLiteral("Downloads")});
+                              QCoreApplication::translate("LargeFilesPage", "Unused"),
+                              QCoreApplication::translate("LargeFilesPage", "Downloads")});
     filters->addWidget(m_filter);
     filters->addStretch();
     m_search = new QLineEdit;

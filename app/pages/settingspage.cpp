@@ -268,7 +268,7 @@ void SettingsPage::addCleaning(QVBoxLayout *column)
                      QCoreApplication::translate("SettingsPage", "Recommended. Turn off to delete files permanently."),
                      trash),
          settingsRow(QStringLiteral("ruler"), QCoreApplication::translate("SettingsPage", "Large file size"),
-                     QCoreApplication::translate("SettingsPage", "Files bigger than this appear in Large & Old Files."),
+                     QCoreApplication::translate("SettingsPage", "Files bigger than this appear in the Space Map."),
                      largeSize),
          settingsRow(QStringLiteral("clock"), QCoreApplication::translate("SettingsPage", "Consider files old after"),
                      QCoreApplication::translate("SettingsPage", "Used by the “Unused” filter."), oldAfter)});
@@ -346,9 +346,12 @@ void SettingsPage::addAppearance(QVBoxLayout *column)
                       QString());
     for (const auto &entry : i18n::languages())
         language->addItem(entry.second, entry.first);
+    // The stored choice, unless an override from the environment decided the language: the select then names the
+    // language the window speaks.
     const QString stored = AppSettings::instance()->language();
+    const QString shown = i18n::languageOverridden() ? i18n::effectiveLanguage() : stored;
     for (int i = 0; i < language->count(); ++i) {
-        if (language->itemData(i).toString() == stored) {
+        if (language->itemData(i).toString() == shown) {
             language->setCurrentIndex(i);
             break;
         }

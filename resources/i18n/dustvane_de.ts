@@ -490,6 +490,10 @@
             <numerusform>Ungenutzt seit %n+ Monaten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1043,10 +1047,6 @@
         <translation>Größe großer Dateien</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Größere Dateien erscheinen unter „Große und alte Dateien“.</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>Dateien gelten als alt nach</translation>
     </message>
@@ -1233,6 +1233,10 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane kann neu starten, sobald die laufende Aufgabe beendet ist.</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Größere Dateien erscheinen in der „Speicherkarte“.</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,10 @@
             <numerusform>Sin usar %n+ meses</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1043,10 +1047,6 @@
         <translation>Tamaño de archivo grande</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Los archivos mayores que esto aparecen en Archivos grandes y antiguos.</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>Considerar antiguos los archivos tras</translation>
     </message>
@@ -1233,6 +1233,10 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane podrá reiniciarse cuando termine la tarea en curso.</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Los archivos mayores que esto aparecen en el Mapa de espacio.</translation>
     </message>
 </context>
 <context>

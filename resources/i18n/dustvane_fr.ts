@@ -490,6 +490,10 @@
             <numerusform>Inutilisés depuis %n+ mois</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1043,10 +1047,6 @@
         <translation>Taille des gros fichiers</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Les fichiers plus gros apparaissent dans Fichiers volumineux et anciens.</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>Considérer les fichiers comme anciens après</translation>
     </message>
@@ -1233,6 +1233,10 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane pourra redémarrer une fois la tâche en cours terminée.</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Les fichiers plus gros apparaissent dans la Carte de l’espace.</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,10 @@
             <numerusform>%n か月以上未使用</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1037,10 +1041,6 @@
         <translation>大きなファイルのサイズ</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>これより大きいファイルは「大きなファイルと古いファイル」に表示されます。</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>古いファイルとみなす期間</translation>
     </message>
@@ -1227,6 +1227,10 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>現在の処理が終わると Dustvane を再起動できます。</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>これより大きいファイルは「スペースマップ」に表示されます。</translation>
     </message>
 </context>
 <context>

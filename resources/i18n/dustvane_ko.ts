@@ -484,6 +484,10 @@
             <numerusform>%n개월 이상 미사용</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>다운로드</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1037,10 +1041,6 @@
         <translation>대용량 파일 크기</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>이보다 큰 파일은 &apos;대용량 및 오래된 파일&apos;에 표시됩니다.</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>오래된 파일로 간주하는 기간</translation>
     </message>
@@ -1227,6 +1227,10 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>현재 작업이 끝나면 Dustvane을 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>이보다 큰 파일은 &apos;공간 맵&apos;에 표시됩니다.</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,10 @@
             <numerusform>Sem uso há %n+ meses</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1043,10 +1047,6 @@
         <translation>Tamanho de arquivo grande</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Arquivos maiores que isso aparecem em Arquivos grandes e antigos.</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>Considerar arquivos antigos após</translation>
     </message>
@@ -1233,6 +1233,10 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>O Dustvane poderá reiniciar quando a tarefa atual terminar.</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Arquivos maiores que isso aparecem no Mapa de espaço.</translation>
     </message>
 </context>
 <context>

@@ -496,6 +496,10 @@
             <numerusform>Не открывались %n+ месяцев</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1049,10 +1053,6 @@
         <translation>Размер больших файлов</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Файлы больше этого размера попадают в раздел «Большие и старые файлы».</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>Считать файлы старыми через</translation>
     </message>
@@ -1239,6 +1239,10 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane можно будет перезапустить после завершения текущей задачи.</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Файлы больше этого размера попадают в раздел «Карта диска».</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,10 @@
             <numerusform>%n 个月以上未使用</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1037,10 +1041,6 @@
         <translation>大文件大小</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>大于此大小的文件会显示在“大文件和旧文件”中。</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>文件多久未用视为旧文件</translation>
     </message>
@@ -1227,6 +1227,10 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>当前任务完成后 Dustvane 才能重启。</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>大于此大小的文件会显示在“空间地图”中。</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,10 @@
             <numerusform>%n 個月以上未使用</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下載</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1037,10 +1041,6 @@
         <translation>大型檔案大小</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>大於此大小的檔案會顯示在「大型與舊檔案」中。</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>檔案多久未用視為舊檔案</translation>
     </message>
@@ -1227,6 +1227,10 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>目前的工作完成後 Dustvane 才能重新啟動。</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>大於此大小的檔案會顯示在「空間地圖」中。</translation>
     </message>
 </context>
 <context>
