@@ -19,7 +19,8 @@ namespace platform {
 // The volume that holds the home folder. A default value has empty texts and zero numbers.
 struct VolumeInfo
 {
-    QString name;           // "Macintosh HD" for the root volume or a volume without a name, else its own name
+    QString name;           // on macOS "Macintosh HD" for the root volume or a volume without a name, else its own
+                            // name; elsewhere its own name, or the translated "Startup disk" when it has none
     QString fileSystemType; // upper case, such as "APFS"
     QString rootPath;       // mount point
     qint64 totalBytes = 0;

@@ -147,9 +147,10 @@ void CleanupPage::rebuildDetail()
         detailLayout->addWidget(
             new Note(Note::Kind::Warning, QStringLiteral("alert"), def.description.toHtmlEscaped()));
 
-    // The access notes stand without their buttons where the system has no such settings pane or restart: neither
-    // can do anything there.
+    // The access notes stand without their buttons where the system has no such restart: it could do nothing
+    // there. Full Disk Access exists only on macOS: elsewhere its notes are left out.
     if (Theme::get()->macLook) {
+#ifdef Q_OS_MACOS
         if (def.needsFullDiskAccess || r->blocked) {
             detailLayout->addSpacing(10);
             Note *note = new Note(
@@ -157,12 +158,11 @@ void CleanupPage::rebuildDetail()
                 r->blocked ? QCoreApplication::translate("CleanupPage", "Some folders need Full Disk Access.")
                            : QCoreApplication::translate("CleanupPage", "Some folders may need Full Disk Access."));
             note->setObjectName(QStringLiteral("accessNote"));
-#ifdef Q_OS_MACOS
             connect(note->addAction(QCoreApplication::translate("CleanupPage", "Open System Settings")),
                     &QPushButton::clicked, this, [] { platform::openFullDiskAccessSettings(); });
-#endif
             detailLayout->addWidget(note);
         }
+#endif
     } else if ((def.needsAdmin || r->blocked) && !platform::isElevated()) {
         detailLayout->addSpacing(10);
         Note *note = new Note(Note::Kind::Accent, QStringLiteral("lock"),

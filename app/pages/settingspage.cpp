@@ -39,12 +39,12 @@ QString openAtLoginTitle()
     return QCoreApplication::translate("SettingsPage", "Open at login");
 }
 
-// Only macOS has a Full Disk Access pane and only Windows can restart a program elevated: elsewhere their buttons
-// would do nothing, so they are hidden and only the rows' texts stay.
+// Only macOS has the Full Disk Access permission (its row is left out elsewhere) and only Windows can restart a
+// program elevated: elsewhere that button would do nothing, so it is hidden and only the row's texts stay.
 #ifdef Q_OS_MACOS
-constexpr bool kHasFullDiskAccessPane = true;
+constexpr bool kHasFullDiskAccess = true;
 #else
-constexpr bool kHasFullDiskAccessPane = false;
+constexpr bool kHasFullDiskAccess = false;
 #endif
 #ifdef Q_OS_WIN
 constexpr bool kCanRelaunchElevated = true;
@@ -309,8 +309,14 @@ QWidget *SettingsPage::closingRow()
     if (macLook()) {
         Switch *tray = settingsSwitch("ui/showInTray", settings->showInTray());
         connect(tray, &Switch::toggled, settings, &AppSettings::setShowInTray);
+#ifdef Q_OS_MACOS
+        const QString title = QCoreApplication::translate("SettingsPage", "Show Dustvane in the menu bar");
+#else
+        // The tray lives in the desktop's panel here.
+        const QString title = QCoreApplication::translate("SettingsPage", "Show Dustvane in the panel");
+#endif
         return settingsRow(
-            QStringLiteral("drive"), QCoreApplication::translate("SettingsPage", "Show Dustvane in the menu bar"),
+            QStringLiteral("drive"), title,
             QCoreApplication::translate("SettingsPage", "Closing the window keeps Dustvane running there, so "
                                                         "scheduled scans and low space alerts keep working."),
             tray);
@@ -420,20 +426,23 @@ void SettingsPage::addPermissionsAndAbout(QVBoxLayout *column)
         actionButton("openLogs", QCoreApplication::translate("SettingsPage", "Open logs"), QStringLiteral("file"));
     connect(logs, &Button::clicked, this, &SettingsPage::openLogs);
 
-    settingsSection(
-        column, QCoreApplication::translate("SettingsPage", "Permissions & about"),
-        {permissionRow(),
-         settingsRow(QStringLiteral("info"), QStringLiteral("Dustvane %1").arg(QCoreApplication::applicationVersion()),
-                     QCoreApplication::translate("SettingsPage", "Every cleanup writes a log you can review. Dustvane "
-                                                                 "checks for updates when it starts."),
-                     logs, updates)});
+    QList<QWidget *> rows;
+    if (QWidget *permission = permissionRow())
+        rows.append(permission);
+    rows.append(settingsRow(QStringLiteral("info"),
+                            QStringLiteral("Dustvane %1").arg(QCoreApplication::applicationVersion()),
+                            QCoreApplication::translate("SettingsPage", "Every cleanup writes a log you can review. "
+                                                                        "Dustvane checks for updates when it starts."),
+                            logs, updates));
+    settingsSection(column, QCoreApplication::translate("SettingsPage", "Permissions & about"), rows);
 }
 
 QWidget *SettingsPage::permissionRow()
 {
     if (macLook()) {
+        if (!kHasFullDiskAccess)
+            return nullptr;
         Button *open = actionButton("fullDiskAccess", QCoreApplication::translate("SettingsPage", "Open Settings"));
-        open->setVisible(kHasFullDiskAccessPane);
         connect(open, &Button::clicked, this, [] { platform::openFullDiskAccessSettings(); });
         return settingsRow(
             QStringLiteral("lock"), QCoreApplication::translate("SettingsPage", "Full Disk Access"),

@@ -97,11 +97,11 @@ QString confirmationText(const SystemDataItem &item)
     }
 }
 
-// Only macOS has a Full Disk Access pane to open; elsewhere the note keeps its text and has no button.
+// Only macOS has the Full Disk Access permission, and its settings pane; elsewhere nothing speaks of it.
 #ifdef Q_OS_MACOS
-constexpr bool kHasFullDiskAccessPane = true;
+constexpr bool kHasFullDiskAccess = true;
 #else
-constexpr bool kHasFullDiskAccessPane = false;
+constexpr bool kHasFullDiskAccess = false;
 #endif
 
 } // namespace
@@ -303,15 +303,14 @@ void SystemDataPage::rebuildResults()
     addSummary(busy);
 
     const QList<SystemDataItem> &items = m_state->systemData;
-    if (std::any_of(items.cbegin(), items.cend(), [](const SystemDataItem &item) { return item.blocked; })) {
+    if (kHasFullDiskAccess
+        && std::any_of(items.cbegin(), items.cend(), [](const SystemDataItem &item) { return item.blocked; })) {
         m_resultsBox->addSpacing(14);
         auto *note = new Note(Note::Kind::Accent, QStringLiteral("lock"),
                               QCoreApplication::translate("CleanupPage", "Some folders need Full Disk Access."));
         note->setObjectName(QStringLiteral("fullDiskAccessNote"));
-        if (kHasFullDiskAccessPane) {
-            connect(note->addAction(QCoreApplication::translate("SystemDataPage", "Open System Settings")),
-                    &QPushButton::clicked, this, [] { platform::openFullDiskAccessSettings(); });
-        }
+        connect(note->addAction(QCoreApplication::translate("SystemDataPage", "Open System Settings")),
+                &QPushButton::clicked, this, [] { platform::openFullDiskAccessSettings(); });
         m_resultsBox->addWidget(note);
     }
 
@@ -321,7 +320,12 @@ void SystemDataPage::rebuildResults()
     for (const SystemDataItem &item : items)
         (item.reclaimable ? reclaimable : managed).append(item);
     addGroup(QCoreApplication::translate("SystemDataPage", "You can reclaim"), reclaimable, width, busy);
-    addGroup(QCoreApplication::translate("SystemDataPage", "Managed by macOS"), managed, width, busy);
+#ifdef Q_OS_MACOS
+    const QString managedTitle = QCoreApplication::translate("SystemDataPage", "Managed by macOS");
+#else
+    const QString managedTitle = QCoreApplication::translate("SystemDataPage", "Managed by the system");
+#endif
+    addGroup(managedTitle, managed, width, busy);
 }
 
 void SystemDataPage::addSummary(bool busy)

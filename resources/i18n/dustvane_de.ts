@@ -944,6 +944,10 @@
         <source>Files</source>
         <translation>Dateimanager</translation>
     </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Startvolume</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
@@ -1237,6 +1241,10 @@
     <message>
         <source>Files bigger than this appear in the Space Map.</source>
         <translation>Größere Dateien erscheinen in der „Speicherkarte“.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Dustvane in der Leiste zeigen</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1638,10 @@
     <message>
         <source>%1?</source>
         <translation>%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Vom System verwaltet</translation>
     </message>
 </context>
 <context>

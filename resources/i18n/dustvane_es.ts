@@ -944,6 +944,10 @@
         <source>Files</source>
         <translation>el gestor de archivos</translation>
     </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Disco de arranque</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
@@ -1237,6 +1241,10 @@
     <message>
         <source>Files bigger than this appear in the Space Map.</source>
         <translation>Los archivos mayores que esto aparecen en el Mapa de espacio.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Mostrar Dustvane en el panel</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1638,10 @@
     <message>
         <source>%1?</source>
         <translation>¿%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Gestionado por el sistema</translation>
     </message>
 </context>
 <context>

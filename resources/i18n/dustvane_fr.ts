@@ -944,6 +944,10 @@
         <source>Files</source>
         <translation>gestionnaire de fichiers</translation>
     </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Disque de démarrage</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
@@ -1237,6 +1241,10 @@
     <message>
         <source>Files bigger than this appear in the Space Map.</source>
         <translation>Les fichiers plus gros apparaissent dans la Carte de l’espace.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Afficher Dustvane dans le tableau de bord</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1638,10 @@
     <message>
         <source>%1?</source>
         <translation>%1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Géré par le système</translation>
     </message>
 </context>
 <context>

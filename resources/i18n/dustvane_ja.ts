@@ -938,6 +938,10 @@
         <source>Files</source>
         <translation>ファイルマネージャ</translation>
     </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>起動ディスク</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
@@ -1231,6 +1235,10 @@
     <message>
         <source>Files bigger than this appear in the Space Map.</source>
         <translation>これより大きいファイルは「スペースマップ」に表示されます。</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>パネルに Dustvane を表示</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1632,10 @@
     <message>
         <source>%1?</source>
         <translation>%1？</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>システムが管理</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,10 @@
         <source>Files</source>
         <translation>파일 관리자</translation>
     </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>시동 디스크</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
@@ -1231,6 +1235,10 @@
     <message>
         <source>Files bigger than this appear in the Space Map.</source>
         <translation>이보다 큰 파일은 &apos;공간 맵&apos;에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>패널에 Dustvane 표시</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1632,10 @@
     <message>
         <source>%1?</source>
         <translation>%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>시스템이 관리</translation>
     </message>
 </context>
 <context>

@@ -944,6 +944,10 @@
         <source>Files</source>
         <translation>gerenciador de arquivos</translation>
     </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Disco de inicialização</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
@@ -1237,6 +1241,10 @@
     <message>
         <source>Files bigger than this appear in the Space Map.</source>
         <translation>Arquivos maiores que isso aparecem no Mapa de espaço.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Mostrar o Dustvane no painel</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1638,10 @@
     <message>
         <source>%1?</source>
         <translation>%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Gerenciado pelo sistema</translation>
     </message>
 </context>
 <context>

@@ -950,6 +950,10 @@
         <source>Files</source>
         <translation>файловом менеджере</translation>
     </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Загрузочный диск</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
@@ -1243,6 +1247,10 @@
     <message>
         <source>Files bigger than this appear in the Space Map.</source>
         <translation>Файлы больше этого размера попадают в раздел «Карта диска».</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Показывать Dustvane на панели</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1644,10 @@
     <message>
         <source>%1?</source>
         <translation>%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Управляется системой</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,10 @@
         <source>Files</source>
         <translation>文件管理器</translation>
     </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>启动磁盘</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
@@ -1231,6 +1235,10 @@
     <message>
         <source>Files bigger than this appear in the Space Map.</source>
         <translation>大于此大小的文件会显示在“空间地图”中。</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>在面板中显示 Dustvane</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1632,10 @@
     <message>
         <source>%1?</source>
         <translation>%1？</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>由系统管理</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,10 @@
         <source>Files</source>
         <translation>檔案管理員</translation>
     </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>啟動磁碟</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>
@@ -1231,6 +1235,10 @@
     <message>
         <source>Files bigger than this appear in the Space Map.</source>
         <translation>大於此大小的檔案會顯示在「空間地圖」中。</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>在面板中顯示 Dustvane</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1632,10 @@
     <message>
         <source>%1?</source>
         <translation>%1？</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>由系統管理</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,15 @@ using testenv::HomeGuard;
 using testenv::ToolGuard;
 using ui::SystemDataPage;
 
+// Full Disk Access, and the system the managed rows belong to, have their names only on macOS.
+#ifdef Q_OS_MACOS
+const QString kManagedHeading = QStringLiteral("Managed by macOS");
+constexpr bool kHasFullDiskAccess = true;
+#else
+const QString kManagedHeading = QStringLiteral("Managed by the system");
+constexpr bool kHasFullDiskAccess = false;
+#endif
+
 constexpr qint64 MB = 1000 * 1000;
 constexpr qint64 GB = 1000 * MB;
 
@@ -188,7 +197,7 @@ void TestSystemDataPage::demoMeasurement()
 
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("totalValue"))->text(), fmt::bytes(182 * GB));
     QVERIFY(page.findChild<QLabel *>(QStringLiteral("reclaimText"))->text().contains(fmt::bytes(138 * GB)));
-    QCOMPARE(headings(page), QStringList({"You can reclaim", "Managed by macOS"}));
+    QCOMPARE(headings(page), QStringList({"You can reclaim", kManagedHeading}));
     // Each group largest first; every row has something to show.
     QCOMPARE(listedIds(page),
              QStringList({"backups", "simulators", "snapshots", "runtimes", "devicesupport", "docker", "hidden",
@@ -202,7 +211,7 @@ void TestSystemDataPage::demoMeasurement()
     QCOMPARE(detailText(page, "simulators"), QStringLiteral("14 devices"));
     QCOMPARE(detailText(page, "hidden"), QStringLiteral("Largest: .docker, .gradle, .npm"));
     QCOMPARE(detailText(page, "snapshots"), QString()); // its count stands in the size column
-    QVERIFY(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote")));
+    QCOMPARE(bool(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote"))), kHasFullDiskAccess);
 
     QCOMPARE(actionButton(page, "backups")->text(), QStringLiteral("Review in %1").arg(platform::fileManagerName()));
     QCOMPARE(actionButton(page, "snapshots")->text(), QStringLiteral("Remove snapshots"));
@@ -271,10 +280,10 @@ void TestSystemDataPage::sizeTextsAndListing()
         QCOMPARE(sizeLabel(page, id)->property("role").toString(), role);
     }
     // The note appears exactly when some row could not be read.
-    QCOMPARE(bool(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote"))), blocked);
+    QCOMPARE(bool(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote"))), blocked && kHasFullDiskAccess);
     // A group without listed rows shows no heading: here only "backups" and the row under test can be listed.
     const bool managedListed = !text.isEmpty() && id == QLatin1String("logs");
-    QCOMPARE(headings(page).contains(QStringLiteral("Managed by macOS")), managedListed);
+    QCOMPARE(headings(page).contains(kManagedHeading), managedListed);
     if (id == QLatin1String("snapshots") && !text.isEmpty())
         QVERIFY(actionButton(page, id)->isEnabled());
 }
@@ -417,7 +426,7 @@ void TestSystemDataPage::measuresAFixtureHome()
         QVERIFY(row(state, "messages")->bytes > 0);
     } else {
         QCOMPARE(sizeLabel(page, "messages")->text(), QStringLiteral("Needs Full Disk Access"));
-        QVERIFY(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote")));
+        QCOMPARE(bool(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote"))), kHasFullDiskAccess);
     }
 }
 
