@@ -375,11 +375,12 @@ void MainWindow::showFromTray()
 void MainWindow::reopenFromDock()
 {
     // A Dock click also brings the program to the front; the second start that stands in for it here must do that
-    // itself, so the window is raised even when it was already showing.
-    if (isHidden())
-        show();
-    else if (isMinimized())
+    // itself, so the window is raised even when it was already showing. A window that was minimised and then hidden
+    // is both: show() alone would bring it back minimised.
+    if (isMinimized())
         showNormal();
+    else if (isHidden())
+        show();
     raise();
     activateWindow();
 }

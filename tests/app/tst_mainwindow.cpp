@@ -287,6 +287,14 @@ private slots:
         QVERIFY(macsupport::reopen());
         QTRY_VERIFY(!window.isMinimized());
         QVERIFY(window.isVisible());
+        // Minimised, then closed from the task bar while the tray item shows: it comes back as showNormal() brings it.
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        window.hide();
+        QVERIFY(macsupport::reopen());
+        QVERIFY(window.isVisible());
+        QTRY_VERIFY(!window.isMinimized());
+        QCOMPARE(window.geometry(), where);
     }
 
     void captionButtons()
