@@ -63,7 +63,10 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
     QHBoxLayout *what = hbox(10);
     what->addWidget(new IconView(itemIcon(categoryId, item), Tone::Text3, 18));
     QVBoxLayout *texts = vbox(1);
+    // The name and its folder get the room the date and the size leave; what must still be cut is cut in the
+    // middle, so the start and the end (an extension, the last folder) stay.
     auto *name = new ElidedLabel(item.name);
+    name->setElideMode(Qt::ElideMiddle);
     name->setStyleSheet(QStringLiteral("font-weight: 500;"));
     name->setToolTip(plainToolTip(QDir::toNativeSeparators(item.path)));
     texts->addWidget(name);
@@ -73,21 +76,25 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
         where->setStyleSheet(QStringLiteral("font-size: 11px;"));
     } else {
         where = new ElidedLabel(fmt::shortPath(QFileInfo(item.path).path()), "mono");
+        where->setElideMode(Qt::ElideMiddle);
         where->setStyleSheet(QStringLiteral("font-size: 10px;"));
     }
     texts->addWidget(where);
     what->addLayout(texts, 1);
     line->addLayout(what, 1);
 
-    auto *age = new ElidedLabel(item.newestMs > 0 ? fmt::age(QDateTime::fromMSecsSinceEpoch(item.newestMs)) : QString(),
-                                "micro");
+    // The date and the size take the width of their own text, no more: ages right-aligned against the sizes.
+    QLabel *age = label(item.newestMs > 0 ? fmt::age(QDateTime::fromMSecsSinceEpoch(item.newestMs)) : QString(),
+                        "micro");
     age->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    age->setFixedWidth(84);
+    age->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    age->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     line->addWidget(age);
 
     QLabel *size = label(fmt::bytes(item.bytes), "num");
-    size->setFixedWidth(80);
+    size->setMinimumWidth(56);
     size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    size->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     line->addWidget(size);
     return row;
 }
@@ -193,7 +200,8 @@ void CleanupPage::rebuildDetail()
         return;
     }
 
-    QHBoxLayout *itemsHead = hbox(0, QMargins(0, 22, 0, 8));
+    // The caption and the link never touch, also where a long translation leaves them little room.
+    QHBoxLayout *itemsHead = hbox(12, QMargins(0, 22, 0, 8));
     itemsHead->addWidget(eyebrow(QCoreApplication::translate("CleanupPage", "Largest items")));
     itemsHead->addStretch();
     const QString largest = r->items.first().path;

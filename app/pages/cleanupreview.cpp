@@ -264,7 +264,9 @@ void CleanupPage::rebuildCategoryList()
             line->addWidget(new IconTile(r.def.icon, r.def.color, 30));
 
             QVBoxLayout *texts = vbox(7);
+            // The name gets the room first; a name that must still be cut keeps both ends.
             auto *name = new ElidedLabel(r.def.name);
+            name->setElideMode(Qt::ElideMiddle);
             name->setStyleSheet(QStringLiteral("font-weight: 500;"));
             texts->addWidget(name);
             if (emptyAndBlocked) {
@@ -281,7 +283,8 @@ void CleanupPage::rebuildCategoryList()
 
             if (!emptyAndBlocked) {
                 QLabel *amount = label(fmt::bytes(r.bytes), "num");
-                amount->setMinimumWidth(72);
+                amount->setMinimumWidth(56);
+                amount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
                 amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 line->addWidget(amount);
             }

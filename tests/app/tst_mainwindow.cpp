@@ -17,6 +17,7 @@
 #include "ui/pagebits.h"
 #include "ui/sidebar.h"
 #include "ui/theme.h"
+#include "ui/widgets.h"
 #include "ui/windowagent.h"
 
 #include <QApplication>
@@ -378,6 +379,33 @@ private slots:
         for (ui::PageHeader *header : headers)
             QVERIFY(!header->isToolbar());
         QTRY_COMPARE(window.sidebar()->width(), window.sidebar()->expandedWidth());
+    }
+
+    // At the minimum size the Cleanup detail pane gives its item names the room the dates and sizes leave: a short
+    // name is shown whole, and every cut one keeps its whole path in the tooltip.
+    void itemNamesGetTheRoomAtTheMinimumSize()
+    {
+        AppState state;
+        ui::MainWindow window(&state);
+        window.show();
+        window.resize(window.minimumSize());
+        QCOMPARE(window.size(), QSize(960, 640));
+        state.loadDemo();
+        window.go(ui::Sidebar::Cleanup);
+        QTest::qWait(50);
+        QWidget *detail = window.page(ui::Sidebar::Cleanup)->findChild<QWidget *>(QStringLiteral("detailScroll"));
+        QVERIFY(detail);
+        int names = 0;
+        for (const ui::ElidedLabel *name : detail->findChildren<ui::ElidedLabel *>()) {
+            if (!name->isVisible() || name->styleSheet() != QLatin1String("font-weight: 500;"))
+                continue;
+            ++names;
+            const int needed = name->fontMetrics().horizontalAdvance(name->text());
+            QVERIFY2(name->width() >= std::min(needed, 70),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(name->text()).arg(name->width())));
+            QVERIFY(!name->toolTip().isEmpty());
+        }
+        QVERIFY(names >= 3);
     }
 
     // A press on an empty part of the frame (the title bar, a page header, the sidebar) hands the window to the

@@ -1,4 +1,4 @@
-// The window's frame: every page at its place in the stack, the Cleanup badge, the collapsed sidebar, the toast and
+// The window's frame: every page at its place in the stack (the Overview also scrolled to its end), the Cleanup badge, the collapsed sidebar, the toast and
 // the caption buttons under the pointer.
 
 #include "tests/tools/windowshots.h"
@@ -9,12 +9,24 @@
 #include "ui/sidebar.h"
 #include "ui/windowagent.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace {
 
 template<int Page>
 void page(ui::MainWindow *window, AppState *)
 {
     window->go(Page);
+}
+
+// The Overview scrolled to its end, where the category tiles are: in a small window they lie below the fold.
+void overviewEnd(ui::MainWindow *window, AppState *)
+{
+    window->go(ui::Sidebar::Overview);
+    QScrollBar *bar = window->page(ui::Sidebar::Overview)->findChild<QScrollArea *>()->verticalScrollBar();
+    windowshots::settle(400);
+    bar->setValue(bar->maximum());
 }
 
 void withResults(ui::MainWindow *window, AppState *state)
@@ -50,6 +62,7 @@ void captionHover(ui::MainWindow *window, AppState *)
 } // namespace
 
 DV_WINDOW_VIEW(0, "overview", page<ui::Sidebar::Overview>);
+DV_WINDOW_VIEW(1, "overview-end", overviewEnd);
 DV_WINDOW_VIEW(100, "cleanup", page<ui::Sidebar::Cleanup>);
 DV_WINDOW_VIEW(200, "spacemap", page<ui::Sidebar::LargeFiles>);
 DV_WINDOW_VIEW(300, "settings", page<ui::Sidebar::Settings>);
