@@ -164,6 +164,8 @@ private slots:
     void initTestCase() { Theme::get()->install(qApp); }
     void introWithoutMeasurement();
     void demoMeasurement();
+    void legendGapsAreEvenAtEveryWidth_data();
+    void legendGapsAreEvenAtEveryWidth();
     void sizeTextsAndListing_data();
     void sizeTextsAndListing();
     void namesFromTheDiskArePlainText();
@@ -175,6 +177,54 @@ private slots:
     void rescanKeepsTheResultsUntilItEnds();
     void actionRunningDisablesEveryButton();
 };
+
+void TestSystemDataPage::legendGapsAreEvenAtEveryWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("wide") << 1200;
+    QTest::newRow("the window's minimum") << 724;
+    QTest::newRow("narrow") << 560;
+}
+
+// Each size follows its title at the same distance and the entries stand the same distance apart, whether the titles
+// fit or the longest are cut.
+void TestSystemDataPage::legendGapsAreEvenAtEveryWidth()
+{
+    QFETCH(int, width);
+    Fixture fixture;
+    AppState state;
+    state.loadDemo();
+    SystemDataPage page(&state);
+    QVERIFY(showPage(page));
+    page.resize(width, 720);
+    QTest::qWait(50);
+    const auto *card = page.findChild<ui::Card *>(QStringLiteral("summaryCard"));
+    QVERIFY(card);
+    QList<ui::ElidedLabel *> titles;
+    for (ui::ElidedLabel *title : card->findChildren<ui::ElidedLabel *>()) {
+        if (title->property("role").toString() == QLatin1String("caption"))
+            titles.append(title);
+    }
+    QCOMPARE(titles.size(), 3);
+    std::sort(titles.begin(), titles.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    QList<QLabel *> sizes;
+    for (QLabel *size : card->findChildren<QLabel *>()) {
+        if (size->property("role").toString() == QLatin1String("num") && size->y() > titles.first()->y() - 10)
+            sizes.append(size);
+    }
+    QCOMPARE(sizes.size(), 3);
+    std::sort(sizes.begin(), sizes.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    for (int i = 0; i < 3; ++i) {
+        // The title is exactly as wide as the text it shows, so the gap to its size is the layout's 7 px.
+        const QFontMetrics metrics = titles.at(i)->fontMetrics();
+        const QString shown = metrics.elidedText(titles.at(i)->text(), Qt::ElideRight, titles.at(i)->width());
+        QVERIFY2(titles.at(i)->width() - metrics.horizontalAdvance(shown) <= 1, qPrintable(shown));
+        QCOMPARE(sizes.at(i)->x() - (titles.at(i)->x() + titles.at(i)->width()), 7);
+        if (i > 0)
+            QCOMPARE(titles.at(i)->x() - (sizes.at(i - 1)->x() + sizes.at(i - 1)->width()), 18 + 9 + 7);
+        QVERIFY(sizes.at(i)->x() + sizes.at(i)->width() <= card->width());
+    }
+}
 
 void TestSystemDataPage::introWithoutMeasurement()
 {
