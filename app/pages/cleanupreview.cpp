@@ -264,9 +264,7 @@ void CleanupPage::rebuildCategoryList()
             line->addWidget(new IconTile(r.def.icon, r.def.color, 30));
 
             QVBoxLayout *texts = vbox(7);
-            // The name gets the room first; a name that must still be cut keeps both ends.
             auto *name = new ElidedLabel(r.def.name);
-            name->setElideMode(Qt::ElideMiddle);
             name->setStyleSheet(QStringLiteral("font-weight: 500;"));
             texts->addWidget(name);
             if (emptyAndBlocked) {
