@@ -238,6 +238,9 @@ QWidget *LargeFilesPage::buildResults()
     m_footerText = label(QString(), "sub");
     m_footerText->setObjectName(QStringLiteral("footerText"));
     m_footerText->setTextFormat(Qt::RichText);
+    // In a narrow window (a long language at the minimum size) the figures take a second line and the buttons keep
+    // their whole texts.
+    m_footerText->setWordWrap(true);
     footer->row->addWidget(m_footerText, 1);
     const QString showIn = QCoreApplication::translate("LargeFilesPage", "Show in %1");
     m_revealButton = new Button(showIn.arg(platform::fileManagerName()), nullptr, QStringLiteral("folder"));
