@@ -101,8 +101,8 @@ public:
     // moved files leave `largeFiles` and become the undo batch `lastTrashed`. undoLastTrash puts that batch back where
     // it came from, never over a file that took its place, and starts a new walk when something came back. Each of
     // the two ends with one toast and re-reads the volume. While a move runs, a second move and a new walk are
-    // refused (nothing happens, nothing is emitted), and an undo is refused with a toast that says why. Sample data (demoResults) is never moved: the move is refused
-    // with a toast that says so.
+    // refused (nothing happens, nothing is emitted), and an undo is refused with a toast that says why. Sample data
+    // (demoResults) is never moved: the move is refused with a toast that says so.
     void startLargeScan();
     void trashLargeFiles(const QList<QString> &paths);
     void undoLastTrash();

@@ -29,9 +29,9 @@
 // size at once.
 //
 // Toast is the window's notice at the bottom centre: a check mark (an alert mark in the danger colour for a failure),
-// the message (shown literally) and, for undoable notices, an "Undo" button. It is never wider than its parent less 24 px on each side: a longer message is cut in
-// the middle (file names keep their ends), so "Undo" stays in the window. It hides itself 4500 ms after the last
-// show(). GUI thread only.
+// the message (shown literally) and, for undoable notices, an "Undo" button. It is never wider than its parent less
+// 24 px on each side: a longer message is cut in the middle (file names keep their ends), so "Undo" stays in the
+// window. It hides itself 4500 ms after the last show(). GUI thread only.
 
 #include <QPointer>
 #include <QWidget>

@@ -34,7 +34,9 @@ public:
     Legend()
     {
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setLayout(hbox(18));
+        QHBoxLayout *row = hbox(18);
+        setLayout(row);
+        row->addStretch();
     }
 
     void addEntry(const QColor &color, const QString &title, const QString &size)
@@ -48,11 +50,10 @@ public:
         entry->addWidget(name);
         QLabel *bytes = label(size, "num");
         entry->addWidget(bytes);
-        static_cast<QHBoxLayout *>(layout())->addLayout(entry);
+        auto *row = static_cast<QHBoxLayout *>(layout());
+        row->insertLayout(row->count() - 1, entry); // before the closing stretch
         m_entries.append({name, bytes});
     }
-
-    void finish() { static_cast<QHBoxLayout *>(layout())->addStretch(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -475,7 +476,6 @@ void SystemDataPage::addSummary(bool busy)
     auto *legend = new Legend;
     for (int i = 0; i < std::min<int>(3, int(sorted.size())) && sorted[i].bytes >= 1; ++i)
         legend->addEntry(sorted[i].color, sorted[i].title, fmt::bytes(sorted[i].bytes));
-    legend->finish();
     column->addWidget(legend);
 
     m_resultsBox->addWidget(card);

@@ -122,7 +122,8 @@ struct Window
         state.largeScanned = true;
         emit state.largeFilesChanged();
         auto *table = window.page(ui::Sidebar::LargeFiles)->findChild<QTableView *>();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, ui::LargeFilesModel::NameColumn)).center());
+        const QModelIndex name = table->model()->index(0, ui::LargeFilesModel::NameColumn);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(name).center());
         return table;
     }
 

@@ -1,6 +1,7 @@
 // The Space Map's "Move to Trash" and the toast's "Undo", driven through the window over a fixture home: Undo pressed
-// at several moments after a move puts the files back, the notice stands clear of the footer, an Undo offer that a newer move makes stale is withdrawn, an
-// undo asked for while a move runs says why, and the moved rows stop looking ticked as soon as the move starts.
+// at several moments after a move puts the files back, the notice stands clear of the footer, an Undo offer that a
+// newer move makes stale is withdrawn, an undo asked for while a move runs says why, and the moved rows stop looking
+// ticked as soon as the move starts.
 
 #include "support/testenv.h"
 #include "support/toolguard.h"
@@ -39,7 +40,8 @@ struct Window
 
     explicit Window(const QString &lsofSeconds = QStringLiteral("0"))
     {
-        testenv::writeScript(tools + QStringLiteral("/lsof"), QStringLiteral("sleep %1\nexit 1\n").arg(lsofSeconds).toUtf8());
+        testenv::writeScript(tools + QStringLiteral("/lsof"),
+                             QStringLiteral("sleep %1\nexit 1\n").arg(lsofSeconds).toUtf8());
         for (const char *name : {"a.mov", "b.iso", "c.zip"})
             testenv::writeFile(path(name), QByteArray(1100 * 1000, 'x'));
         window.resize(1100, 760);

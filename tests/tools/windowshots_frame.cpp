@@ -1,5 +1,5 @@
-// The window's frame: every page at its place in the stack (the Overview also scrolled to its end), the Cleanup badge, the collapsed sidebar, the toast and
-// the caption buttons under the pointer.
+// The window's frame: every page at its place in the stack (the Overview also scrolled to its end), the Cleanup badge,
+// the collapsed sidebar, the toast and the caption buttons under the pointer.
 
 #include "tests/tools/windowshots.h"
 
