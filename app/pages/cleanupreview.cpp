@@ -118,8 +118,12 @@ Card *scrollCard(QWidget *content, int minimumWidth, QScrollArea **area = nullpt
 
 QString CleanupPage::needsAccessText()
 {
-    return Theme::get()->macLook ? QCoreApplication::translate("CleanupPage", "Needs Full Disk Access")
-                                 : QCoreApplication::translate("CleanupPage", "Needs administrator");
+#ifdef Q_OS_MACOS
+    if (Theme::get()->macLook)
+        return QCoreApplication::translate("CleanupPage", "Needs Full Disk Access");
+#endif
+    // Full Disk Access exists only on macOS; elsewhere what the user can't read, an administrator can.
+    return QCoreApplication::translate("CleanupPage", "Needs administrator");
 }
 
 QWidget *CleanupPage::buildReview()

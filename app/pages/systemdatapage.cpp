@@ -137,8 +137,14 @@ QString sizeText(const SystemDataItem &item)
 {
     if (item.id == kSnapshots)
         return item.detail;
-    if (item.bytes == 0 && item.blocked)
+    if (item.bytes == 0 && item.blocked) {
+#ifdef Q_OS_MACOS
         return QCoreApplication::translate("SystemDataPage", "Needs Full Disk Access");
+#else
+        // There is no Full Disk Access here: what the user can't read, an administrator can.
+        return QCoreApplication::translate("SystemDataPage", "Needs administrator");
+#endif
+    }
     if (!item.blocked)
         return fmt::bytes(item.bytes);
     return QCoreApplication::translate("SystemDataPage", "at least %1").arg(fmt::bytes(item.bytes));

@@ -1643,6 +1643,10 @@
         <source>Managed by the system</source>
         <translation>Vom System verwaltet</translation>
     </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Benötigt Administrator</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

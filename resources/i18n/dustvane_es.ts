@@ -1643,6 +1643,10 @@
         <source>Managed by the system</source>
         <translation>Gestionado por el sistema</translation>
     </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Requiere administrador</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

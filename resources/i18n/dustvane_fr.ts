@@ -1643,6 +1643,10 @@
         <source>Managed by the system</source>
         <translation>Géré par le système</translation>
     </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Nécessite un administrateur</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

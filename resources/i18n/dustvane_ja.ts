@@ -1637,6 +1637,10 @@
         <source>Managed by the system</source>
         <translation>システムが管理</translation>
     </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>管理者権限が必要</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

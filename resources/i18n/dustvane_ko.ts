@@ -1637,6 +1637,10 @@
         <source>Managed by the system</source>
         <translation>시스템이 관리</translation>
     </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>관리자 권한 필요</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -1643,6 +1643,10 @@
         <source>Managed by the system</source>
         <translation>Gerenciado pelo sistema</translation>
     </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Requer administrador</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -1649,6 +1649,10 @@
         <source>Managed by the system</source>
         <translation>Управляется системой</translation>
     </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Нужны права администратора</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -1637,6 +1637,10 @@
         <source>Managed by the system</source>
         <translation>由系统管理</translation>
     </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>需要管理员权限</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

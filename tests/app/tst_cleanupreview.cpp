@@ -209,8 +209,13 @@ private slots:
         QVERIFY(eyebrows.contains(QStringLiteral("CANNOT BE UNDONE")));
 
         // A blocked category that found nothing: no amount, a disabled box and the access text of the look.
+#ifdef Q_OS_MACOS
         const QString access = Theme::get()->macLook ? QStringLiteral("Needs Full Disk Access")
                                                      : QStringLiteral("Needs administrator");
+#else
+        // Full Disk Access exists only on macOS.
+        const QString access = QStringLiteral("Needs administrator");
+#endif
         QCheckBox *blocked = rowBox(*page, "browser");
         QVERIFY(!blocked->isEnabled());
         QStringList texts;

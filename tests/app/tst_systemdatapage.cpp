@@ -29,9 +29,11 @@ using ui::SystemDataPage;
 // Full Disk Access, and the system the managed rows belong to, have their names only on macOS.
 #ifdef Q_OS_MACOS
 const QString kManagedHeading = QStringLiteral("Managed by macOS");
+const QString kUnreadable = QStringLiteral("Needs Full Disk Access");
 constexpr bool kHasFullDiskAccess = true;
 #else
 const QString kManagedHeading = QStringLiteral("Managed by the system");
+const QString kUnreadable = QStringLiteral("Needs administrator");
 constexpr bool kHasFullDiskAccess = false;
 #endif
 
@@ -286,14 +288,14 @@ void TestSystemDataPage::sizeTextsAndListing_data()
 
     QTest::newRow("measured") << "archives" << 3 * GB << false << -1 << fmt::bytes(3 * GB) << "num";
     QTest::newRow("nothing found") << "archives" << qint64(0) << false << -1 << QString() << QString();
-    QTest::newRow("unreadable, nothing measured") << "mail" << qint64(0) << true << -1 << "Needs Full Disk Access"
+    QTest::newRow("unreadable, nothing measured") << "mail" << qint64(0) << true << -1 << kUnreadable
                                                   << "warn";
     QTest::newRow("unreadable, partly measured")
         << "mail" << 2 * GB << true << -1 << "at least " + fmt::bytes(2 * GB) << "num";
     QTest::newRow("one snapshot") << "snapshots" << qint64(0) << false << 1 << "1 snapshot"
                                   << "num";
     QTest::newRow("no snapshots") << "snapshots" << qint64(0) << false << 0 << QString() << QString();
-    QTest::newRow("managed, unreadable") << "logs" << qint64(0) << true << -1 << "Needs Full Disk Access"
+    QTest::newRow("managed, unreadable") << "logs" << qint64(0) << true << -1 << kUnreadable
                                          << "warn";
 }
 
@@ -475,7 +477,7 @@ void TestSystemDataPage::measuresAFixtureHome()
         // Root reads every folder: the attachments are measured like any other.
         QVERIFY(row(state, "messages")->bytes > 0);
     } else {
-        QCOMPARE(sizeLabel(page, "messages")->text(), QStringLiteral("Needs Full Disk Access"));
+        QCOMPARE(sizeLabel(page, "messages")->text(), kUnreadable);
         QCOMPARE(bool(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote"))), kHasFullDiskAccess);
     }
 }
