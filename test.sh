@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 source ./scripts/setup.sh
 dv_install_packages
 # Warnings are errors here and in CI, not in a user's build.
-dv_build -DDUSTVANE_WERROR=ON
+dv_configure -DDUSTVANE_WERROR=ON
+dv_build
 cd build
 ctest --output-on-failure --no-tests=error -j "$(nproc)" --test-load "$(nproc)"

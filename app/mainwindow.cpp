@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/pages/cleanuppage.h"
+#include "app/pages/pagehelpers.h"
 #include "app/pages/largefilespage.h"
 #include "app/pages/pagehelpers.h"
 #include "app/pages/overviewpage.h"
@@ -9,7 +10,6 @@
 #include "app/singleinstance.h"
 
 #include "core/appstate.h"
-#include "core/cleaner.h"
 #include "core/settings.h"
 #include "core/systemdata.h"
 #include "core/updater.h"
@@ -31,7 +31,6 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -139,6 +138,11 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     });
     connect(state, &AppState::toast, this, &MainWindow::showToast);
     connect(m_toast, &Toast::undo, state, &AppState::undoLastTrash);
+    // A new move replaces the batch that a visible "Undo" would put back.
+    connect(state, &AppState::largeFilesChanged, this, [this] {
+        if (m_state->largeTrashBusy)
+            m_toast->withdrawUndo();
+    });
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 
     setupFrameless();
@@ -342,9 +346,12 @@ void MainWindow::putPage(int index, QWidget *built)
     fitHeadersToSidebar(built);
 }
 
-void MainWindow::showToast(const QString &text, bool undoable)
+void MainWindow::showToast(const QString &text, bool undoable, bool failed)
 {
-    m_toast->show(text, undoable);
+    if (failed)
+        m_toast->showFailure(text);
+    else
+        m_toast->show(text, undoable);
 }
 
 void MainWindow::notify(const QString &text)
@@ -396,11 +403,12 @@ void MainWindow::showFromTray()
 void MainWindow::reopenFromDock()
 {
     // A Dock click also brings the program to the front; the second start that stands in for it here must do that
-    // itself, so the window is raised even when it was already showing.
-    if (isHidden())
-        show();
-    else if (isMinimized())
+    // itself, so the window is raised even when it was already showing. A window that was minimised and then hidden
+    // is both: show() alone would bring it back minimised.
+    if (isMinimized())
         showNormal();
+    else if (isHidden())
+        show();
     raise();
     activateWindow();
 }
@@ -622,8 +630,15 @@ void MainWindow::setupMenuBar()
     item(file, QT_TRANSLATE_NOOP("MenuBar", "Settings…"),
          keysFor(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)),
          [this] { go(Sidebar::Settings); }, QAction::PreferencesRole);
-    item(file, QT_TRANSLATE_NOOP("MenuBar", "Quit Dustvane"),
-         keysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &QCoreApplication::quit, QAction::QuitRole);
+    const auto addQuit = [&item, file] {
+        item(file, QT_TRANSLATE_NOOP("MenuBar", "Quit Dustvane"),
+             keysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)), &QCoreApplication::quit,
+             QAction::QuitRole);
+    };
+#ifdef Q_OS_MACOS
+    // The menu roles move it into the application menu.
+    addQuit();
+#endif
     item(file, QT_TRANSLATE_NOOP("MenuBar", "Smart Scan"), key(Qt::CTRL | Qt::Key_R), [this] {
         go(Sidebar::Overview);
         m_state->startScan();
@@ -635,6 +650,11 @@ void MainWindow::setupMenuBar()
     file->addSeparator();
     item(file, QT_TRANSLATE_NOOP("MenuBar", "Close Window"),
          keysFor(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)), [this] { close(); });
+#ifndef Q_OS_MACOS
+    // Menu roles move nothing here: Quit ends the File menu, as in this desktop's own programs.
+    file->addSeparator();
+    addQuit();
+#endif
 
     QMenu *edit = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Edit")));
     item(edit, QT_TRANSLATE_NOOP("MenuBar", "Undo"), standard(QKeySequence::Undo), [] { forwardToFocus("undo"); });
@@ -690,7 +710,7 @@ void MainWindow::setupMenuBar()
     QMenu *help = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Help")));
     item(help, QT_TRANSLATE_NOOP("MenuBar", "Guide"), none, &MainWindow::openGuide);
     item(help, QT_TRANSLATE_NOOP("MenuBar", "FAQ"), none, &MainWindow::openFaq);
-    item(help, QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"), none, &openLogFolder);
+    item(help, QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"), none, &MainWindow::openLogFolder);
 }
 
 void MainWindow::refreshViewMenu()
@@ -708,12 +728,17 @@ void MainWindow::showAbout()
 
 void MainWindow::openGuide()
 {
-    QDesktopServices::openUrl(webPage(QStringLiteral("/guide/get-started-with-dustvane/")));
+    openWebPage(this, QStringLiteral("/guide/get-started-with-dustvane/"));
 }
 
 void MainWindow::openFaq()
 {
-    QDesktopServices::openUrl(webPage(QStringLiteral("/support-center/")));
+    openWebPage(this, QStringLiteral("/support-center/"));
+}
+
+void MainWindow::openLogFolder()
+{
+    showLogFolder(this);
 }
 
 void MainWindow::showAppMenu(const QPoint &pos)
@@ -734,7 +759,7 @@ void MainWindow::showAppMenu(const QPoint &pos)
     connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "FAQ"))), &QAction::triggered, this,
             &MainWindow::openFaq);
     connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"))), &QAction::triggered, this,
-            &openLogFolder);
+            &MainWindow::openLogFolder);
     menu->addMenu(help);
     QAction *about = entry("menu-info", QT_TRANSLATE_NOOP("MenuBar", "About Dustvane"), [this] { showAbout(); });
     menu->setTrailingText(about, QStringLiteral(DUSTVANE_VERSION));

@@ -57,7 +57,8 @@ public:
     // Shows page `index` (ui::Sidebar::Page), built first when it is not yet, and checks its sidebar entry; every
     // page change goes through here.
     void go(int index) override;
-    void showToast(const QString &text, bool undoable);
+    // `failed`: the notice tells of a failure and has the failure look (Toast::showFailure).
+    void showToast(const QString &text, bool undoable, bool failed = false);
     // The toast while the window is visible and not minimised, else a system notification through the tray item
     // when it is shown, else the toast (seen when the window is next shown).
     void notify(const QString &text);
@@ -81,8 +82,10 @@ public:
     // The About dialog over the window's content.
     void showAbout();
     // The guide and the support pages of the web site in the browser.
-    static void openGuide();
-    static void openFaq();
+    void openGuide();
+    void openFaq();
+    // The folder of the cleanup logs in the file manager, created first when it is missing.
+    void openLogFolder();
     // Pops up the application menu (Settings, Check for Updates, Help, About, Quit) with its card's top-left corner
     // near `pos` (global). The menu is built anew each time and deletes itself once hidden.
     void showAppMenu(const QPoint &pos);

@@ -593,7 +593,7 @@ void AppState::runSystemDataAction(const QString &id)
         bool ok = false;
         const QString message = systemdata::perform(item, &ok, {});
         if (!ok)
-            emit toast(message, false);
+            emit toast(message, false, true);
         return;
     }
 
@@ -617,7 +617,7 @@ void AppState::onSystemDataActionDone(QFutureWatcher<std::pair<bool, QString>> *
     refreshVolume();
     // Success and failure messages alike are the user's answer.
     if (!outcome.second.isEmpty())
-        emit toast(outcome.second, false);
+        emit toast(outcome.second, false, !outcome.first);
     // A measurement under way brings its own systemDataChanged when it ends.
     if (!systemDataScanner->isRunning()) {
         systemDataScanner->start();
@@ -745,8 +745,13 @@ void AppState::onLargeTrashDone(const LargeTrashOutcome &outcome)
 
 void AppState::undoLastTrash()
 {
-    if (largeTrashBusy)
+    if (largeTrashBusy) {
+        // The move under way replaces the batch when it ends: there is nothing this request could put back safely.
+        emit toast(QCoreApplication::translate("AppState", "Can't undo while files are being moved to the %1")
+                       .arg(platform::trashName()),
+                   false, true);
         return;
+    }
     int restored = 0;
     for (const auto &[before, inTrash] : std::as_const(lastTrashed)) {
         if (!inTrash.isEmpty() && platform::restoreFromTrash(inTrash, before))

@@ -101,9 +101,9 @@ public:
     // with `largeTrashBusy` set, and largeFilesChanged comes both when it starts and when it ends; at the end the
     // moved files leave `largeFiles` and become the undo batch `lastTrashed`. undoLastTrash puts that batch back where
     // it came from, never over a file that took its place, and starts a new walk when something came back. Each of
-    // the two ends with one toast and re-reads the volume. While a move runs, a second move, an undo and a new walk
-    // are refused (nothing happens, nothing is emitted). Sample data (demoResults) is never moved: the move is refused
-    // with a toast that says so.
+    // the two ends with one toast and re-reads the volume. While a move runs, a second move and a new walk are
+    // refused (nothing happens, nothing is emitted), and an undo is refused with a toast that says why. Sample data
+    // (demoResults) is never moved: the move is refused with a toast that says so.
     void startLargeScan();
     void trashLargeFiles(const QList<QString> &paths);
     void undoLastTrash();
@@ -171,7 +171,8 @@ signals:
     void volumeChanged();
     void largeFilesChanged();
     void largeProgress(qlonglong checked, QString dir, int found, qlonglong foundBytes, QList<LargeFile> largest);
-    void toast(QString text, bool undoable);
+    // `failed`: the text tells of something that failed, such as an opener that could not be started.
+    void toast(QString text, bool undoable, bool failed = false);
     void systemDataChanged();
     void systemDataProgress(int index, int total, QString path, qlonglong itemBytes);
     void systemDataMeasured(int index, qlonglong bytes, bool blocked);

@@ -24,10 +24,17 @@
 namespace platform {
 namespace {
 
-const QString &rootVolumeName()
+// The name the volume `volume` goes by in texts. macOS calls its start-up volume "Macintosh HD", whatever its label;
+// other systems have no such name: a volume goes by its own label there, or by a generic name without one.
+QString volumeName(const QStorageInfo &volume)
 {
-    static const QString name = QStringLiteral("Macintosh HD");
-    return name;
+#ifdef Q_OS_MACOS
+    if (volume == QStorageInfo::root() || volume.name().isEmpty())
+        return QStringLiteral("Macintosh HD");
+    return volume.name();
+#else
+    return volume.name().isEmpty() ? QCoreApplication::translate("Platform", "Startup disk") : volume.name();
+#endif
 }
 
 QMutex &toolFolderLock()
@@ -230,10 +237,7 @@ VolumeInfo systemVolume()
     info.rootPath = home.rootPath();
     info.totalBytes = home.bytesTotal();
     info.availableBytes = home.bytesAvailable();
-    if (home == QStorageInfo::root() || home.name().isEmpty())
-        info.name = rootVolumeName();
-    else
-        info.name = home.name();
+    info.name = volumeName(home);
     info.fileSystemType = QString::fromLatin1(home.fileSystemType()).toUpper();
     // The capacity for important usage (and with it the purgeable space) is a CoreFoundation figure that this
     // platform doesn't have: the plain figures stand and purgeableBytes stays 0.
@@ -255,13 +259,13 @@ QString fileManagerName()
 #endif
 }
 
-void revealInFileManager(const QString &path)
+bool revealInFileManager(const QString &path)
 {
 #ifdef Q_OS_MACOS
-    startDetached(Tool::Open, {QStringLiteral("-R"), asArgument(path)});
+    return startDetached(Tool::Open, {QStringLiteral("-R"), asArgument(path)});
 #else
     // xdg-open can't select an item: the folder that holds it is the nearest it can show.
-    startDetached(Tool::XdgOpen, {QFileInfo(path).absolutePath()});
+    return startDetached(Tool::XdgOpen, {QFileInfo(path).absolutePath()});
 #endif
 }
 

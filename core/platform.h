@@ -19,7 +19,8 @@ namespace platform {
 // The volume that holds the home folder. A default value has empty texts and zero numbers.
 struct VolumeInfo
 {
-    QString name;           // "Macintosh HD" for the root volume or a volume without a name, else its own name
+    QString name;           // on macOS "Macintosh HD" for the root volume or a volume without a name, else its own
+                            // name; elsewhere its own name, or the translated "Startup disk" when it has none
     QString fileSystemType; // upper case, such as "APFS"
     QString rootPath;       // mount point
     qint64 totalBytes = 0;
@@ -36,8 +37,9 @@ QString trashName();
 QString fileManagerName();
 
 // Shows `path` in the file manager: "open -R path" on macOS (the item selected in its folder); elsewhere the
-// enclosing folder is opened with xdg-open. Started detached; a failure to start is not reported. GUI thread only.
-void revealInFileManager(const QString &path);
+// enclosing folder is opened with xdg-open. Started detached; true when the command could be started (what it does
+// afterwards is not observed), so the caller can tell the user when there is no opener. GUI thread only.
+bool revealInFileManager(const QString &path);
 // Opens a folder or a package with the system's open command ("/usr/bin/open" on macOS, xdg-open elsewhere),
 // started detached. True when the command could be started; what it does afterwards is not observed.
 bool openPath(const QString &path);

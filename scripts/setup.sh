@@ -21,9 +21,17 @@ dv_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds ./build; the arguments go to the configure step (such as -DDUSTVANE_WERROR=ON).
-dv_build() {
+# Configures ./build; the arguments go to the configure step (such as -DDUSTVANE_WERROR=ON).
+dv_configure() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# Builds the given targets of ./build (such as dustvane), or every target, tests and benchmarks included, without one.
+dv_build() {
+    local targets=()
+    for target in "$@"; do
+        targets+=(--target "$target")
+    done
     # The load limit keeps several builds on one machine from running it out of memory.
-    cmake --build build -j "$(nproc)" -- -l "$(nproc)"
+    cmake --build build "${targets[@]}" -j "$(nproc)" -- -l "$(nproc)"
 }

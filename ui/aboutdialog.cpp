@@ -40,6 +40,13 @@ QUrl webPage(const QString &path)
     return url;
 }
 
+void openWebPage(const QWidget *widget, const QString &path)
+{
+    const QUrl url = webPage(path);
+    if (!QDesktopServices::openUrl(url))
+        showOpenFailure(widget, url.toDisplayString());
+}
+
 AboutDialog::AboutDialog(QWidget *parent)
     : Overlay(parent)
 {
@@ -72,7 +79,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     column->addLayout(row);
 
     connect(website, &QPushButton::clicked, this,
-            [] { QDesktopServices::openUrl(webPage(QStringLiteral("/dustvane/"))); });
+            [this] { openWebPage(this, QStringLiteral("/dustvane/")); });
     connect(close, &QPushButton::clicked, this, &Overlay::close);
 }
 

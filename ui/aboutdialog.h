@@ -13,6 +13,8 @@ namespace ui {
 
 // The page at `path` ("/dustvane/") on the product's web site: https on the host the build was configured with.
 QUrl webPage(const QString &path);
+// Opens webPage(`path`) in the browser, or tells the user in the toast of `widget`'s window that it couldn't.
+void openWebPage(const QWidget *widget, const QString &path);
 
 // The logo, "Dustvane" and its version, a button that opens the product's page in the browser and "Close". The same
 // card in both looks: 340 px wide, wider only where a translation of the two buttons needs more room.

@@ -89,12 +89,27 @@ QString chooseLanguage(const QString &environment, const QString &setting, const
     return matchLanguage(systemTags);
 }
 
+namespace {
+
+// The override this process started with: the restart for a new language leaves it out of the new process.
+const QString &startOverride()
+{
+    static const QString value = qEnvironmentVariable("DUSTVANE_LANG");
+    return value;
+}
+
+} // namespace
+
 QString effectiveLanguage()
 {
-    static const QString decided = chooseLanguage(qEnvironmentVariable("DUSTVANE_LANG"),
-                                                  AppSettings::instance()->language(),
-                                                  QLocale::system().uiLanguages());
+    static const QString decided =
+        chooseLanguage(startOverride(), AppSettings::instance()->language(), QLocale::system().uiLanguages());
     return decided;
+}
+
+bool languageOverridden()
+{
+    return isTableCode(startOverride());
 }
 
 void install(QApplication *app)

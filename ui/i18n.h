@@ -35,6 +35,8 @@ QString chooseLanguage(const QString &environment, const QString &setting, const
 // The language in force for this process: decided on the first call (install() makes it) from "DUSTVANE_LANG", the
 // setting and the system, and the same for the rest of the run.
 QString effectiveLanguage();
+// The language in force came from "DUSTVANE_LANG", over the setting and the system.
+bool languageOverridden();
 
 // Installs the translation ":/i18n/dustvane_<lang>.qm" of effectiveLanguage() on `app` (a translator owned by `app`;
 // a file that does not load leaves the English source texts) and makes the language's locale the default. Call once.

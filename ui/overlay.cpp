@@ -1,5 +1,7 @@
 #include "ui/overlay.h"
 
+#include "core/platform.h"
+#include "ui/pagebits.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
@@ -346,7 +348,8 @@ Toast::Toast(QWidget *parent)
 {
     QHBoxLayout *row = hbox(12, QMargins(14, 8, 8, 8));
     setLayout(row);
-    row->addWidget(new IconView(QStringLiteral("check"), Tone::Ok, 16));
+    m_mark = new IconView(QStringLiteral("check"), Tone::Ok, 16);
+    row->addWidget(m_mark);
     // Messages carry file and app names: never read them as markup.
     label = plainLabel(QString());
     row->addWidget(label);
@@ -383,7 +386,33 @@ void Toast::applyColours()
 
 void Toast::show(const QString &text, bool undoable)
 {
+    present(text, undoable, false);
+}
+
+void Toast::showFailure(const QString &text)
+{
+    present(text, false, true);
+}
+
+void Toast::withdrawUndo()
+{
+    if (!undoButton->isVisible())
+        return;
+    undoButton->hide();
+    place();
+}
+
+Toast *Toast::of(const QWidget *widget)
+{
+    const QWidget *window = widget ? widget->window() : nullptr;
+    return window ? window->findChild<Toast *>() : nullptr;
+}
+
+void Toast::present(const QString &text, bool undoable, bool failure)
+{
     m_text = text;
+    m_mark->setIcon(failure ? QStringLiteral("alert") : QStringLiteral("check"));
+    m_mark->setTone(failure ? Tone::Bad : Tone::Ok);
     applyColours();
     undoButton->setVisible(undoable);
     place();
@@ -408,7 +437,17 @@ void Toast::place()
         adjustSize();
     }
     // Only a window narrower than the toast's icon and button leaves it wider than its parent: keep "Undo" in view.
-    move(std::min((p->width() - width()) / 2, p->width() - width()), p->height() - height() - 24);
+    const int x = std::min((p->width() - width()) / 2, p->width() - width());
+    int y = p->height() - height() - 24;
+    // A page's footer bar carries the figures the notice is about (what is selected, what is left): stand above it.
+    for (const FooterBar *footer : p->findChildren<FooterBar *>()) {
+        if (!footer->isVisible())
+            continue;
+        const QRect bar(footer->mapTo(p, footer->panelRect().topLeft().toPoint()), footer->panelRect().size().toSize());
+        if (bar.intersects(QRect(x, y, width(), height())))
+            y = bar.top() - height() - 10;
+    }
+    move(x, y);
 }
 
 bool Toast::eventFilter(QObject *watched, QEvent *event)
@@ -425,6 +464,19 @@ void Toast::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(Theme::get()->inverse);
     p.drawRoundedRect(QRectF(rect()), 14, 14);
+}
+
+void showOpenFailure(const QWidget *widget, const QString &target)
+{
+    if (Toast *toast = Toast::of(widget))
+        toast->showFailure(QCoreApplication::translate("Overlay", "Couldn't open %1").arg(target));
+}
+
+void showRevealFailure(const QWidget *widget, const QString &path)
+{
+    if (Toast *toast = Toast::of(widget))
+        toast->showFailure(QCoreApplication::translate("Overlay", "Couldn't show %1 in %2")
+                               .arg(path, platform::fileManagerName()));
 }
 
 } // namespace ui

@@ -28,10 +28,10 @@
 // placed again at the next turn of the event loop. A dialog that changes its texts calls place() to have the new
 // size at once.
 //
-// Toast is the window's notice at the bottom centre: a check mark, the message (shown literally) and, for undoable
-// notices, an "Undo" button. It is never wider than its parent less 24 px on each side: a longer message is cut in
-// the middle (file names keep their ends), so "Undo" stays in the window. It hides itself 4500 ms after the last
-// show(). GUI thread only.
+// Toast is the window's notice at the bottom centre: a check mark (an alert mark in the danger colour for a failure),
+// the message (shown literally) and, for undoable notices, an "Undo" button. It is never wider than its parent less
+// 24 px on each side: a longer message is cut in the middle (file names keep their ends), so "Undo" stays in the
+// window. It hides itself 4500 ms after the last show(). GUI thread only.
 
 #include <QPointer>
 #include <QWidget>
@@ -43,6 +43,8 @@ class QScrollArea;
 class QTimer;
 
 namespace ui {
+
+class IconView;
 
 class Overlay : public QWidget
 {
@@ -104,7 +106,15 @@ public:
     // Shows `text` (replacing a visible notice and restarting its time), with the "Undo" button only when
     // `undoable`, at the bottom centre of the parent.
     void show(const QString &text, bool undoable);
-    // Fits the toast to its parent's width (see above) and moves it to the bottom centre, 24 px above the bottom edge.
+    // Shows `text` as a failure: the alert mark in place of the check mark, no "Undo".
+    void showFailure(const QString &text);
+    // The "Undo" of the visible notice no longer applies: the button goes, the message stays for the rest of its time.
+    void withdrawUndo();
+    // The toast of the window that holds `widget` (the first one among the window's descendants), or null when that
+    // window has none, as for a page or a dialog shown on its own.
+    static Toast *of(const QWidget *widget);
+    // Fits the toast to its parent's width (see above) and moves it to the bottom centre, 24 px above the bottom edge,
+    // or 10 px above a visible footer bar (ui::FooterBar) it would cover there.
     void place();
 
     QLabel *label = nullptr;
@@ -120,9 +130,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void present(const QString &text, bool undoable, bool failure);
     void applyColours();
 
+    IconView *m_mark = nullptr;
     QString m_text;
 };
+
+// Tell the user, in the toast of `widget`'s window and with the failure look, that the desktop's opener could not be
+// started: for `target` (a path or a web address), "Couldn't open %1"; for showing the item `path` in the file
+// manager, "Couldn't show %1 in %2". Texts in context "Overlay". Nothing is shown where the window has no toast.
+void showOpenFailure(const QWidget *widget, const QString &target);
+void showRevealFailure(const QWidget *widget, const QString &path);
 
 } // namespace ui

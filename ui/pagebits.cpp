@@ -45,8 +45,7 @@ bool dragWindowFrom(QWidget *w, QMouseEvent *e)
 {
     if (e->button() != Qt::LeftButton)
         return false;
-    QWindow *handle = w->window()->windowHandle();
-    return handle && handle->startSystemMove();
+    return moveWindowOnDrag(w->window(), e->globalPosition());
 }
 
 bool zoomWindowFrom(QWidget *w, QMouseEvent *e)

@@ -21,9 +21,9 @@ class QVBoxLayout;
 
 namespace ui {
 
-// For a left-button event: starts a system move of the widget's top-level window. True only when the window system
-// really started the move; false (and nothing happens) for other buttons, without a window handle, or when the
-// platform refuses.
+// For a left-button press: the widget's top-level window moves with the pointer once it is dragged
+// (moveWindowOnDrag in ui/windowagent.h). True when the press is taken for that; false (and nothing happens) for
+// other buttons and without a window handle.
 bool dragWindowFrom(QWidget *w, QMouseEvent *e);
 
 // For a left-button event: zooms the widget's top-level window (zoomWindow in ui/windowagent.h) and returns true;

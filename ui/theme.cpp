@@ -183,6 +183,7 @@ QHeaderView::up-arrow, QHeaderView::down-arrow { width: 0; height: 0; }
 QMenu { background: @surface; border: 1px solid @lineStrong; padding: 4px; border-radius: 8px; }
 QMenu::item { padding: 6px 16px; border-radius: 5px; }
 QMenu::item:selected { background: @accentSoft; }
+QMenu::item:disabled { color: @text3; }
 )css";
 
 QString cssColour(const QColor &c)

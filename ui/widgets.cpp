@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -114,6 +118,58 @@ ElidedLabel::ElidedLabel(const QString &text, const char *role, QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+void ElidedLabel::setElideMode(Qt::TextElideMode mode)
+{
+    m_elideMode = mode;
+    update();
+}
+
+void ElidedLabel::setLineLimit(int lines)
+{
+    m_lineLimit = std::max(1, lines);
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(m_lineLimit > 1 ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(m_lineLimit > 1);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+bool ElidedLabel::hasHeightForWidth() const
+{
+    return m_lineLimit > 1;
+}
+
+int ElidedLabel::heightForWidth(int width) const
+{
+    const QMargins m = contentsMargins();
+    const int lines = int(shownLines(width - m.left() - m.right()).size());
+    return std::max(1, lines) * fontMetrics().lineSpacing() + m.top() + m.bottom();
+}
+
+QStringList ElidedLabel::shownLines(int width) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    if (m_lineLimit <= 1 || width <= 0)
+        return {metrics.elidedText(text(), m_elideMode, std::max(0, width))};
+    QTextLayout layout(text(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == m_lineLimit - 1) {
+            // The last line allowed takes the rest of the text, cut to fit.
+            lines.append(metrics.elidedText(text().mid(line.textStart()).trimmed(), m_elideMode, width));
+            break;
+        }
+        lines.append(text().mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 QSize ElidedLabel::minimumSizeHint() const
 {
     return QSize(fontMetrics().horizontalAdvance(QStringLiteral("…")) + 8, QLabel::minimumSizeHint().height());
@@ -127,7 +183,15 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     p.setPen(palette().brush(group, foregroundRole()).color());
     p.setFont(font());
     const QRect r = contentsRect();
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    const QStringList lines = shownLines(r.width());
+    if (lines.size() <= 1) {
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, lines.value(0));
+        return;
+    }
+    const int step = fontMetrics().lineSpacing();
+    const int top = r.top() + (r.height() - int(lines.size()) * step) / 2;
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(QRect(r.left(), top + i * step, r.width(), step), Qt::AlignLeft | Qt::AlignVCenter, lines.at(i));
 }
 
 // Button

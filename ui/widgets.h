@@ -58,8 +58,10 @@ QVBoxLayout *vbox(int spacing = 0, const QMargins &m = QMargins());
 // emptied the same way and deleted, and every item is deleted. The layout itself stays.
 void clearLayout(QLayout *l);
 
-// A one-line label that can shrink to an ellipsis: it draws its text itself, plainly, cut at the right with "…" to
-// its contents width. The tooltip keeps the constructor's full text (shown literally).
+// A label that can shrink to an ellipsis: it draws its text itself, plainly, cut with "…" to its contents width, at
+// the right unless another elide mode is set (names are cut in the middle, so both ends stay). With a line limit
+// above one it wraps (between words where it can, else anywhere) onto up to that many lines, as its height for a
+// width says, and only the last one is cut. The tooltip keeps the constructor's full text (shown literally).
 class ElidedLabel : public QLabel
 {
     Q_OBJECT
@@ -67,10 +69,21 @@ class ElidedLabel : public QLabel
 public:
     explicit ElidedLabel(const QString &text, const char *role = nullptr, QWidget *parent = nullptr);
 
+    void setElideMode(Qt::TextElideMode mode);
+    void setLineLimit(int lines);
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The text as drawn in `width`: at most the line limit's lines, the last one cut.
+    QStringList shownLines(int width) const;
+
+    Qt::TextElideMode m_elideMode = Qt::ElideRight;
+    int m_lineLimit = 1;
 };
 
 // The push button of the interface. "kind" (unset, "primary", "danger", "ghost", "link") and "buttonSize" (unset or
@@ -145,6 +158,8 @@ public:
 
     void setIcon(const QString &icon);
     void setTone(Tone tone);
+    QString icon() const { return m_icon; }
+    Tone tone() const { return m_tone; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

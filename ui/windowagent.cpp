@@ -3,11 +3,13 @@
 #include "ui/theme.h"
 #include "ui/titlebar.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 
@@ -59,6 +61,61 @@ QString accessibleText(FrameButton::Kind kind, bool maximized)
                      : QCoreApplication::translate("TitleBar", "Maximize");
 }
 
+std::function<bool(QWindow *)> &systemMoveForTests()
+{
+    static std::function<bool(QWindow *)> start;
+    return start;
+}
+
+// Waits for the drag that a left press may begin (moveWindowOnDrag). It watches the application's mouse events,
+// since the moves may go to any widget of the window that took the press, and deletes itself when the wait ends.
+class PendingMove : public QObject
+{
+public:
+    PendingMove(QWindow *handle, const QPointF &pressedAt)
+        : QObject(handle)
+        , m_handle(handle)
+        , m_pressedAt(pressedAt)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            finish();
+            return false;
+        }
+        if (event->type() != QEvent::MouseMove)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            // The release went elsewhere (another window, a pop-up).
+            finish();
+            return false;
+        }
+        if ((mouse->globalPosition() - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        finish();
+        if (!m_handle)
+            return false;
+        const auto &stand = systemMoveForTests();
+        // The window system takes the pointer from here: this move is not the widgets' any more.
+        return stand ? stand(m_handle) : m_handle->startSystemMove();
+    }
+
+private:
+    void finish()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWindow> m_handle;
+    QPointF m_pressedAt;
+};
+
 } // namespace
 
 void zoomWindow(QWidget *window)
@@ -67,6 +124,26 @@ void zoomWindow(QWidget *window)
         window->showNormal();
     else
         window->showMaximized();
+}
+
+bool moveWindowOnDrag(QWidget *window, const QPointF &pressedAt)
+{
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return false;
+    // A press that comes while an earlier one still waits (its release was never seen) replaces it.
+    static QPointer<PendingMove> waiting;
+    delete waiting;
+    waiting = new PendingMove(handle, pressedAt);
+    return true;
+}
+
+bool setSystemMoveForTests(std::function<bool(QWindow *)> start)
+{
+    if (!QStandardPaths::isTestModeEnabled())
+        return false;
+    systemMoveForTests() = std::move(start);
+    return true;
 }
 
 // FrameButton
@@ -382,8 +459,7 @@ bool WindowAgent::filterTitleBar(QEvent *event)
         zoomWindow(m_window);
         return true;
     }
-    QWindow *handle = m_window->windowHandle();
-    return handle && handle->startSystemMove();
+    return moveWindowOnDrag(m_window, mouse->globalPosition());
 }
 
 } // namespace ui

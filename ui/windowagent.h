@@ -59,8 +59,8 @@ public:
     // `window` is null or already set up. Call it before the window gets its children: the new window flags make Qt
     // polish every widget already inside again.
     bool setup(QWidget *window);
-    // The widget that moves the window: a left press on it (or on a child that lets the press through) starts a
-    // system move, a double click zooms. Null removes it.
+    // The widget that moves the window: a left press on it (or on a child that lets the press through) followed by a
+    // drag starts a system move (moveWindowOnDrag), a double click zooms. Null removes it.
     void setTitleBar(QWidget *bar);
     // A widget inside the title bar that keeps its presses: they never start a move.
     void setHitTestVisible(QWidget *w, bool visible = true);
@@ -96,5 +96,17 @@ private:
 
 // Zooms `window`: maximised windows become normal again, others are maximised.
 void zoomWindow(QWidget *window);
+
+// After a left press at `pressedAt` (global) that may begin a drag of `window` (a shown top-level widget): hands the
+// window to the window system's move (QWindow::startSystemMove) once the pointer, with the left button still held,
+// has moved QApplication::startDragDistance() away; a release before that ends it without a move. Some touchpads
+// send a click as a press and a release at once: a move started at the press would begin after the release, and
+// under some window managers it then follows the pointer until the next click. False (nothing waits) when `window`
+// has no window handle.
+bool moveWindowOnDrag(QWidget *window, const QPointF &pressedAt);
+
+// For tests only: `start` stands in for QWindow::startSystemMove in moveWindowOnDrag; an empty one restores it.
+// Refused (false) unless QStandardPaths' test mode is on.
+bool setSystemMoveForTests(std::function<bool(QWindow *)> start);
 
 } // namespace ui

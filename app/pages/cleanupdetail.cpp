@@ -7,6 +7,7 @@
 #include "core/appstate.h"
 #include "core/fmt.h"
 #include "core/platform.h"
+#include "ui/overlay.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
@@ -18,6 +19,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace ui {
 
@@ -61,7 +65,10 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
     QHBoxLayout *what = hbox(10);
     what->addWidget(new IconView(itemIcon(categoryId, item), Tone::Text3, 18));
     QVBoxLayout *texts = vbox(1);
+    // The name and its folder get the room the date and the size leave; what must still be cut is cut in the
+    // middle, so the start and the end (an extension, the last folder) stay.
     auto *name = new ElidedLabel(fmt::displayName(item.name));
+    name->setElideMode(Qt::ElideMiddle);
     styleText(name, 0, 500);
     name->setToolTip(plainToolTip(fmt::displayPath(QDir::toNativeSeparators(item.path))));
     texts->addWidget(name);
@@ -72,21 +79,25 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
         styleText(where, 11);
     } else {
         where = new ElidedLabel(fmt::displayPath(fmt::shortPath(QFileInfo(item.path).path())), "mono");
+        where->setElideMode(Qt::ElideMiddle);
         styleText(where, 10);
     }
     texts->addWidget(where);
     what->addLayout(texts, 1);
     line->addLayout(what, 1);
 
-    auto *age = new ElidedLabel(item.newestMs > 0 ? fmt::age(QDateTime::fromMSecsSinceEpoch(item.newestMs)) : QString(),
-                                "micro");
+    // The date and the size take the width of their own text, no more: ages right-aligned against the sizes.
+    QLabel *age = label(item.newestMs > 0 ? fmt::age(QDateTime::fromMSecsSinceEpoch(item.newestMs)) : QString(),
+                        "micro");
     styleText(age, 12);
-    age->setFixedWidth(84);
+    age->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    age->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     line->addWidget(age);
 
     QLabel *size = label(fmt::bytes(item.bytes), "num");
-    size->setFixedWidth(80);
+    size->setMinimumWidth(56);
     size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    size->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     line->addWidget(size);
     return row;
 }
@@ -125,8 +136,9 @@ void CleanupPage::rebuildDetail()
     styleText(amount, 26);
     amount->setAlignment(Qt::AlignRight);
     figures->addWidget(amount);
+    const int files = int(std::min<qint64>(r->files, std::numeric_limits<int>::max()));
     QLabel *count = label(emptyAndBlocked ? needsAccessText()
-                                          : QCoreApplication::translate("CleanupPage", "%1 items").arg(fmt::count(r->files)),
+                                          : QCoreApplication::translate("CleanupPage", "%Ln item(s)", nullptr, files),
                           "mono");
     count->setAlignment(Qt::AlignRight);
     figures->addWidget(count);
@@ -145,9 +157,10 @@ void CleanupPage::rebuildDetail()
         detailLayout->addWidget(
             new Note(Note::Kind::Warning, QStringLiteral("alert"), def.description.toHtmlEscaped()));
 
-    // The access notes stand without their buttons where the system has no such settings pane or restart: neither
-    // can do anything there.
+    // The access notes stand without their buttons where the system has no such restart: it could do nothing
+    // there. Full Disk Access exists only on macOS: elsewhere its notes are left out.
     if (Theme::get()->macLook) {
+#ifdef Q_OS_MACOS
         if (def.needsFullDiskAccess || r->blocked) {
             detailLayout->addSpacing(10);
             Note *note = new Note(
@@ -155,12 +168,11 @@ void CleanupPage::rebuildDetail()
                 r->blocked ? QCoreApplication::translate("CleanupPage", "Some folders need Full Disk Access.")
                            : QCoreApplication::translate("CleanupPage", "Some folders may need Full Disk Access."));
             note->setObjectName(QStringLiteral("accessNote"));
-#ifdef Q_OS_MACOS
             connect(note->addAction(QCoreApplication::translate("CleanupPage", "Open System Settings")),
                     &QPushButton::clicked, this, [] { platform::openFullDiskAccessSettings(); });
-#endif
             detailLayout->addWidget(note);
         }
+#endif
     } else if ((def.needsAdmin || r->blocked) && !platform::isElevated()) {
         detailLayout->addSpacing(10);
         Note *note = new Note(Note::Kind::Accent, QStringLiteral("lock"),
@@ -191,14 +203,18 @@ void CleanupPage::rebuildDetail()
         return;
     }
 
-    QHBoxLayout *itemsHead = hbox(0, QMargins(0, 22, 0, 8));
+    // The caption and the link never touch, also where a long translation leaves them little room.
+    QHBoxLayout *itemsHead = hbox(12, QMargins(0, 22, 0, 8));
     itemsHead->addWidget(eyebrow(QCoreApplication::translate("CleanupPage", "Largest items")));
     itemsHead->addStretch();
     const QString largest = r->items.first().path;
     if (!largest.isEmpty()) {
         auto *reveal = new Button(QCoreApplication::translate("CleanupPage", "Show in %1").arg(platform::fileManagerName()),
                                   "link", QStringLiteral("external"));
-        connect(reveal, &QPushButton::clicked, this, [largest] { platform::revealInFileManager(largest); });
+        connect(reveal, &QPushButton::clicked, this, [this, largest] {
+            if (!platform::revealInFileManager(largest))
+                showRevealFailure(this, QDir::toNativeSeparators(largest));
+        });
         itemsHead->addWidget(reveal);
     }
     detailLayout->addLayout(itemsHead);
@@ -238,7 +254,7 @@ void CleanupPage::rebuildDetail()
     if (rest > 0) {
         const int step = std::min(rest, pageStep);
         QHBoxLayout *more = hbox(12, QMargins(12, 9, 2, 0));
-        more->addWidget(label(QCoreApplication::translate("CleanupPage", "and %1 more items").arg(fmt::count(rest)), "sub"));
+        more->addWidget(label(QCoreApplication::translate("CleanupPage", "and %Ln more item(s)", nullptr, rest), "sub"));
         more->addStretch();
         auto *button = new Button(QCoreApplication::translate("CleanupPage", "Show %1 more").arg(step), "link");
         button->setObjectName(QStringLiteral("showMore"));

@@ -9,11 +9,13 @@
 #include "core/fmt.h"
 #include "core/platform.h"
 #include "ui/charts.h"
+#include "ui/overlay.h"
 #include "ui/pagebits.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScrollArea>
@@ -264,7 +266,9 @@ QString CleanupPage::skippedNoteText() const
 void CleanupPage::viewLog()
 {
     const QString log = state->report.logPath;
-    platform::openPath(!log.isEmpty() && QFileInfo::exists(log) ? log : Cleaner::logDir());
+    const QString target = !log.isEmpty() && QFileInfo::exists(log) ? log : Cleaner::logDir();
+    if (!platform::openPath(target))
+        showOpenFailure(this, QDir::toNativeSeparators(target));
 }
 
 } // namespace ui

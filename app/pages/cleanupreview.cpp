@@ -117,8 +117,12 @@ Card *scrollCard(QWidget *content, int minimumWidth, QScrollArea **area = nullpt
 
 QString CleanupPage::needsAccessText()
 {
-    return Theme::get()->macLook ? QCoreApplication::translate("CleanupPage", "Needs Full Disk Access")
-                                 : QCoreApplication::translate("CleanupPage", "Needs administrator");
+#ifdef Q_OS_MACOS
+    if (Theme::get()->macLook)
+        return QCoreApplication::translate("CleanupPage", "Needs Full Disk Access");
+#endif
+    // Full Disk Access exists only on macOS; elsewhere what the user can't read, an administrator can.
+    return QCoreApplication::translate("CleanupPage", "Needs administrator");
 }
 
 QWidget *CleanupPage::buildReview()
@@ -280,7 +284,8 @@ void CleanupPage::rebuildCategoryList()
 
             if (!emptyAndBlocked) {
                 QLabel *amount = label(fmt::bytes(r.bytes), "num");
-                amount->setMinimumWidth(72);
+                amount->setMinimumWidth(56);
+                amount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
                 amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 line->addWidget(amount);
             }

@@ -151,6 +151,17 @@ void LargeFilesModel::setFiles(const QList<LargeFile> &list)
     endResetModel();
 }
 
+void LargeFilesModel::untick(const QStringList &paths)
+{
+    const QSet<QString> gone(paths.cbegin(), paths.cend());
+    checked.subtract(gone);
+    for (int row = 0; row < files.size(); ++row) {
+        if (gone.contains(files.at(row).path))
+            emit dataChanged(index(row, 0), index(row, SizeColumn));
+    }
+    emit selectionChanged();
+}
+
 void LargeFilesModel::toggle(const QString &path)
 {
     if (!checked.remove(path))

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -59,6 +60,8 @@ public:
     void setFiles(const QList<LargeFile> &list);
     // Ticks or unticks `path`, repaints its rows and emits selectionChanged().
     void toggle(const QString &path);
+    // Unticks every path of `paths`, repaints the rows that show them and emits selectionChanged() once.
+    void untick(const QStringList &paths);
 
     QList<LargeFile> files;             // the rows, in display order
     QSet<QString> checked;              // ticked paths, also of files no row shows at the moment

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "ui/charts.h"
 #include "ui/icons.h"
+#include "ui/overlay.h"
 #include "ui/pagebits.h"
 #include "ui/theme.h"
 #include "ui/treemap.h"
@@ -82,8 +83,8 @@ LargeFilesPage::LargeFilesPage(AppState *state, QWidget *parent)
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex &index) {
         m_model->toggle(index.data(LargeFilesModel::FileRole).value<LargeFile>().path);
     });
-    connect(m_table, &QTableView::doubleClicked, this, [](const QModelIndex &index) {
-        platform::revealInFileManager(index.data(LargeFilesModel::FileRole).value<LargeFile>().path);
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        revealPath(index.data(LargeFilesModel::FileRole).value<LargeFile>().path);
     });
     connect(m_treemap, &Treemap::toggled, m_model, &LargeFilesModel::toggle);
     connect(m_model, &LargeFilesModel::selectionChanged, this, &LargeFilesPage::refreshFooter);
@@ -154,7 +155,8 @@ QWidget *LargeFilesPage::buildResults()
 
     QHBoxLayout *filters = hbox(10);
     m_filter = new Segmented({QCoreApplication::translate("LargeFilesPage", "All"),
-                              QCoreApplication::translate("LargeFilesPage", "Unused"), QStringLiteral("Downloads")});
+                              QCoreApplication::translate("LargeFilesPage", "Unused"),
+                              QCoreApplication::translate("LargeFilesPage", "Downloads")});
     filters->addWidget(m_filter);
     filters->addStretch();
     m_search = new QLineEdit;
@@ -219,6 +221,9 @@ QWidget *LargeFilesPage::buildResults()
     m_footerText = label(QString(), "sub");
     m_footerText->setObjectName(QStringLiteral("footerText"));
     m_footerText->setTextFormat(Qt::RichText);
+    // In a narrow window (a long language at the minimum size) the figures take a second line and the buttons keep
+    // their whole texts.
+    m_footerText->setWordWrap(true);
     footer->row->addWidget(m_footerText, 1);
     const QString showIn = QCoreApplication::translate("LargeFilesPage", "Show in %1");
     m_revealButton = new Button(showIn.arg(platform::fileManagerName()), nullptr, QStringLiteral("folder"));
@@ -341,7 +346,7 @@ void LargeFilesPage::showLargest(const QList<LargeFile> &list)
 void LargeFilesPage::applyFilter()
 {
     const int months = AppSettings::instance()->oldMonths();
-    const QString unused = QCoreApplication::translate("LargeFilesPage", "Unused %1+ months").arg(months);
+    const QString unused = QCoreApplication::translate("LargeFilesPage", "Unused %n+ month(s)", nullptr, months);
     if (m_filter->itemText(UnusedFilter) != unused)
         m_filter->setItemText(UnusedFilter, unused);
     // The rows may stay as they are, and then the model repaints nothing: the ages' look changes here.
@@ -440,7 +445,13 @@ void LargeFilesPage::reveal()
 {
     const QStringList paths = visibleTicked();
     if (!paths.isEmpty())
-        platform::revealInFileManager(paths.first());
+        revealPath(paths.first());
+}
+
+void LargeFilesPage::revealPath(const QString &path)
+{
+    if (!platform::revealInFileManager(path))
+        showRevealFailure(this, QDir::toNativeSeparators(path));
 }
 
 void LargeFilesPage::moveToTrash()
@@ -450,8 +461,8 @@ void LargeFilesPage::moveToTrash()
     const QStringList paths = visibleTicked();
     if (paths.isEmpty())
         return;
-    for (const QString &path : paths)
-        m_model->checked.remove(path);
+    // The rows stay until the move ends, and must not look ticked meanwhile.
+    m_model->untick(paths);
     m_state->trashLargeFiles(paths);
     // A refused move (sample results) started nothing: the files stay ticked.
     if (!m_state->largeTrashBusy) {

@@ -74,6 +74,8 @@ private:
     // The ticked paths of the rows the table shows, in table order.
     QStringList visibleTicked() const;
     void reveal();
+    // Shows `path` in the file manager, or tells the user that it couldn't.
+    void revealPath(const QString &path);
     void moveToTrash();
     void refreshLook();
 

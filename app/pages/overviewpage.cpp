@@ -406,7 +406,10 @@ void OverviewPage::refresh()
         column->addWidget(new IconTile(entry.def.icon, entry.def.color, 30));
         column->addStretch();
         QVBoxLayout *texts = vbox(2);
-        texts->addWidget(new ElidedLabel(entry.def.name, "strong"));
+        // A long caption (German, for one) takes a second line before it is cut.
+        auto *caption = new ElidedLabel(entry.def.name, "strong");
+        caption->setLineLimit(2);
+        texts->addWidget(caption);
         texts->addWidget(label(scanned ? fmt::bytes(entry.bytes) : QStringLiteral("—"), "mono"));
         column->addLayout(texts);
         tileGrid->addWidget(tile, i / 4, i % 4);

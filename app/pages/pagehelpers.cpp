@@ -2,19 +2,13 @@
 
 #include "core/cleaner.h"
 #include "ui/charts.h"
+#include "ui/overlay.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 
 namespace ui {
-
-void openLogFolder()
-{
-    const QString folder = Cleaner::logDir();
-    QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
 
 Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::initializer_list<ScanFigure> figures)
 {
@@ -72,6 +66,14 @@ QWidget *introView(const QString &icon, const QString &title, const QString &blu
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch();
     return view;
+}
+
+void showLogFolder(const QWidget *widget)
+{
+    const QString folder = Cleaner::logDir();
+    QDir().mkpath(folder);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        showOpenFailure(widget, QDir::toNativeSeparators(folder));
 }
 
 } // namespace ui

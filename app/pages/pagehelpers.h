@@ -97,9 +97,9 @@ Card *scanListCard(const QString &title, QVBoxLayout **column);
 // Theme::changed; the new view owns everything in it.
 QWidget *introView(const QString &icon, const QString &title, const QString &blurb, Button *button, IconTile **tile);
 
-// Opens the folder of the cleanup logs in the file manager, created first when it is missing; what either step
-// reports is not looked at.
-void openLogFolder();
+// Opens the folder of the cleanup logs in the file manager, created first when it is missing, or tells the user in
+// the toast of `widget`'s window that no opener could be started.
+void showLogFolder(const QWidget *widget);
 
 // fmt::age for the middle of a sentence ("Scanned today"): only its first letter turns to lower case, so words the
 // language writes with a capital keep it ("vor 3 Tagen").

@@ -26,7 +26,6 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -44,12 +43,12 @@ QString openAtLoginTitle()
     return QCoreApplication::translate("SettingsPage", "Open at login");
 }
 
-// Only macOS has a Full Disk Access pane and only Windows can restart a program elevated: elsewhere their buttons
-// would do nothing, so they are hidden and only the rows' texts stay.
+// Only macOS has the Full Disk Access permission (its row is left out elsewhere) and only Windows can restart a
+// program elevated: elsewhere that button would do nothing, so it is hidden and only the row's texts stay.
 #ifdef Q_OS_MACOS
-constexpr bool kHasFullDiskAccessPane = true;
+constexpr bool kHasFullDiskAccess = true;
 #else
-constexpr bool kHasFullDiskAccessPane = false;
+constexpr bool kHasFullDiskAccess = false;
 #endif
 #ifdef Q_OS_WIN
 constexpr bool kCanRelaunchElevated = true;
@@ -292,7 +291,7 @@ void SettingsPage::addCleaning(QVBoxLayout *column)
                      QCoreApplication::translate("SettingsPage", "Recommended. Turn off to delete files permanently."),
                      trash),
          settingsRow(QStringLiteral("ruler"), QCoreApplication::translate("SettingsPage", "Large file size"),
-                     QCoreApplication::translate("SettingsPage", "Files bigger than this appear in Space Map."),
+                     QCoreApplication::translate("SettingsPage", "Files bigger than this appear in the Space Map."),
                      largeSize),
          settingsRow(QStringLiteral("clock"), QCoreApplication::translate("SettingsPage", "Consider files old after"),
                      QCoreApplication::translate("SettingsPage", "Used by the “Unused” filter."), oldAfter)});
@@ -333,8 +332,14 @@ QWidget *SettingsPage::closingRow()
     if (macLook()) {
         Switch *tray = settingsSwitch("ui/showInTray", settings->showInTray());
         connect(tray, &Switch::toggled, settings, &AppSettings::setShowInTray);
+#ifdef Q_OS_MACOS
+        const QString title = QCoreApplication::translate("SettingsPage", "Show Dustvane in the menu bar");
+#else
+        // The tray lives in the desktop's panel here.
+        const QString title = QCoreApplication::translate("SettingsPage", "Show Dustvane in the panel");
+#endif
         return settingsRow(
-            QStringLiteral("drive"), QCoreApplication::translate("SettingsPage", "Show Dustvane in the menu bar"),
+            QStringLiteral("drive"), title,
             QCoreApplication::translate("SettingsPage", "Closing the window keeps Dustvane running there, so "
                                                         "scheduled scans and low space alerts keep working."),
             tray);
@@ -370,9 +375,12 @@ void SettingsPage::addAppearance(QVBoxLayout *column)
                       QString());
     for (const auto &entry : i18n::languages())
         language->addItem(entry.second, entry.first);
+    // The stored choice, unless an override from the environment decided the language: the select then names the
+    // language the window speaks.
     const QString stored = AppSettings::instance()->language();
+    const QString shown = i18n::languageOverridden() ? i18n::effectiveLanguage() : stored;
     for (int i = 0; i < language->count(); ++i) {
-        if (language->itemData(i).toString() == stored) {
+        if (language->itemData(i).toString() == shown) {
             language->setCurrentIndex(i);
             break;
         }
@@ -439,22 +447,25 @@ void SettingsPage::addPermissionsAndAbout(QVBoxLayout *column)
     connect(updates, &Button::clicked, this, &SettingsPage::checkForUpdates);
     Button *logs =
         actionButton("openLogs", QCoreApplication::translate("SettingsPage", "Open logs"), QStringLiteral("file"));
-    connect(logs, &Button::clicked, this, &openLogFolder);
+    connect(logs, &Button::clicked, this, [this] { showLogFolder(this); });
 
-    settingsSection(
-        column, QCoreApplication::translate("SettingsPage", "Permissions & about"),
-        {permissionRow(),
-         settingsRow(QStringLiteral("info"), QStringLiteral("Dustvane %1").arg(QCoreApplication::applicationVersion()),
-                     QCoreApplication::translate("SettingsPage", "Every cleanup writes a log you can review. Dustvane "
-                                                                 "checks for updates when it starts."),
-                     logs, updates)});
+    QList<QWidget *> rows;
+    if (QWidget *permission = permissionRow())
+        rows.append(permission);
+    rows.append(settingsRow(QStringLiteral("info"),
+                            QStringLiteral("Dustvane %1").arg(QCoreApplication::applicationVersion()),
+                            QCoreApplication::translate("SettingsPage", "Every cleanup writes a log you can review. "
+                                                                        "Dustvane checks for updates when it starts."),
+                            logs, updates));
+    settingsSection(column, QCoreApplication::translate("SettingsPage", "Permissions & about"), rows);
 }
 
 QWidget *SettingsPage::permissionRow()
 {
     if (macLook()) {
+        if (!kHasFullDiskAccess)
+            return nullptr;
         Button *open = actionButton("fullDiskAccess", QCoreApplication::translate("SettingsPage", "Open Settings"));
-        open->setVisible(kHasFullDiskAccessPane);
         connect(open, &Button::clicked, this, [] { platform::openFullDiskAccessSettings(); });
         return settingsRow(
             QStringLiteral("lock"), QCoreApplication::translate("SettingsPage", "Full Disk Access"),

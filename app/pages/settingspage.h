@@ -78,6 +78,7 @@ private:
     void addAppearance(QVBoxLayout *column);
     void addExclusions(QVBoxLayout *column);
     void addPermissionsAndAbout(QVBoxLayout *column);
+    // The row of the look's permission (Full Disk Access, administrator access); null where it does not exist.
     QWidget *permissionRow();
     void changeLargeFileSize(int megabytes);
     void rescanWhenWalkEnds();

@@ -16,12 +16,101 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace ui {
 
 namespace {
+
+// The summary's legend: swatch, title and size per entry, 18 px between entries. Where the row is too narrow for
+// every title, the longest are cut first, to one common width; each title label is then exactly as wide as the text
+// it shows, so its size follows it at the same distance in every entry and the gaps stay even.
+class Legend : public QWidget
+{
+public:
+    Legend()
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        QHBoxLayout *row = hbox(18);
+        setLayout(row);
+        row->addStretch();
+    }
+
+    void addEntry(const QColor &color, const QString &title, const QString &size)
+    {
+        QHBoxLayout *entry = hbox(7);
+        auto *swatch = new QLabel;
+        swatch->setFixedSize(9, 9);
+        swatch->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(color.name()));
+        entry->addWidget(swatch);
+        auto *name = new ElidedLabel(title, "caption");
+        entry->addWidget(name);
+        QLabel *bytes = label(size, "num");
+        entry->addWidget(bytes);
+        auto *row = static_cast<QHBoxLayout *>(layout());
+        row->insertLayout(row->count() - 1, entry); // before the closing stretch
+        m_entries.append({name, bytes});
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        fitTitles();
+    }
+
+    bool event(QEvent *event) override
+    {
+        // The labels' fonts come from the style sheet once they are polished.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+            QTimer::singleShot(0, this, [this] { fitTitles(); });
+        return QWidget::event(event);
+    }
+
+private:
+    struct Entry
+    {
+        ElidedLabel *name;
+        QLabel *bytes;
+    };
+
+    void fitTitles()
+    {
+        if (m_entries.isEmpty())
+            return;
+        int fixed = 18 * int(m_entries.size() - 1);
+        QList<int> wanted;
+        for (const Entry &e : std::as_const(m_entries)) {
+            fixed += 9 + 7 + 7 + e.bytes->sizeHint().width();
+            wanted.append(e.name->fontMetrics().horizontalAdvance(e.name->text()) + 1);
+        }
+        // The common width the longest titles are cut to: the largest for which everything fits.
+        const int room = std::max(0, width() - fixed);
+        QList<int> sorted = wanted;
+        std::sort(sorted.begin(), sorted.end());
+        int cap = sorted.last();
+        int used = 0;
+        for (int i = 0; i < sorted.size(); ++i) {
+            const int left = int(sorted.size()) - i;
+            if (used + sorted.at(i) * left > room) {
+                cap = std::max(0, (room - used) / left);
+                break;
+            }
+            used += sorted.at(i);
+        }
+        for (int i = 0; i < m_entries.size(); ++i) {
+            ElidedLabel *name = m_entries.at(i).name;
+            const QFontMetrics metrics = name->fontMetrics();
+            const int width = std::min(wanted.at(i), cap);
+            const QString shown = metrics.elidedText(name->text(), Qt::ElideRight, width);
+            name->setFixedWidth(shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown) + 1);
+        }
+    }
+
+    QList<Entry> m_entries;
+};
 
 const QString kSnapshots = QStringLiteral("snapshots");
 
@@ -47,8 +136,14 @@ QString sizeText(const SystemDataItem &item)
 {
     if (item.id == kSnapshots)
         return item.detail;
-    if (item.bytes == 0 && item.blocked)
+    if (item.bytes == 0 && item.blocked) {
+#ifdef Q_OS_MACOS
         return QCoreApplication::translate("SystemDataPage", "Needs Full Disk Access");
+#else
+        // There is no Full Disk Access here: what the user can't read, an administrator can.
+        return QCoreApplication::translate("SystemDataPage", "Needs administrator");
+#endif
+    }
     if (!item.blocked)
         return fmt::bytes(item.bytes);
     return QCoreApplication::translate("SystemDataPage", "at least %1").arg(fmt::bytes(item.bytes));
@@ -95,11 +190,11 @@ QString confirmationText(const SystemDataItem &item)
     }
 }
 
-// Only macOS has a Full Disk Access pane to open; elsewhere the note keeps its text and has no button.
+// Only macOS has the Full Disk Access permission, and its settings pane; elsewhere nothing speaks of it.
 #ifdef Q_OS_MACOS
-constexpr bool kHasFullDiskAccessPane = true;
+constexpr bool kHasFullDiskAccess = true;
 #else
-constexpr bool kHasFullDiskAccessPane = false;
+constexpr bool kHasFullDiskAccess = false;
 #endif
 
 } // namespace
@@ -289,15 +384,14 @@ void SystemDataPage::rebuildResults()
     addSummary(busy);
 
     const QList<SystemDataItem> &items = m_state->systemData;
-    if (std::any_of(items.cbegin(), items.cend(), [](const SystemDataItem &item) { return item.blocked; })) {
+    if (kHasFullDiskAccess
+        && std::any_of(items.cbegin(), items.cend(), [](const SystemDataItem &item) { return item.blocked; })) {
         m_resultsBox->addSpacing(14);
         auto *note = new Note(Note::Kind::Accent, QStringLiteral("lock"),
                               QCoreApplication::translate("CleanupPage", "Some folders need Full Disk Access."));
         note->setObjectName(QStringLiteral("fullDiskAccessNote"));
-        if (kHasFullDiskAccessPane) {
-            connect(note->addAction(QCoreApplication::translate("SystemDataPage", "Open System Settings")),
-                    &QPushButton::clicked, this, [] { platform::openFullDiskAccessSettings(); });
-        }
+        connect(note->addAction(QCoreApplication::translate("SystemDataPage", "Open System Settings")),
+                &QPushButton::clicked, this, [] { platform::openFullDiskAccessSettings(); });
         m_resultsBox->addWidget(note);
     }
 
@@ -307,7 +401,12 @@ void SystemDataPage::rebuildResults()
     for (const SystemDataItem &item : items)
         (item.reclaimable ? reclaimable : managed).append(item);
     addGroup(QCoreApplication::translate("SystemDataPage", "You can reclaim"), reclaimable, width, busy);
-    addGroup(QCoreApplication::translate("SystemDataPage", "Managed by macOS"), managed, width, busy);
+#ifdef Q_OS_MACOS
+    const QString managedTitle = QCoreApplication::translate("SystemDataPage", "Managed by macOS");
+#else
+    const QString managedTitle = QCoreApplication::translate("SystemDataPage", "Managed by the system");
+#endif
+    addGroup(managedTitle, managed, width, busy);
 }
 
 void SystemDataPage::addSummary(bool busy)
@@ -367,21 +466,9 @@ void SystemDataPage::addSummary(bool busy)
     bar->setSegments(segments, std::max<qint64>(total, 1));
     column->addWidget(bar);
 
-    auto *legend = new QWidget;
-    legend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QHBoxLayout *legendRow = hbox(18);
-    legend->setLayout(legendRow);
-    for (int i = 0; i < std::min<int>(3, int(sorted.size())) && sorted[i].bytes >= 1; ++i) {
-        QHBoxLayout *entry = hbox(7);
-        auto *swatch = new QLabel;
-        swatch->setFixedSize(9, 9);
-        swatch->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(sorted[i].color.name()));
-        entry->addWidget(swatch);
-        entry->addWidget(new ElidedLabel(sorted[i].title, "caption"), 1);
-        entry->addWidget(label(fmt::bytes(sorted[i].bytes), "num"));
-        legendRow->addLayout(entry);
-    }
-    legendRow->addStretch();
+    auto *legend = new Legend;
+    for (int i = 0; i < std::min<int>(3, int(sorted.size())) && sorted[i].bytes >= 1; ++i)
+        legend->addEntry(sorted[i].color, sorted[i].title, fmt::bytes(sorted[i].bytes));
     column->addWidget(legend);
 
     m_resultsBox->addWidget(card);

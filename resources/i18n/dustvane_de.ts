@@ -33,6 +33,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Das sind Beispielergebnisse: Auf dem Volume wurde nichts geändert</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>Rückgängig ist nicht möglich, während Dateien in den %1 verschoben werden</translation>
+    </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
         <translation>
@@ -153,10 +157,6 @@
         <translation>Nichts mehr zu bereinigen. Du kannst jederzeit erneut scannen.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 Objekte</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Einige Ordner benötigen Festplattenvollzugriff.</translation>
     </message>
@@ -195,10 +195,6 @@
     <message>
         <source>Select all</source>
         <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>und %1 weitere Objekte</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -355,6 +351,20 @@
         <source>For example: %1</source>
         <translation>Zum Beispiel: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln Objekt</numerusform>
+            <numerusform>%Ln Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>und %Ln weiteres Objekt</numerusform>
+            <numerusform>und %Ln weitere Objekte</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Moved to the Trash. What the Trash held before is gone for good.</source>
         <translation>In den Papierkorb verschoben. Was vorher im Papierkorb lag, ist endgültig gelöscht.</translation>
@@ -449,10 +459,6 @@
         <translation>Benutzerordner · über %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Ungenutzt seit %1+ Monaten</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>Keine Dateien über %1 in deinem Benutzerordner.</translation>
     </message>
@@ -466,6 +472,17 @@
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Datei</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Dateien</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Ungenutzt seit %n+ Monat</numerusform>
+            <numerusform>Ungenutzt seit %n+ Monaten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -796,6 +813,14 @@
         <translation>Beenden</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>%1 konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>%1 konnte nicht im %2 gezeigt werden</translation>
+    </message>
+    <message>
         <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
         <translation>Das Leeren des Papierkorbs kann nicht rückgängig gemacht werden. Alles andere kommt in den Papierkorb.</translation>
     </message>
@@ -924,6 +949,10 @@
     <message>
         <source>Files</source>
         <translation>Dateimanager</translation>
+    </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Startvolume</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1240,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane kann neu starten, sobald die laufende Aufgabe beendet ist.</translation>
     </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Größere Dateien erscheinen in der Speicherbelegung.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Dustvane in der Leiste zeigen</translation>
+    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1221,10 +1258,6 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>Objekte in den Papierkorb legen</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Space Map.</source>
-        <translation>Größere Dateien erscheinen unter „Speicherbelegung“.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1651,14 @@
     <message>
         <source>%1?</source>
         <translation>%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Vom System verwaltet</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Benötigt Administrator</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Son resultados de muestra: no se ha cambiado nada en el disco</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>No se puede deshacer mientras se mueven archivos a la %1</translation>
+    </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
         <translation>
@@ -153,10 +157,6 @@
         <translation>No queda nada por limpiar. Vuelve a analizar cuando quieras.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Algunas carpetas requieren acceso total al disco.</translation>
     </message>
@@ -195,10 +195,6 @@
     <message>
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>y %1 elementos más</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -355,6 +351,20 @@
         <source>For example: %1</source>
         <translation>Por ejemplo: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>y %Ln elemento más</numerusform>
+            <numerusform>y %Ln elementos más</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Moved to the Trash. What the Trash held before is gone for good.</source>
         <translation>Movido a la Papelera. Lo que ya había en la Papelera se eliminó definitivamente.</translation>
@@ -449,10 +459,6 @@
         <translation>Carpeta de inicio · más de %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Sin usar %1+ meses</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>No hay archivos de más de %1 en tu carpeta de inicio.</translation>
     </message>
@@ -466,6 +472,17 @@
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivo</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivos</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Sin usar %n+ mes</numerusform>
+            <numerusform>Sin usar %n+ meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -796,6 +813,14 @@
         <translation>Salir</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>No se ha podido abrir %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>No se ha podido mostrar %1 en %2</translation>
+    </message>
+    <message>
         <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
         <translation>Vaciar la Papelera no se puede deshacer. Todo lo demás va a la Papelera.</translation>
     </message>
@@ -924,6 +949,10 @@
     <message>
         <source>Files</source>
         <translation>el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Disco de arranque</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1240,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane podrá reiniciarse cuando termine la tarea en curso.</translation>
     </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Los archivos mayores que esto aparecen en el Mapa de espacio.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Mostrar Dustvane en el panel</translation>
+    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1221,10 +1258,6 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>Mover los elementos a la Papelera</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Space Map.</source>
-        <translation>Los archivos que superen este tamaño aparecen en el Mapa de espacio.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1651,14 @@
     <message>
         <source>%1?</source>
         <translation>¿%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Gestionado por el sistema</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Requiere administrador</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Ce sont des résultats d’exemple : rien n’a été modifié sur le disque</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>Impossible d’annuler pendant le déplacement de fichiers dans la %1</translation>
+    </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
         <translation>
@@ -153,10 +157,6 @@
         <translation>Plus rien à nettoyer. Relancez l’analyse quand vous voulez.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Certains dossiers nécessitent l’accès complet au disque.</translation>
     </message>
@@ -195,10 +195,6 @@
     <message>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>et %1 autres éléments</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -355,6 +351,20 @@
         <source>For example: %1</source>
         <translation>Par exemple&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln élément</numerusform>
+            <numerusform>%Ln éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>et %Ln autre élément</numerusform>
+            <numerusform>et %Ln autres éléments</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Moved to the Trash. What the Trash held before is gone for good.</source>
         <translation>Déplacé dans la Corbeille. Ce que contenait déjà la Corbeille est supprimé définitivement.</translation>
@@ -449,10 +459,6 @@
         <translation>Dossier de départ · plus de %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Inutilisés depuis %1+ mois</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>Aucun fichier de plus de %1 dans votre dossier de départ.</translation>
     </message>
@@ -466,6 +472,17 @@
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichier</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichiers</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Inutilisés depuis %n+ mois</numerusform>
+            <numerusform>Inutilisés depuis %n+ mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -796,6 +813,14 @@
         <translation>Quitter</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>Impossible d’ouvrir %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>Impossible d’afficher %1 dans le %2</translation>
+    </message>
+    <message>
         <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
         <translation>Vider la Corbeille est irréversible. Tout le reste va dans la Corbeille.</translation>
     </message>
@@ -924,6 +949,10 @@
     <message>
         <source>Files</source>
         <translation>gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Disque de démarrage</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1240,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane pourra redémarrer une fois la tâche en cours terminée.</translation>
     </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Les fichiers plus gros apparaissent dans la Carte de l’espace.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Afficher Dustvane dans le tableau de bord</translation>
+    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1221,10 +1258,6 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>Placer les éléments dans la Corbeille</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Space Map.</source>
-        <translation>Les fichiers plus gros que cette taille apparaissent dans « Carte de l’espace ».</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1651,14 @@
     <message>
         <source>%1?</source>
         <translation>%1 ?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Géré par le système</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Nécessite un administrateur</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>これはサンプルの結果です。ディスク上のものは何も変更されていません</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>ファイルを%1に移動している間は取り消せません</translation>
+    </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
         <translation>
@@ -150,10 +154,6 @@
         <translation>クリーンアップするものはありません。いつでも再スキャンできます。</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>一部のフォルダにはフルディスクアクセスが必要です。</translation>
     </message>
@@ -192,10 +192,6 @@
     <message>
         <source>Select all</source>
         <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>ほか %1 項目</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -351,6 +347,18 @@
         <source>For example: %1</source>
         <translation>例：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln 項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>ほか %Ln 項目</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Moved to the Trash. What the Trash held before is gone for good.</source>
         <translation>ゴミ箱に移動しました。ゴミ箱に以前あったものは完全に削除されました。</translation>
@@ -445,10 +453,6 @@
         <translation>ホームフォルダ · %1 超</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>%1 か月以上未使用</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>ホームフォルダに %1 を超えるファイルはありません。</translation>
     </message>
@@ -461,6 +465,16 @@
         <translation>
             <numerusform>%3 中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択 · %n 個のファイル</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>%n か月以上未使用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -791,6 +805,14 @@
         <translation>終了</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>%1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>%1 を%2で表示できませんでした</translation>
+    </message>
+    <message>
         <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
         <translation>ゴミ箱を空にすると元に戻せません。それ以外はすべてゴミ箱に移動します。</translation>
     </message>
@@ -919,6 +941,10 @@
     <message>
         <source>Files</source>
         <translation>ファイルマネージャ</translation>
+    </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>起動ディスク</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1232,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>現在の処理が終わると Dustvane を再起動できます。</translation>
     </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>これより大きいファイルは「スペースマップ」に表示されます。</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>パネルに Dustvane を表示</translation>
+    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1215,10 +1249,6 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>項目をゴミ箱に入れる</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Space Map.</source>
-        <translation>これより大きいファイルは「スペースマップ」に表示されます。</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1642,14 @@
     <message>
         <source>%1?</source>
         <translation>%1？</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>システムが管理</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>管理者権限が必要</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>샘플 결과입니다. 디스크에서 변경된 항목은 없습니다</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>파일을 %1(으)로 이동하는 동안에는 실행 취소할 수 없습니다</translation>
+    </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
         <translation>
@@ -150,10 +154,6 @@
         <translation>정리할 항목이 없습니다. 언제든지 다시 검사하세요.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1개 항목</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>일부 폴더에는 전체 디스크 접근 권한이 필요합니다.</translation>
     </message>
@@ -192,10 +192,6 @@
     <message>
         <source>Select all</source>
         <translation>모두 선택</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>외 %1개 항목</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -351,6 +347,18 @@
         <source>For example: %1</source>
         <translation>예: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln개 항목</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>외 %Ln개 항목</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Moved to the Trash. What the Trash held before is gone for good.</source>
         <translation>휴지통으로 이동했습니다. 휴지통에 있던 기존 항목은 영구적으로 삭제되었습니다.</translation>
@@ -445,10 +453,6 @@
         <translation>홈 폴더 · %1 초과</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>%1개월 이상 미사용</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>홈 폴더에 %1보다 큰 파일이 없습니다.</translation>
     </message>
@@ -461,6 +465,16 @@
         <translation>
             <numerusform>%3 중 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨 · 파일 %n개</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>%n개월 이상 미사용</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -791,6 +805,14 @@
         <translation>종료</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>%1을(를) 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>%2에서 %1을(를) 표시할 수 없습니다</translation>
+    </message>
+    <message>
         <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
         <translation>휴지통 비우기는 되돌릴 수 없습니다. 나머지는 모두 휴지통으로 이동합니다.</translation>
     </message>
@@ -919,6 +941,10 @@
     <message>
         <source>Files</source>
         <translation>파일 관리자</translation>
+    </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>시동 디스크</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1232,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>현재 작업이 끝나면 Dustvane을 다시 시작할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>이보다 큰 파일은 ‘공간 맵’에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>패널에 Dustvane 표시</translation>
+    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1215,10 +1249,6 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>항목을 휴지통으로 이동</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Space Map.</source>
-        <translation>이보다 큰 파일은 ‘공간 맵’에 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1642,14 @@
     <message>
         <source>%1?</source>
         <translation>%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>시스템이 관리</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>관리자 권한 필요</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Estes são resultados de exemplo: nada foi alterado no disco</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>Não é possível desfazer enquanto arquivos são movidos para a %1</translation>
+    </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
         <translation>
@@ -153,10 +157,6 @@
         <translation>Nada para limpar. Analise novamente quando quiser.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Algumas pastas exigem Acesso Total ao Disco.</translation>
     </message>
@@ -195,10 +195,6 @@
     <message>
         <source>Select all</source>
         <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>e mais %1 itens</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -355,6 +351,20 @@
         <source>For example: %1</source>
         <translation>Por exemplo: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>e mais %Ln item</numerusform>
+            <numerusform>e mais %Ln itens</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Moved to the Trash. What the Trash held before is gone for good.</source>
         <translation>Movido para a Lixeira. O que já estava na Lixeira foi apagado para sempre.</translation>
@@ -449,10 +459,6 @@
         <translation>Pasta de início · acima de %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Sem uso há %1+ meses</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>Nenhum arquivo acima de %1 na sua pasta de início.</translation>
     </message>
@@ -466,6 +472,17 @@
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivo</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivos</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Sem uso há %n+ mês</numerusform>
+            <numerusform>Sem uso há %n+ meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -796,6 +813,14 @@
         <translation>Sair</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>Não foi possível abrir %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>Não foi possível mostrar %1 no %2</translation>
+    </message>
+    <message>
         <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
         <translation>Esvaziar a Lixeira não pode ser desfeito. Todo o resto vai para a Lixeira.</translation>
     </message>
@@ -924,6 +949,10 @@
     <message>
         <source>Files</source>
         <translation>gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Disco de inicialização</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1240,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>O Dustvane poderá reiniciar quando a tarefa atual terminar.</translation>
     </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Arquivos maiores que isso aparecem no Mapa de espaço.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Mostrar o Dustvane no painel</translation>
+    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1221,10 +1258,6 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>Mover itens para a Lixeira</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Space Map.</source>
-        <translation>Arquivos maiores que esse tamanho aparecem no Mapa de espaço.</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1651,14 @@
     <message>
         <source>%1?</source>
         <translation>%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Gerenciado pelo sistema</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Requer administrador</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Это примерные результаты: на диске ничего не изменено</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>Нельзя отменить, пока файлы перемещаются в раздел «%1»</translation>
+    </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
         <translation>
@@ -156,10 +160,6 @@
         <translation>Очищать больше нечего. Сканируйте снова в любое время.</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>Объектов: %1</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>Для некоторых папок нужен полный доступ к диску.</translation>
     </message>
@@ -198,10 +198,6 @@
     <message>
         <source>Select all</source>
         <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>и ещё объектов: %1</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -359,6 +355,22 @@
         <source>For example: %1</source>
         <translation>Например: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln объект</numerusform>
+            <numerusform>%Ln объекта</numerusform>
+            <numerusform>%Ln объектов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>и ещё %Ln объект</numerusform>
+            <numerusform>и ещё %Ln объекта</numerusform>
+            <numerusform>и ещё %Ln объектов</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Moved to the Trash. What the Trash held before is gone for good.</source>
         <translation>Перемещено в Корзину. Прежнее содержимое Корзины удалено безвозвратно.</translation>
@@ -453,10 +465,6 @@
         <translation>Папка пользователя · больше %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>Не открывались %1+ мес.</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>В папке пользователя нет файлов больше %1.</translation>
     </message>
@@ -471,6 +479,18 @@
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файла</numerusform>
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файлов</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Не открывались %n+ месяц</numerusform>
+            <numerusform>Не открывались %n+ месяца</numerusform>
+            <numerusform>Не открывались %n+ месяцев</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -801,6 +821,14 @@
         <translation>Выйти</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>Не удалось открыть %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>Не удалось показать %1 в %2</translation>
+    </message>
+    <message>
         <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
         <translation>Очистку Корзины нельзя отменить. Всё остальное будет перемещено в Корзину.</translation>
     </message>
@@ -929,6 +957,10 @@
     <message>
         <source>Files</source>
         <translation>файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>Загрузочный диск</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1248,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane можно будет перезапустить после завершения текущей задачи.</translation>
     </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Файлы больше этого размера попадают в раздел «Карта диска».</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Показывать Dustvane на панели</translation>
+    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1227,10 +1267,6 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>Перемещать объекты в Корзину</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Space Map.</source>
-        <translation>Файлы больше этого размера попадают в раздел «Карта диска».</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1660,14 @@
     <message>
         <source>%1?</source>
         <translation>%1?</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Управляется системой</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>Нужны права администратора</translation>
     </message>
 </context>
 <context>

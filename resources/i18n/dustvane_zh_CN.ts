@@ -32,6 +32,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>这些是示例结果：磁盘上的内容未做任何更改</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>文件正在移到%1，暂时无法撤销</translation>
+    </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
         <translation>
@@ -150,10 +154,6 @@
         <translation>没有可清理的内容。可随时重新扫描。</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 个项目</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>部分文件夹需要完全磁盘访问权限。</translation>
     </message>
@@ -192,10 +192,6 @@
     <message>
         <source>Select all</source>
         <translation>全选</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>还有 %1 个项目</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -351,6 +347,18 @@
         <source>For example: %1</source>
         <translation>例如：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln 个项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>还有 %Ln 个项目</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Moved to the Trash. What the Trash held before is gone for good.</source>
         <translation>已移到废纸篓。废纸篓中原有的内容已被永久删除。</translation>
@@ -445,10 +453,6 @@
         <translation>个人文件夹 · 大于 %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>%1 个月以上未使用</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>个人文件夹中没有大于 %1 的文件。</translation>
     </message>
@@ -461,6 +465,16 @@
         <translation>
             <numerusform>已选择 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 个文件</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>%n 个月以上未使用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -791,6 +805,14 @@
         <translation>退出</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>无法在%2中显示 %1</translation>
+    </message>
+    <message>
         <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
         <translation>清倒废纸篓后无法撤销。其他所有内容都会移到废纸篓。</translation>
     </message>
@@ -919,6 +941,10 @@
     <message>
         <source>Files</source>
         <translation>文件管理器</translation>
+    </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>启动磁盘</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1232,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>当前任务完成后 Dustvane 才能重启。</translation>
     </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>大于此大小的文件会显示在“空间地图”中。</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>在面板中显示 Dustvane</translation>
+    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1215,10 +1249,6 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>将项目移到废纸篓</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Space Map.</source>
-        <translation>大于此大小的文件会显示在“空间地图”中。</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1642,14 @@
     <message>
         <source>%1?</source>
         <translation>%1？</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>由系统管理</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>需要管理员权限</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,10 @@
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>這些是範例結果：磁碟上的內容未做任何更改</translation>
     </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>檔案正在移到%1，暫時無法還原</translation>
+    </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
         <translation>
@@ -150,10 +154,6 @@
         <translation>沒有可清理的內容。可隨時重新掃描。</translation>
     </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 個項目</translation>
-    </message>
-    <message>
         <source>Some folders need Full Disk Access.</source>
         <translation>部分檔案夾需要完整磁碟取用權限。</translation>
     </message>
@@ -192,10 +192,6 @@
     <message>
         <source>Select all</source>
         <translation>全選</translation>
-    </message>
-    <message>
-        <source>and %1 more items</source>
-        <translation>還有 %1 個項目</translation>
     </message>
     <message>
         <source>Show %1 more</source>
@@ -351,6 +347,18 @@
         <source>For example: %1</source>
         <translation>例如：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more item(s)</source>
+        <translation>
+            <numerusform>還有 %Ln 個項目</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Moved to the Trash. What the Trash held before is gone for good.</source>
         <translation>已移到垃圾桶。垃圾桶中原有的項目已永久刪除。</translation>
@@ -445,10 +453,6 @@
         <translation>個人專屬檔案夾 · 大於 %1</translation>
     </message>
     <message>
-        <source>Unused %1+ months</source>
-        <translation>%1 個月以上未使用</translation>
-    </message>
-    <message>
         <source>No files over %1 in your home folder.</source>
         <translation>個人專屬檔案夾中沒有大於 %1 的檔案。</translation>
     </message>
@@ -461,6 +465,16 @@
         <translation>
             <numerusform>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 個檔案</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>%n 個月以上未使用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -791,6 +805,14 @@
         <translation>結束</translation>
     </message>
     <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>無法開啟 %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t show %1 in %2</source>
+        <translation>無法在%2中顯示 %1</translation>
+    </message>
+    <message>
         <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
         <translation>清空垃圾桶後無法復原。其他所有內容都會移到垃圾桶。</translation>
     </message>
@@ -919,6 +941,10 @@
     <message>
         <source>Files</source>
         <translation>檔案管理員</translation>
+    </message>
+    <message>
+        <source>Startup disk</source>
+        <translation>啟動磁碟</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1232,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>目前的工作完成後 Dustvane 才能重新啟動。</translation>
     </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>大於此大小的檔案會顯示在「空間地圖」中。</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>在面板中顯示 Dustvane</translation>
+    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1215,10 +1249,6 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>將項目移到垃圾桶</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Space Map.</source>
-        <translation>大於此大小的檔案會顯示在「空間地圖」中。</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1642,14 @@
     <message>
         <source>%1?</source>
         <translation>%1？</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>由系統管理</translation>
+    </message>
+    <message>
+        <source>Needs administrator</source>
+        <translation>需要管理者權限</translation>
     </message>
 </context>
 <context>

@@ -209,8 +209,13 @@ private slots:
         QVERIFY(eyebrows.contains(QStringLiteral("CANNOT BE UNDONE")));
 
         // A blocked category that found nothing: no amount, a disabled box and the access text of the look.
+#ifdef Q_OS_MACOS
         const QString access = Theme::get()->macLook ? QStringLiteral("Needs Full Disk Access")
                                                      : QStringLiteral("Needs administrator");
+#else
+        // Full Disk Access exists only on macOS.
+        const QString access = QStringLiteral("Needs administrator");
+#endif
         QCheckBox *blocked = rowBox(*page, "browser");
         QVERIFY(!blocked->isEnabled());
         QStringList texts;
@@ -219,15 +224,24 @@ private slots:
         QVERIFY(texts.contains(access));
         QVERIFY(!texts.contains(fmt::bytes(0)));
 
-        // Its pane says the same, with the note but without a button that could do nothing here.
+        // Its pane says the same, with the note but without a button that could do nothing here; Full Disk Access
+        // exists only on macOS, so elsewhere the mac look has no note about it.
         clickCentre(row(*page, "browser"));
         QCOMPARE(detail(*page)->findChild<QLabel *>(QStringLiteral("detailAmount"))->text(), QStringLiteral("—"));
         auto *note = detail(*page)->findChild<ui::Note *>(QStringLiteral("accessNote"));
-        QVERIFY(note);
-        QCOMPARE(note->text(), Theme::get()->macLook ? QStringLiteral("Some folders need Full Disk Access.")
-                                                     : QStringLiteral("Some folders need administrator rights."));
-        QVERIFY(!note->action());
-        QTRY_COMPARE(note->height(), note->heightForWidth(note->width()));
+#ifndef Q_OS_MACOS
+        if (Theme::get()->macLook) {
+            QVERIFY(!note);
+        } else
+#endif
+        {
+            QVERIFY(note);
+            QCOMPARE(note->text(), Theme::get()->macLook ? QStringLiteral("Some folders need Full Disk Access.")
+                                                         : QStringLiteral("Some folders need administrator rights."));
+            if (!Theme::get()->macLook)
+                QVERIFY(!note->action()); // no elevated restart here
+            QTRY_COMPARE(note->height(), note->heightForWidth(note->width()));
+        }
 
         // The clean button asks for confirmation and says where the files go.
         QSignalSpy confirm(page, &ui::CleanupPage::confirmRequested);

@@ -17,13 +17,16 @@
 #include "ui/pagebits.h"
 #include "ui/sidebar.h"
 #include "ui/theme.h"
+#include "ui/widgets.h"
 #include "ui/windowagent.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QWindow>
 
 namespace {
 
@@ -313,6 +316,14 @@ private slots:
         QVERIFY(macsupport::reopen());
         QTRY_VERIFY(!window.isMinimized());
         QVERIFY(window.isVisible());
+        // Minimised, then closed from the task bar while the tray item shows: it comes back as showNormal() brings it.
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        window.hide();
+        QVERIFY(macsupport::reopen());
+        QVERIFY(window.isVisible());
+        QTRY_VERIFY(!window.isMinimized());
+        QCOMPARE(window.geometry(), where);
     }
 
     void captionButtons()
@@ -396,6 +407,94 @@ private slots:
         for (ui::PageHeader *header : headers)
             QVERIFY(!header->isToolbar());
         QTRY_COMPARE(window.sidebar()->width(), window.sidebar()->expandedWidth());
+    }
+
+    // At the minimum size the Cleanup detail pane gives its item names the room the dates and sizes leave: a short
+    // name is shown whole, and every cut one keeps its whole path in the tooltip.
+    void itemNamesGetTheRoomAtTheMinimumSize()
+    {
+        AppState state;
+        ui::MainWindow window(&state);
+        window.show();
+        window.resize(window.minimumSize());
+        QCOMPARE(window.size(), QSize(960, 640));
+        state.loadDemo();
+        window.go(ui::Sidebar::Cleanup);
+        QTest::qWait(50);
+        QWidget *detail = window.page(ui::Sidebar::Cleanup)->findChild<QWidget *>(QStringLiteral("detailScroll"));
+        QVERIFY(detail);
+        int names = 0;
+        for (const ui::ElidedLabel *name : detail->findChildren<ui::ElidedLabel *>()) {
+            if (!name->isVisible() || name->property("textWeight").toInt() != 500)
+                continue;
+            ++names;
+            const int needed = name->fontMetrics().horizontalAdvance(name->text());
+            QVERIFY2(name->width() >= std::min(needed, 70),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(name->text()).arg(name->width())));
+            QVERIFY(!name->toolTip().isEmpty());
+        }
+        QVERIFY(names >= 3);
+    }
+
+    // A press on an empty part of the frame (the title bar, a page header, the sidebar) hands the window to the
+    // window system's move only once the pointer has been dragged past the drag distance with the button held, and
+    // only once per press: a quick click, or a press that wobbles less than that, moves nothing.
+    void framePressMovesTheWindowOnlyWhenDragged_data()
+    {
+        QTest::addColumn<QString>("surface");
+        QTest::addColumn<int>("distance"); // how far the pointer goes with the button held, in drag distances
+        QTest::addColumn<int>("moves");
+        for (const char *surface : {"title bar", "page header", "sidebar"}) {
+            QTest::addRow("%s: a quick click", surface) << surface << 0 << 0;
+            QTest::addRow("%s: a wobble", surface) << surface << -1 << 0;
+            QTest::addRow("%s: a drag", surface) << surface << 3 << 1;
+        }
+    }
+
+    void framePressMovesTheWindowOnlyWhenDragged()
+    {
+        QFETCH(QString, surface);
+        QFETCH(int, distance);
+        QFETCH(int, moves);
+        int started = 0;
+        QVERIFY(ui::setSystemMoveForTests([&started](QWindow *) {
+            ++started;
+            return true;
+        }));
+        const auto restore = qScopeGuard([] { ui::setSystemMoveForTests({}); });
+        AppState state;
+        ui::MainWindow window(&state);
+        window.restoreWindowState();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *target = surface == QLatin1String("title bar") ? window.windowAgent()->titleBar()
+                          : surface == QLatin1String("sidebar")  ? static_cast<QWidget *>(window.sidebar())
+                                                                  : window.page(0)->findChild<ui::PageHeader *>();
+        QVERIFY(target && target->isVisible());
+        // A spot of the surface itself, off its buttons and labels.
+        QPoint spot(-1, -1);
+        for (int y = target->height() / 2; y < target->height() && spot.x() < 0; y += 4) {
+            for (int x = target->width() - 8; x > 0 && spot.x() < 0; x -= 8) {
+                if (!target->childAt(x, y) && window.childAt(target->mapTo(&window, QPoint(x, y))) == target)
+                    spot = QPoint(x, y);
+            }
+        }
+        QVERIFY2(spot.x() >= 0, "the surface has an empty spot");
+        QWindow *handle = window.windowHandle();
+        const QPoint at = target->mapTo(&window, spot);
+        const int step = QApplication::startDragDistance();
+
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        QCOMPARE(started, 0);
+        if (distance < 0)
+            QTest::mouseMove(handle, at + QPoint(step / 2, 0));
+        for (int i = 1; i <= distance; ++i)
+            QTest::mouseMove(handle, at + QPoint(0, i * step));
+        QCOMPARE(started, moves);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, at + QPoint(0, std::max(distance, 0) * step));
+        // After the release, moving the pointer moves nothing.
+        QTest::mouseMove(handle, at + QPoint(5 * step, 5 * step));
+        QCOMPARE(started, moves);
     }
 };
 

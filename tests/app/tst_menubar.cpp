@@ -186,6 +186,18 @@ private slots:
         QCOMPARE(menuItem(*window, "File", "About Dustvane")->menuRole(), QAction::AboutRole);
         QCOMPARE(menuItem(*window, "File", "Quit Dustvane")->menuRole(), QAction::QuitRole);
         QCOMPARE(menuItem(*window, "File", "Smart Scan")->menuRole(), QAction::NoRole);
+
+        // Menu roles move items only on macOS: elsewhere Quit ends the File menu after a separator.
+        QStringList file;
+        for (const QAction *item : window->menuBar()->actions().first()->menu()->actions())
+            file.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+#ifdef Q_OS_MACOS
+        QCOMPARE(file, QStringList({"About Dustvane", "Check for Updates…", "Settings…", "Quit Dustvane", "Smart Scan",
+                                    "Find Large Files", "-", "Close Window"}));
+#else
+        QCOMPARE(file, QStringList({"About Dustvane", "Check for Updates…", "Settings…", "Smart Scan",
+                                    "Find Large Files", "-", "Close Window", "-", "Quit Dustvane"}));
+#endif
     }
 
     // No two items share a key, and none takes a key of the desktop (the Super key) or one without a modifier that

@@ -573,17 +573,44 @@ private slots:
         QVERIFY(!control<ui::Switch>(QStringLiteral("ui/showInTray")));
     }
 
-    void buttonsThatCanDoNothingHereAreHidden()
+    // Off macOS there is no Full Disk Access at all: the mac look shows no row for it. The win look's
+    // administrator row stays, without a restart that could do nothing here.
+    void permissionsThatDoNotExistHereAreNotOffered()
     {
         QVERIFY(newPage());
-        const QString hidden = Theme::get()->macLook ? QStringLiteral("fullDiskAccess")
-                                                     : QStringLiteral("restartAsAdmin");
-        auto *button = control<ui::Button>(hidden);
-        QVERIFY(button);
-        QVERIFY(button->isHidden());
-        // The row still tells what the permission is for.
-        const QString title = Theme::get()->macLook ? QStringLiteral("Full Disk Access")
-                                                    : QStringLiteral("Administrator access");
+        const bool mac = Theme::get()->macLook;
+        const QString title = mac ? QStringLiteral("Full Disk Access") : QStringLiteral("Administrator access");
+        bool found = false;
+        for (QLabel *l : m_page->findChildren<QLabel *>())
+            found = found || (l->text() == title && l->isVisibleTo(m_page.get()));
+#ifdef Q_OS_MACOS
+        QVERIFY(found);
+        if (mac)
+            QVERIFY(control<ui::Button>(QStringLiteral("fullDiskAccess"))->isVisible());
+#else
+        QCOMPARE(found, !mac);
+        QVERIFY(!control<ui::Button>(QStringLiteral("fullDiskAccess")));
+#endif
+        if (!mac) {
+            auto *button = control<ui::Button>(QStringLiteral("restartAsAdmin"));
+            QVERIFY(button);
+#ifndef Q_OS_WIN
+            QVERIFY(button->isHidden());
+#endif
+        }
+    }
+
+    // The tray setting names where the tray lives on this desktop.
+    void traySettingNamesThePanel()
+    {
+        if (!Theme::get()->macLook)
+            QSKIP("the mac look's setting");
+        QVERIFY(newPage());
+#ifdef Q_OS_MACOS
+        const QString title = QStringLiteral("Show Dustvane in the menu bar");
+#else
+        const QString title = QStringLiteral("Show Dustvane in the panel");
+#endif
         bool found = false;
         for (QLabel *l : m_page->findChildren<QLabel *>())
             found = found || (l->text() == title && l->isVisibleTo(m_page.get()));

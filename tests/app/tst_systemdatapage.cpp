@@ -26,6 +26,17 @@ using testenv::HomeGuard;
 using testenv::ToolGuard;
 using ui::SystemDataPage;
 
+// Full Disk Access, and the system the managed rows belong to, have their names only on macOS.
+#ifdef Q_OS_MACOS
+const QString kManagedHeading = QStringLiteral("Managed by macOS");
+const QString kUnreadable = QStringLiteral("Needs Full Disk Access");
+constexpr bool kHasFullDiskAccess = true;
+#else
+const QString kManagedHeading = QStringLiteral("Managed by the system");
+const QString kUnreadable = QStringLiteral("Needs administrator");
+constexpr bool kHasFullDiskAccess = false;
+#endif
+
 constexpr qint64 MB = 1000 * 1000;
 constexpr qint64 GB = 1000 * MB;
 
@@ -155,6 +166,8 @@ private slots:
     void initTestCase() { Theme::get()->install(qApp); }
     void introWithoutMeasurement();
     void demoMeasurement();
+    void legendGapsAreEvenAtEveryWidth_data();
+    void legendGapsAreEvenAtEveryWidth();
     void sizeTextsAndListing_data();
     void sizeTextsAndListing();
     void namesFromTheDiskArePlainText();
@@ -166,6 +179,54 @@ private slots:
     void rescanKeepsTheResultsUntilItEnds();
     void actionRunningDisablesEveryButton();
 };
+
+void TestSystemDataPage::legendGapsAreEvenAtEveryWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("wide") << 1200;
+    QTest::newRow("the window's minimum") << 724;
+    QTest::newRow("narrow") << 560;
+}
+
+// Each size follows its title at the same distance and the entries stand the same distance apart, whether the titles
+// fit or the longest are cut.
+void TestSystemDataPage::legendGapsAreEvenAtEveryWidth()
+{
+    QFETCH(int, width);
+    Fixture fixture;
+    AppState state;
+    state.loadDemo();
+    SystemDataPage page(&state);
+    QVERIFY(showPage(page));
+    page.resize(width, 720);
+    QTest::qWait(50);
+    const auto *card = page.findChild<ui::Card *>(QStringLiteral("summaryCard"));
+    QVERIFY(card);
+    QList<ui::ElidedLabel *> titles;
+    for (ui::ElidedLabel *title : card->findChildren<ui::ElidedLabel *>()) {
+        if (title->property("role").toString() == QLatin1String("caption"))
+            titles.append(title);
+    }
+    QCOMPARE(titles.size(), 3);
+    std::sort(titles.begin(), titles.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    QList<QLabel *> sizes;
+    for (QLabel *size : card->findChildren<QLabel *>()) {
+        if (size->property("role").toString() == QLatin1String("num") && size->y() > titles.first()->y() - 10)
+            sizes.append(size);
+    }
+    QCOMPARE(sizes.size(), 3);
+    std::sort(sizes.begin(), sizes.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    for (int i = 0; i < 3; ++i) {
+        // The title is exactly as wide as the text it shows, so the gap to its size is the layout's 7 px.
+        const QFontMetrics metrics = titles.at(i)->fontMetrics();
+        const QString shown = metrics.elidedText(titles.at(i)->text(), Qt::ElideRight, titles.at(i)->width());
+        QVERIFY2(titles.at(i)->width() - metrics.horizontalAdvance(shown) <= 1, qPrintable(shown));
+        QCOMPARE(sizes.at(i)->x() - (titles.at(i)->x() + titles.at(i)->width()), 7);
+        if (i > 0)
+            QCOMPARE(titles.at(i)->x() - (sizes.at(i - 1)->x() + sizes.at(i - 1)->width()), 18 + 9 + 7);
+        QVERIFY(sizes.at(i)->x() + sizes.at(i)->width() <= card->width());
+    }
+}
 
 void TestSystemDataPage::introWithoutMeasurement()
 {
@@ -188,7 +249,7 @@ void TestSystemDataPage::demoMeasurement()
 
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("totalValue"))->text(), fmt::bytes(182 * GB));
     QVERIFY(page.findChild<QLabel *>(QStringLiteral("reclaimText"))->text().contains(fmt::bytes(138 * GB)));
-    QCOMPARE(headings(page), QStringList({"You can reclaim", "Managed by macOS"}));
+    QCOMPARE(headings(page), QStringList({"You can reclaim", kManagedHeading}));
     // Each group largest first; every row has something to show.
     QCOMPARE(listedIds(page),
              QStringList({"backups", "simulators", "snapshots", "runtimes", "devicesupport", "docker", "hidden",
@@ -202,7 +263,7 @@ void TestSystemDataPage::demoMeasurement()
     QCOMPARE(detailText(page, "simulators"), QStringLiteral("14 devices"));
     QCOMPARE(detailText(page, "hidden"), QStringLiteral("Largest: .docker, .gradle, .npm"));
     QCOMPARE(detailText(page, "snapshots"), QString()); // its count stands in the size column
-    QVERIFY(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote")));
+    QCOMPARE(bool(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote"))), kHasFullDiskAccess);
 
     QCOMPARE(actionButton(page, "backups")->text(), QStringLiteral("Review in %1").arg(platform::fileManagerName()));
     QCOMPARE(actionButton(page, "snapshots")->text(), QStringLiteral("Remove snapshots"));
@@ -227,14 +288,14 @@ void TestSystemDataPage::sizeTextsAndListing_data()
 
     QTest::newRow("measured") << "archives" << 3 * GB << false << -1 << fmt::bytes(3 * GB) << "num";
     QTest::newRow("nothing found") << "archives" << qint64(0) << false << -1 << QString() << QString();
-    QTest::newRow("unreadable, nothing measured") << "mail" << qint64(0) << true << -1 << "Needs Full Disk Access"
+    QTest::newRow("unreadable, nothing measured") << "mail" << qint64(0) << true << -1 << kUnreadable
                                                   << "warn";
     QTest::newRow("unreadable, partly measured")
         << "mail" << 2 * GB << true << -1 << "at least " + fmt::bytes(2 * GB) << "num";
     QTest::newRow("one snapshot") << "snapshots" << qint64(0) << false << 1 << "1 snapshot"
                                   << "num";
     QTest::newRow("no snapshots") << "snapshots" << qint64(0) << false << 0 << QString() << QString();
-    QTest::newRow("managed, unreadable") << "logs" << qint64(0) << true << -1 << "Needs Full Disk Access"
+    QTest::newRow("managed, unreadable") << "logs" << qint64(0) << true << -1 << kUnreadable
                                          << "warn";
 }
 
@@ -271,10 +332,10 @@ void TestSystemDataPage::sizeTextsAndListing()
         QCOMPARE(sizeLabel(page, id)->property("role").toString(), role);
     }
     // The note appears exactly when some row could not be read.
-    QCOMPARE(bool(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote"))), blocked);
+    QCOMPARE(bool(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote"))), blocked && kHasFullDiskAccess);
     // A group without listed rows shows no heading: here only "backups" and the row under test can be listed.
     const bool managedListed = !text.isEmpty() && id == QLatin1String("logs");
-    QCOMPARE(headings(page).contains(QStringLiteral("Managed by macOS")), managedListed);
+    QCOMPARE(headings(page).contains(kManagedHeading), managedListed);
     if (id == QLatin1String("snapshots") && !text.isEmpty())
         QVERIFY(actionButton(page, id)->isEnabled());
 }
@@ -416,8 +477,8 @@ void TestSystemDataPage::measuresAFixtureHome()
         // Root reads every folder: the attachments are measured like any other.
         QVERIFY(row(state, "messages")->bytes > 0);
     } else {
-        QCOMPARE(sizeLabel(page, "messages")->text(), QStringLiteral("Needs Full Disk Access"));
-        QVERIFY(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote")));
+        QCOMPARE(sizeLabel(page, "messages")->text(), kUnreadable);
+        QCOMPARE(bool(page.findChild<ui::Note *>(QStringLiteral("fullDiskAccessNote"))), kHasFullDiskAccess);
     }
 }
 

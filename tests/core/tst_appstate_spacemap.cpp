@@ -244,17 +244,23 @@ private slots:
             QVERIFY(QFileInfo::exists(a));
 
             state.trashLargeFiles({a});
-            state.undoLastTrash();
             state.startLargeScan();
             QCOMPARE(changed.count(), 1);
             QCOMPARE(toast.count(), 0);
+            // The undo is refused too, but never silently: the user pressed something.
+            state.undoLastTrash();
+            QCOMPARE(toast.count(), 1);
+            QCOMPARE(toast.first().at(0).toString(),
+                     QStringLiteral("Can't undo while files are being moved to the Trash"));
+            QVERIFY(toast.first().at(2).toBool());
+            QCOMPARE(changed.count(), 1);
             QVERIFY(!state.largeFinder->isRunning());
             QVERIFY(!QFileInfo::exists(b)); // the earlier batch stays in the Trash
         }
         QTRY_VERIFY_WITH_TIMEOUT(!state.largeTrashBusy, 60000);
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(toast.count(), 1);
-        QCOMPARE(toast.first().at(0).toString(),
+        QCOMPARE(toast.count(), 2);
+        QCOMPARE(toast.last().at(0).toString(),
                  QStringLiteral("1 file(s) (%1) moved to the Trash").arg(fmt::bytes(aBytes)));
         QVERIFY(!QFileInfo::exists(a));
         QCOMPARE(state.lastTrashed.size(), 1);

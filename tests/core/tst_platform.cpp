@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <cerrno>
 
@@ -98,6 +99,11 @@ private slots:
     {
         const platform::VolumeInfo v = platform::systemVolume();
         QVERIFY(!v.name.isEmpty());
+#ifndef Q_OS_MACOS
+        // Only macOS calls its disk "Macintosh HD": elsewhere the volume's own label, or a generic name.
+        const QString label = QStorageInfo(QDir::homePath()).name();
+        QCOMPARE(v.name, label.isEmpty() ? QStringLiteral("Startup disk") : label);
+#endif
         QVERIFY(!v.rootPath.isEmpty());
         QVERIFY2(QDir::homePath().startsWith(v.rootPath), qPrintable(v.rootPath));
         QVERIFY(!v.fileSystemType.isEmpty());

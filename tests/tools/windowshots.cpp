@@ -32,9 +32,6 @@ struct View
     Setup setup;
 };
 
-// Pictures of the window at its minimum size rather than its default one.
-bool g_minimumSize = false;
-
 QList<View> &views()
 {
     static QList<View> list;
@@ -76,15 +73,15 @@ QPixmap withPopups(QPixmap picture, QWidget *window)
     return picture;
 }
 
-bool shootView(const View &view, const QString &out, const QString &look)
+bool shootView(const View &view, const QString &out, const QString &look, const QSize &size)
 {
     // Every view starts from the first start's settings, whatever the views before it changed.
     QSettings().clear();
     AppState state;
     ui::MainWindow window(&state);
     window.restoreWindowState();
-    if (g_minimumSize)
-        window.resize(window.minimumSize());
+    if (!size.isEmpty())
+        window.resize(size);
     window.show();
     view.setup(&window, &state);
     bool ok = true;
@@ -105,8 +102,8 @@ bool shootView(const View &view, const QString &out, const QString &look)
     return ok;
 }
 
-// Shoots every view (or only `only`) in this process's look.
-int shootLook(const QString &out, const QString &only)
+// Shoots every view (or only `only`) in this process's look, the window at `size` (empty: the size it opens with).
+int shootLook(const QString &out, const QString &only, const QSize &size)
 {
     std::stable_sort(views().begin(), views().end(), [](const View &a, const View &b) {
         return a.order != b.order ? a.order < b.order : a.name < b.name;
@@ -117,7 +114,7 @@ int shootLook(const QString &out, const QString &only)
     for (const View &view : views()) {
         if (!only.isEmpty() && view.name != only)
             continue;
-        ok = shootView(view, out, look) && ok;
+        ok = shootView(view, out, look, size) && ok;
         ++shot;
     }
     if (shot == 0) {
@@ -191,9 +188,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption view(QStringLiteral("view"), QStringLiteral("Only the view of this name."),
                                   QStringLiteral("name"));
     const QCommandLineOption oneLook(QStringLiteral("one-look"), QStringLiteral("Only the look of DUSTVANE_LOOK."));
-    const QCommandLineOption minimum(QStringLiteral("minimum-size"),
-                                     QStringLiteral("The window at its minimum size (960 x 640)."));
-    parser.addOptions({lang, view, oneLook, minimum});
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The window's size (such as 960x640)."),
+                                  QStringLiteral("WxH"));
+    parser.addOptions({lang, view, oneLook, size});
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(1);
@@ -212,9 +209,10 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(lang))
         qputenv("DUSTVANE_LANG", parser.value(lang).toUtf8());
-    windowshots::g_minimumSize = parser.isSet(minimum);
+    const QStringList sides = parser.value(size).split(QLatin1Char('x'));
+    const QSize windowSize = sides.size() == 2 ? QSize(sides.at(0).toInt(), sides.at(1).toInt()) : QSize();
     startup::registerTypes();
     i18n::install(&app);
     Theme::get()->install(&app);
-    return windowshots::shootLook(out, parser.value(view));
+    return windowshots::shootLook(out, parser.value(view), windowSize);
 }

@@ -2,11 +2,12 @@
 
 // The looking tool for the program's window (not shipped, not a test):
 //
-//   windowshots OUTDIR [--lang CODE] [--view NAME] [--minimum-size]
+//   windowshots OUTDIR [--lang CODE] [--view NAME] [--size WxH]
 //
 // builds the main window as the program does, over a fixture home in a sandbox of its own, on a 1440 x 900 offscreen
-// screen, and writes one picture per view in the light and the dark palette and in both looks (the win look runs in
-// a second process), as OUTDIR/<view>-<look>-<palette>.png.
+// screen (at the size it opens with, or WxH such as the minimum 960x640), and writes one picture per view in the
+// light and the dark palette and in both looks (the win look runs in a second process), as
+// OUTDIR/<view>-<look>-<palette>.png.
 //
 // A view is a function that puts a freshly built window (and its model) into the state to show; the window is
 // shown when it runs. Any windowshots_*.cpp file in this folder adds its own with

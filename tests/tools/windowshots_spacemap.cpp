@@ -1,5 +1,5 @@
 // The Space Map page's views: the introduction, a walk under way with its largest files so far, the result with two
-// files ticked, and the same while the ticked files are being moved to the Trash.
+// files ticked, the same while the ticked files are being moved to the Trash, and the notice once they are there.
 
 #include "tests/tools/windowshots.h"
 
@@ -75,6 +75,13 @@ void moving(ui::MainWindow *window, AppState *state)
     emit state->largeFilesChanged();
 }
 
+// The notice of a finished move, with its Undo, over the result.
+void moved(ui::MainWindow *window, AppState *state)
+{
+    results(window, state);
+    window->showToast(QStringLiteral("2 files (6.4 GB) moved to the Trash"), true);
+}
+
 } // namespace
 
 DV_WINDOW_VIEW(210, "spacemap-intro", intro);
@@ -82,3 +89,4 @@ DV_WINDOW_VIEW(220, "spacemap-scan", scanning);
 DV_WINDOW_VIEW(230, "spacemap-results", results);
 DV_WINDOW_VIEW(240, "spacemap-moving", moving);
 DV_WINDOW_VIEW(250, "spacemap-names", hostileNames);
+DV_WINDOW_VIEW(260, "spacemap-moved", moved);

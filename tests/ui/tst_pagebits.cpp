@@ -97,8 +97,9 @@ private slots:
         QVERIFY(header->titleLabel()->text().contains(light));
     }
 
-    // The offscreen platform starts no system move: the drag must say so.
-    void dragReportsOnlyARealMove()
+    // A left press in a shown window is taken for a drag (the move waits for the pointer to go, see the main
+    // window's test); other buttons, and a window that has no window handle yet, are left to the widget.
+    void dragTakesOnlyALeftPressInAShownWindow()
     {
         QWidget window;
         window.resize(300, 200);
@@ -107,7 +108,7 @@ private slots:
         QMouseEvent left = press(QEvent::MouseButtonPress, Qt::LeftButton);
         QMouseEvent right = press(QEvent::MouseButtonPress, Qt::RightButton);
         QVERIFY(!ui::dragWindowFrom(&window, &right));
-        QCOMPARE(ui::dragWindowFrom(&window, &left), window.windowHandle()->startSystemMove());
+        QVERIFY(ui::dragWindowFrom(&window, &left));
         QWidget unshown;
         QVERIFY(!ui::dragWindowFrom(&unshown, &left));
     }

@@ -164,14 +164,14 @@ private slots:
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     }
 
-    // Disabled buttons of every sheet-drawn kind, and disabled check boxes, write in the faint text colour; enabled
-    // ones keep their kind's colour.
+    // Disabled buttons of every sheet-drawn kind, disabled check boxes and the disabled items of a plain menu (the
+    // tray's status line) write in the faint text colour; enabled ones keep their kind's colour.
     void disabledTextColours_data()
     {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("kind");
         for (bool dark : {false, true}) {
-            for (const char *kind : {"", "ghost", "link", "checkbox"}) {
+            for (const char *kind : {"", "ghost", "link", "checkbox", "menu item"}) {
                 QTest::addRow("%s %s", dark ? "dark" : "light", *kind ? kind : "secondary")
                     << dark << QString::fromLatin1(kind);
             }
@@ -188,6 +188,21 @@ private slots:
         auto *layout = new QVBoxLayout(&window);
         QWidget *control = nullptr;
         QColor enabledInk = t->text;
+        if (kind == QLatin1String("menu item")) {
+            QMenu menu;
+            QAction *item = menu.addAction(QStringLiteral("Hidden files"));
+            QFont crisp = menu.font();
+            crisp.setStyleStrategy(QFont::NoAntialias);
+            menu.setFont(crisp);
+            menu.popup(QPoint(10, 10));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            QVERIFY(pixelsOf(&menu, enabledInk) > 30);
+            QCOMPARE(pixelsOf(&menu, t->text3), 0);
+            item->setEnabled(false);
+            QVERIFY(pixelsOf(&menu, t->text3) > 30);
+            QCOMPARE(pixelsOf(&menu, enabledInk), 0);
+            return;
+        }
         if (kind == QLatin1String("checkbox")) {
             control = new QCheckBox(QStringLiteral("Hidden files"));
         } else {

@@ -587,28 +587,36 @@ private slots:
 
     void englishPluralForms_data()
     {
+        QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1 day") << "%n day(s) ago" << 1 << "1 day ago";
-        QTest::newRow("3 days") << "%n day(s) ago" << 3 << "3 days ago";
-        QTest::newRow("1 week") << "%n week(s) ago" << 1 << "1 week ago";
-        QTest::newRow("4 weeks") << "%n week(s) ago" << 4 << "4 weeks ago";
-        QTest::newRow("1 month") << "%n month(s) ago" << 1 << "1 month ago";
-        QTest::newRow("11 months") << "%n month(s) ago" << 11 << "11 months ago";
-        QTest::newRow("1 year") << "%n year(s) ago" << 1 << "1 year ago";
-        QTest::newRow("2 years") << "%n year(s) ago" << 2 << "2 years ago";
+        QTest::newRow("1 item") << "CleanupPage" << "%Ln item(s)" << 1 << "1 item";
+        QTest::newRow("2 items") << "CleanupPage" << "%Ln item(s)" << 2 << "2 items";
+        QTest::newRow("1 more item") << "CleanupPage" << "and %Ln more item(s)" << 1 << "and 1 more item";
+        QTest::newRow("1+ month") << "LargeFilesPage" << "Unused %n+ month(s)" << 1 << "Unused 1+ month";
+        QTest::newRow("6+ months") << "LargeFilesPage" << "Unused %n+ month(s)" << 6 << "Unused 6+ months";
+        QTest::newRow("1 day") << "fmt" << "%n day(s) ago" << 1 << "1 day ago";
+        QTest::newRow("3 days") << "fmt" << "%n day(s) ago" << 3 << "3 days ago";
+        QTest::newRow("1 week") << "fmt" << "%n week(s) ago" << 1 << "1 week ago";
+        QTest::newRow("4 weeks") << "fmt" << "%n week(s) ago" << 4 << "4 weeks ago";
+        QTest::newRow("1 month") << "fmt" << "%n month(s) ago" << 1 << "1 month ago";
+        QTest::newRow("11 months") << "fmt" << "%n month(s) ago" << 11 << "11 months ago";
+        QTest::newRow("1 year") << "fmt" << "%n year(s) ago" << 1 << "1 year ago";
+        QTest::newRow("2 years") << "fmt" << "%n year(s) ago" << 2 << "2 years ago";
     }
 
     void englishPluralForms()
     {
+        QFETCH(QString, context);
         QFETCH(QString, source);
         QFETCH(int, n);
         QFETCH(QString, expected);
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/i18n/dustvane_en.qm")));
-        QCOMPARE(translator.translate("fmt", source.toUtf8().constData(), nullptr, n).replace(QLatin1String("%n"),
-                                                                                               QString::number(n)),
+        QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData(), nullptr, n)
+                     .replace(QLatin1String("%Ln"), QString::number(n))
+                     .replace(QLatin1String("%n"), QString::number(n)),
                  expected);
     }
 };

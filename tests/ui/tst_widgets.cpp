@@ -205,6 +205,35 @@ private slots:
         QCOMPARE(plain.toolTip(), QStringLiteral("Movie.mov"));
     }
 
+    // With a line limit the label wraps between words (or inside a word too long for a line) onto at most that many
+    // lines, as its height for a width says; without one it stays a single line.
+    void elidedLabelLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("widthInChars"); // the width, in widths of "n"
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fits") << "Trash" << 20 << 1;
+        QTest::newRow("two words, two lines") << "Protokolle & Absturzberichte" << 16 << 2;
+        QTest::newRow("a word longer than a line") << "Alte Installationsprogramme" << 12 << 2;
+        QTest::newRow("more than two lines' worth is cut on the second")
+            << "one two three four five six seven eight nine ten" << 10 << 2;
+    }
+
+    void elidedLabelLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, widthInChars);
+        QFETCH(int, lines);
+        ui::ElidedLabel single(text);
+        QVERIFY(!single.hasHeightForWidth());
+        ui::ElidedLabel label(text);
+        label.setLineLimit(2);
+        QVERIFY(label.hasHeightForWidth());
+        QVERIFY(label.sizePolicy().hasHeightForWidth());
+        const int width = label.fontMetrics().horizontalAdvance(QLatin1Char('n')) * widthInChars;
+        QCOMPARE(label.heightForWidth(width), lines * label.fontMetrics().lineSpacing());
+    }
+
     void labelsAndRoles()
     {
         QWidget window;
