@@ -193,7 +193,8 @@ protected:
                     p.setPen(Qt::NoPen);
                     p.setBrush(t->accent);
                     p.drawRoundedRect(row, 5, 5);
-                    ink = Qt::white;
+                    // The accent's own text colour: white reads on the light palette's indigo, not on the dark cyan.
+                    ink = t->onAccent;
                 }
                 if (current)
                     icons::paint(&p, QRectF(row.x() + 7, row.center().y() - 6, 12, 12), QStringLiteral("check"), ink);
