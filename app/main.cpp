@@ -2,6 +2,7 @@
 #include "app/singleinstance.h"
 #include "app/startup.h"
 #include "core/appstate.h"
+#include "ui/accessible.h"
 #include "ui/i18n.h"
 #include "ui/theme.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     startup::registerTypes();
     i18n::install(&app);
     Theme::get()->install(&app);
+    ui::installAccessibility();
 
     AppState state;
     ui::MainWindow window(&state);

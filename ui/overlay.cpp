@@ -1,5 +1,6 @@
 #include "ui/overlay.h"
 
+#include "ui/accessible.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
@@ -390,6 +391,8 @@ void Toast::show(const QString &text, bool undoable)
     QWidget::show();
     raise();
     timer->start(4500);
+    // A notice that appears by itself is read out, the interface's language being that of the text.
+    announce(this, text);
 }
 
 void Toast::place()

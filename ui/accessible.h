@@ -1,0 +1,46 @@
+#pragma once
+
+// Keyboard and screen-reader access to the painted widgets of the kit.
+//
+// installAccessibility() installs, once per process, the accessible interfaces that tell a screen reader what the
+// painted widgets are (the orb is a button, the progress ring a progress bar, the treemap a list of tiles, a chart
+// its figures as text) and the keyboard focus ring: a 2 px ring in the accent colour around the widget that has the
+// focus, shown only while the focus is moved by the keyboard (Tab, Shift+Tab, arrows, shortcuts) and hidden from the
+// first mouse press on, so the look for mouse users never changes. It also lets Return and Enter press the focused
+// button, as Space does. GUI thread only.
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+// Installs the interface factory and the focus ring on the application. Repeated calls do nothing.
+void installAccessibility();
+
+// The part of `w` the focus ring goes around (in `w`'s coordinates) and its corner radius. Without a shape the ring
+// goes around the whole widget with radius 10. A widget whose focus moves among painted parts (treemap tiles, the
+// orb's core) sets the shape of the current part; the ring follows at once.
+void setFocusShape(QWidget *w, const QRectF &rect, qreal radius);
+
+// True while focus moves come from the keyboard, so that the ring shows.
+bool keyboardFocusMode();
+
+// The ring widget while it is shown, else null (for tests and pictures).
+QWidget *visibleFocusRing();
+
+// The index in `rects` that an arrow key (Qt::Key_Left, _Right, _Up, _Down) or Home / End moves to from `from`:
+// the nearest rectangle lying in that direction, the first or the last; -1 when there is none. Empty rectangles
+// are never chosen.
+int neighbourIndex(const QList<QRectF> &rects, int from, int key);
+
+// Moves the keyboard focus from `from` to its neighbour among the visible, enabled members of `group` in the
+// direction of `key` (see neighbourIndex), scrolling it into view. True when the focus moved.
+bool moveFocusAmong(QWidget *from, const QList<QWidget *> &group, int key);
+
+// Tells a screen reader that `w` says `text` now (an alert, for notices that appear by themselves).
+void announce(QWidget *w, const QString &text);
+
+} // namespace ui
