@@ -113,46 +113,12 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     contentBox->addWidget(m_stack);
     rootBox->addWidget(contentLayer, 1);
 
-    // The pages, one block each, in the order of their indices (ui::Sidebar::Page).
-
-    // Overview (the "Smart Scan" entry)
-    auto *overviewPage = new OverviewPage(state, m_stack);
-    m_stack->addWidget(overviewPage);
-
-    // Cleanup
-    auto *cleanupPage = new CleanupPage(state, m_stack);
-    connect(overviewPage, &OverviewPage::openCleanup, this, [this, cleanupPage](const QString &focusCategoryId) {
-        go(Sidebar::Cleanup);
-        cleanupPage->focusCategory(focusCategoryId);
-    });
-    connect(cleanupPage, &CleanupPage::goHome, this, [this] { go(Sidebar::Overview); });
-    connect(cleanupPage, &CleanupPage::confirmRequested, this, &MainWindow::confirmCleanup);
-    m_stack->addWidget(cleanupPage);
-
-    // Space Map
-    m_stack->addWidget(new LargeFilesPage(state, m_stack));
-
-    // Settings
-    auto *settingsPage = new SettingsPage(state, m_stack);
-    // A language restart hands the single-instance claim to the new process.
-    settingsPage->restartSteps.releaseInstance = [] {
-        if (SingleInstance *instance = SingleInstance::running())
-            instance->release();
-    };
-    settingsPage->restartSteps.reclaimInstance = [] {
-        if (SingleInstance *instance = SingleInstance::running())
-            instance->reclaim();
-    };
-    connect(settingsPage, &SettingsPage::checkForUpdates, this, &MainWindow::checkForUpdates);
-    m_stack->addWidget(settingsPage);
-
-    // System Data
-    if (systemdata::supported()) {
-        auto *systemDataPage = new SystemDataPage(state, m_stack);
-        connect(systemDataPage, &SystemDataPage::openCleanup, this, [this] { go(Sidebar::Cleanup); });
-        connect(systemDataPage, &SystemDataPage::confirmAction, this, &MainWindow::confirmSystemDataAction);
-        m_stack->addWidget(systemDataPage);
-    }
+    // The pages keep their indices (ui::Sidebar::Page) from the start, as light stand-ins that page() replaces by
+    // the page itself when it is first needed: only the page on show is built before the first frame.
+    const int pageCount = systemdata::supported() ? Sidebar::SystemData + 1 : Sidebar::SystemData;
+    for (int i = 0; i < pageCount; ++i)
+        m_stack->addWidget(new QWidget);
+    m_pages.fill(nullptr, pageCount);
 
     if (mac)
         buildSidebarToggle(contentLayer);
@@ -178,6 +144,7 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
 
     setupFrameless();
     setupMenuBar();
+    page(Sidebar::Overview); // the page on show at start
 }
 
 MainWindow::~MainWindow()
@@ -199,12 +166,19 @@ void MainWindow::buildSidebarToggle(QWidget *contentLayer)
 
 void MainWindow::placeSidebarToggle(bool collapsed)
 {
-    // While the sidebar is out of sight, every page header becomes a compact toolbar that leaves room for the
-    // caption buttons and this toggle.
-    for (PageHeader *header : m_stack->findChildren<PageHeader *>())
-        header->setToolbar(collapsed, m_toolbarInset);
+    fitHeadersToSidebar(m_stack);
     m_sidebarToggle->setVisible(collapsed);
     m_sidebarToggle->raise();
+}
+
+void MainWindow::fitHeadersToSidebar(QWidget *root)
+{
+    // While the sidebar is out of sight (mac look), every page header becomes a compact toolbar that leaves room for
+    // the caption buttons and the window's own toggle.
+    if (!m_sidebarToggle)
+        return;
+    for (PageHeader *header : root->findChildren<PageHeader *>())
+        header->setToolbar(m_sidebar->isCollapsed(), m_toolbarInset);
 }
 
 void MainWindow::setupFrameless()
@@ -223,10 +197,11 @@ void MainWindow::setupFrameless()
     }
 }
 
-void MainWindow::go(int page)
+void MainWindow::go(int index)
 {
-    m_stack->setCurrentIndex(page);
-    m_sidebar->setCurrent(page);
+    page(index);
+    m_stack->setCurrentIndex(index);
+    m_sidebar->setCurrent(index);
 }
 
 void MainWindow::confirmCleanup()
@@ -269,9 +244,75 @@ void MainWindow::confirmSystemDataAction(const QString &title, const QString &me
     dialog->open();
 }
 
-QWidget *MainWindow::page(int index) const
+QWidget *MainWindow::page(int index)
 {
-    return m_stack->widget(index);
+    if (index < 0 || index >= m_pages.size())
+        return nullptr;
+    if (!m_pages.at(index))
+        putPage(index, buildPage(index));
+    return m_pages.at(index);
+}
+
+bool MainWindow::isPageBuilt(int index) const
+{
+    return index >= 0 && index < m_pages.size() && m_pages.at(index);
+}
+
+QWidget *MainWindow::buildPage(int index)
+{
+    switch (index) {
+    case Sidebar::Overview: {
+        auto *overview = new OverviewPage(m_state, m_stack);
+        connect(overview, &OverviewPage::openCleanup, this, [this](const QString &focusCategoryId) {
+            go(Sidebar::Cleanup);
+            static_cast<CleanupPage *>(page(Sidebar::Cleanup))->focusCategory(focusCategoryId);
+        });
+        return overview;
+    }
+    case Sidebar::Cleanup: {
+        auto *cleanup = new CleanupPage(m_state, m_stack);
+        connect(cleanup, &CleanupPage::goHome, this, [this] { go(Sidebar::Overview); });
+        connect(cleanup, &CleanupPage::confirmRequested, this, &MainWindow::confirmCleanup);
+        return cleanup;
+    }
+    case Sidebar::LargeFiles:
+        return new LargeFilesPage(m_state, m_stack);
+    case Sidebar::Settings: {
+        auto *settings = new SettingsPage(m_state, m_stack);
+        // A language restart hands the single-instance claim to the new process.
+        settings->restartSteps.releaseInstance = [] {
+            if (SingleInstance *instance = SingleInstance::running())
+                instance->release();
+        };
+        settings->restartSteps.reclaimInstance = [] {
+            if (SingleInstance *instance = SingleInstance::running())
+                instance->reclaim();
+        };
+        connect(settings, &SettingsPage::checkForUpdates, this, &MainWindow::checkForUpdates);
+        return settings;
+    }
+    default:
+        break;
+    }
+    auto *systemData = new SystemDataPage(m_state, m_stack);
+    connect(systemData, &SystemDataPage::openCleanup, this, [this] { go(Sidebar::Cleanup); });
+    connect(systemData, &SystemDataPage::confirmAction, this, &MainWindow::confirmSystemDataAction);
+    return systemData;
+}
+
+void MainWindow::putPage(int index, QWidget *built)
+{
+    QWidget *standIn = m_stack->widget(index);
+    const bool current = m_stack->currentIndex() == index;
+    // In place of its stand-in, which leaves the other pages at their indices and the current one on show.
+    m_stack->insertWidget(index, built);
+    m_stack->removeWidget(standIn);
+    delete standIn;
+    if (current)
+        m_stack->setCurrentIndex(index);
+    m_pages[index] = built;
+    // Built late, the page still comes up as the window is now.
+    fitHeadersToSidebar(built);
 }
 
 void MainWindow::showToast(const QString &text, bool undoable)

@@ -25,6 +25,7 @@
 
 #include "ui/tray.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -52,8 +53,9 @@ public:
     // Also forgets the Dock reopen handler, which refers to the window.
     ~MainWindow() override;
 
-    // Shows page `page` (ui::Sidebar::Page) and checks its sidebar entry; every page change goes through here.
-    void go(int page) override;
+    // Shows page `index` (ui::Sidebar::Page), built first when it is not yet, and checks its sidebar entry; every
+    // page change goes through here.
+    void go(int index) override;
     void showToast(const QString &text, bool undoable);
     // The toast while the window is visible and not minimised, else a system notification through the tray item
     // when it is shown, else the toast (seen when the window is next shown).
@@ -92,9 +94,16 @@ public:
 
     AppState *state() const { return m_state; }
     Sidebar *sidebar() const { return m_sidebar; }
+    // The page stack. It holds a page for every index from the start, but a page that has never been needed yet is
+    // a plain stand-in widget: reach the pages through page().
     QStackedWidget *stack() const { return m_stack; }
-    // The page at `index` (ui::Sidebar::Page), or null.
-    QWidget *page(int index) const;
+    // The page at `index` (ui::Sidebar::Page), or null when there is none. A page is built, wired to the window and
+    // put in the stack the first time it is asked for (only the Overview is built with the window); built late, it
+    // reads the model and the settings as they are then and takes the window's present state (the look, the theme,
+    // the collapsed sidebar's toolbar headers).
+    QWidget *page(int index);
+    // Whether page() has built the page at `index` yet.
+    bool isPageBuilt(int index) const;
     // The parent of every dialog overlay and of the toast.
     QWidget *contentRoot() const { return m_contentRoot; }
     Toast *toast() const { return m_toast; }
@@ -123,8 +132,14 @@ private:
     // Asks before a destructive System Data action; confirming runs the action of the row `itemId`.
     void confirmSystemDataAction(const QString &title, const QString &message, const QString &okText,
                                  const QString &itemId);
+    // A new page for `index`, its signals connected to the window.
+    QWidget *buildPage(int index);
+    // Puts `built` in the stack at `index`, in place of the stand-in there.
+    void putPage(int index, QWidget *built);
     void buildSidebarToggle(QWidget *contentLayer);
     void placeSidebarToggle(bool collapsed);
+    // The page headers under `root` as toolbars while the mac look's sidebar is collapsed, as headers otherwise.
+    void fitHeadersToSidebar(QWidget *root);
     void setupFrameless();
     void reopenFromDock();
     void keepOnScreen();
@@ -144,6 +159,7 @@ private:
     AppState *m_state;
     Sidebar *m_sidebar = nullptr;
     QStackedWidget *m_stack = nullptr;
+    QList<QWidget *> m_pages; // by index; null until built
     QWidget *m_contentRoot = nullptr;
     QWidget *m_captionRow = nullptr;
     Toast *m_toast = nullptr;

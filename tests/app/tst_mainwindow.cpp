@@ -7,7 +7,11 @@
 #include "support/windowtest.h"
 
 #include "app/mainwindow.h"
+#include "app/pages/cleanuppage.h"
+#include "app/pages/overviewpage.h"
+#include "app/pages/settingspage.h"
 #include "core/appstate.h"
+#include "core/settings.h"
 #include "ui/mac/macsupport.h"
 #include "ui/overlay.h"
 #include "ui/pagebits.h"
@@ -81,6 +85,91 @@ private slots:
         QCOMPARE(window.stack()->currentIndex(), int(ui::Sidebar::Cleanup));
         QVERIFY(window.sidebar()->button(ui::Sidebar::Cleanup)->isChecked());
         state.setPhase(AppState::Idle);
+    }
+
+    // Only the page on show is built with the window; every other page is built when it is first needed, by the
+    // sidebar, a page's request or page(), and stays the same page after that.
+    void pagesAreBuiltOnFirstVisit()
+    {
+        AppState state;
+        ui::MainWindow window(&state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(qobject_cast<ui::OverviewPage *>(window.stack()->currentWidget()));
+        for (int page = ui::Sidebar::Cleanup; page <= ui::Sidebar::SystemData; ++page)
+            QVERIFY(!window.isPageBuilt(page));
+        QVERIFY(!window.page(-1));
+        QVERIFY(!window.page(window.stack()->count()));
+
+        QTest::mouseClick(window.sidebar()->button(ui::Sidebar::Settings), Qt::LeftButton);
+        auto *settings = qobject_cast<ui::SettingsPage *>(window.stack()->currentWidget());
+        QVERIFY(settings);
+        QCOMPARE(window.stack()->indexOf(settings), int(ui::Sidebar::Settings));
+        QVERIFY(!window.isPageBuilt(ui::Sidebar::Cleanup));
+
+        // The Overview's way to the Cleanup page builds it, at its own index, and wires it at once.
+        emit qobject_cast<ui::OverviewPage *>(window.page(ui::Sidebar::Overview))->openCleanup(QString());
+        auto *cleanup = qobject_cast<ui::CleanupPage *>(window.stack()->currentWidget());
+        QVERIFY(cleanup);
+        QCOMPARE(window.stack()->indexOf(cleanup), int(ui::Sidebar::Cleanup));
+        QVERIFY(window.sidebar()->button(ui::Sidebar::Cleanup)->isChecked());
+        emit cleanup->goHome();
+        QCOMPARE(window.stack()->currentIndex(), int(ui::Sidebar::Overview));
+
+        window.go(ui::Sidebar::Settings);
+        QCOMPARE(window.stack()->currentWidget(), settings);
+        QCOMPARE(window.page(ui::Sidebar::Settings), settings);
+        QCOMPARE(window.stack()->count(), 5);
+    }
+
+    // A page built late, after the sidebar was collapsed and the palette switched, comes up as it would have had it
+    // been built with a window that started that way.
+    void latePageLooksLikeOneBuiltAtStart()
+    {
+        const AppSettings::ThemeMode mode = AppSettings::instance()->themeMode();
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
+        // Scanning pages that were never shown measure on their first show; a finished measurement keeps them
+        // still for the pictures, as a fixed volume keeps the disk's figures.
+        const auto prepare = [](AppState *state) {
+            state->largeScanned = true;
+            state->systemDataScanned = true;
+            state->volume = {QStringLiteral("Disk"), QStringLiteral("APFS"), QStringLiteral("/"), 500'000'000'000,
+                             120'000'000'000, 0};
+        };
+        // The page area of the window, with what lies over it (the mac look's toggle); the sidebar is left out, as
+        // the pointer a test before left over it may light one of its entries.
+        const auto picture = [](ui::MainWindow *window) {
+            QTest::qWait(50); // the layouts that the page change asked for, and the repaint
+            const QWidget *stack = window->stack();
+            return window->grab(QRect(stack->mapTo(window, QPoint(0, 0)), stack->size())).toImage();
+        };
+        QList<QImage> late;
+        {
+            AppState state;
+            prepare(&state);
+            ui::MainWindow window(&state);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.setSidebarCollapsed(true);
+            AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Dark);
+            for (int page = ui::Sidebar::Overview; page < window.stack()->count(); ++page) {
+                window.go(page);
+                late.append(picture(&window));
+            }
+        }
+        AppState state;
+        prepare(&state);
+        ui::MainWindow window(&state);
+        QVERIFY(window.sidebar()->isCollapsed());
+        for (int page = ui::Sidebar::Overview; page < window.stack()->count(); ++page)
+            QVERIFY(window.page(page));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int page = ui::Sidebar::Overview; page < window.stack()->count(); ++page) {
+            window.go(page);
+            QVERIFY2(picture(&window) == late.at(page), qPrintable(QStringLiteral("page %1").arg(page)));
+        }
+        AppSettings::instance()->setThemeMode(mode);
     }
 
     // The first start fits the default size into the screen and centres it; a screen below the minimum size gets a
@@ -254,10 +343,10 @@ private slots:
         ui::MainWindow window(&state);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QList<ui::PageHeader *> headers = window.stack()->findChildren<ui::PageHeader *>();
         // Every page has a header; the Cleanup page has one in each of its views.
         for (int i = 0; i < window.stack()->count(); ++i)
-            QVERIFY(!window.stack()->widget(i)->findChildren<ui::PageHeader *>().isEmpty());
+            QVERIFY(!window.page(i)->findChildren<ui::PageHeader *>().isEmpty());
+        const QList<ui::PageHeader *> headers = window.stack()->findChildren<ui::PageHeader *>();
         if (!macLook()) {
             QVERIFY(!window.sidebarToggle());
             QVERIFY(window.sidebar()->isVisible());

@@ -62,12 +62,12 @@ struct Window
             QTest::qWait(20);
     }
 
-    ui::SystemDataPage *page() const
+    ui::SystemDataPage *page()
     {
         return qobject_cast<ui::SystemDataPage *>(window.page(ui::Sidebar::SystemData));
     }
 
-    ui::Button *action(const QString &id) const
+    ui::Button *action(const QString &id)
     {
         QWidget *row = page()->findChild<QWidget *>(QStringLiteral("row:") + id);
         return row ? row->findChild<ui::Button *>(QStringLiteral("action")) : nullptr;
