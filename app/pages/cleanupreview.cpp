@@ -104,6 +104,8 @@ Card *scrollCard(QWidget *content, int minimumWidth, QScrollArea **area = nullpt
     card->setMinimumWidth(minimumWidth);
     card->setLayout(vbox(0, QMargins(1, 1, 1, 1)));
     auto *scroll = new QScrollArea;
+    // Tab goes through the rows, not through the list itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -22,6 +22,8 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -203,7 +205,13 @@ QWidget *LargeFilesPage::buildResults()
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, delegate, &LargeFileDelegate::updateHover);
     m_table->setShowGrid(false);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
+    // The keyboard moves along the rows (the current row is marked while the keyboard has the table) and Space or
+    // Return ticks the current file, as a click does.
+    m_table->setFocusPolicy(Qt::StrongFocus);
+    m_table->setTabKeyNavigation(false);
+    m_table->installEventFilter(this);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, m_table->viewport(),
+            qOverload<>(&QWidget::update));
     m_table->setMouseTracking(true);
     m_table->setSortingEnabled(true);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -262,6 +270,21 @@ bool LargeFilesPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize)
         m_emptyLabel->setGeometry(m_table->viewport()->rect().adjusted(24, 24, -24, -24));
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tick = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (tick && key->modifiers() == Qt::NoModifier) {
+            if (const QModelIndex current = m_table->currentIndex(); current.isValid() && !key->isAutoRepeat())
+                m_model->toggle(current.data(LargeFilesModel::FileRole).value<LargeFile>().path);
+            return true;
+        }
+    }
+    if (watched == m_table && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The table comes in at its first row; the marked row shows or goes with the focus.
+        if (event->type() == QEvent::FocusIn && !m_table->currentIndex().isValid() && m_model->rowCount() > 0)
+            m_table->setCurrentIndex(m_model->index(0, LargeFilesModel::NameColumn));
+        m_table->viewport()->update();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -164,8 +164,12 @@ QWidget *settingsRow(const QString &icon, const QString &title, const QString &d
     box->addWidget(name, 1);
     if (second)
         box->addWidget(second);
-    if (control)
+    if (control) {
+        // A screen reader names the switch or select by the row it sits in.
+        control->setAccessibleName(title);
+        control->setAccessibleDescription(description);
         box->addWidget(control);
+    }
     return row;
 }
 

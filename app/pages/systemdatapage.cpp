@@ -181,6 +181,7 @@ QWidget *SystemDataPage::buildScan()
     Card *stepsCard =
         scanListCard(QCoreApplication::translate("SystemDataPage", "Measuring System Data…"), &stepsColumn);
     m_stepsScroll = new QScrollArea;
+    m_stepsScroll->setFocusPolicy(Qt::NoFocus);
     m_stepsScroll->setFrameShape(QFrame::NoFrame);
     m_stepsScroll->setWidgetResizable(true);
     m_stepsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

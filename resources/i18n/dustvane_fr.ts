@@ -395,6 +395,14 @@
         <source>Size</source>
         <translation>Taille</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionné</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Non sélectionné</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>

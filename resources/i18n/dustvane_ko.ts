@@ -393,6 +393,14 @@
         <source>Size</source>
         <translation>크기</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>선택됨</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>선택 안 됨</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>

@@ -395,6 +395,14 @@
         <source>Size</source>
         <translation>Tamanho</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selecionado</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Não selecionado</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>

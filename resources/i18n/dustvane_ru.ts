@@ -397,6 +397,14 @@
         <source>Size</source>
         <translation>Размер</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>Выбрано</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Не выбрано</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>
