@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <cmath>
@@ -35,6 +37,7 @@ constexpr qreal kRingGap = 3;   // between the shape and the ring's inner edge
 constexpr qreal kRingWidth = 2; // the ring's stroke
 
 const char *const kShapeRect = "dvFocusRect";
+const char *const kCardButton = "dvCardButton";
 const char *const kShapeRadius = "dvFocusRadius";
 
 bool isNavigationKey(int key)
@@ -623,6 +626,49 @@ private:
     mutable QHash<int, QAccessible::Id> m_parts;
 };
 
+// The visible texts of the labels inside `w`, in the order they were made, as plain text.
+QString labelTexts(const QWidget *w)
+{
+    QStringList parts;
+    for (const QLabel *l : w->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(w) || l->text().isEmpty())
+            continue;
+        const QString text = l->textFormat() == Qt::PlainText || !Qt::mightBeRichText(l->text())
+            ? l->text()
+            : QTextDocumentFragment::fromHtml(l->text()).toPlainText();
+        parts << text.simplified();
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// A card or row that acts as one button.
+class CardAccessible : public PaintedAccessible
+{
+public:
+    explicit CardAccessible(QWidget *w)
+        : PaintedAccessible(w, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+
+    void doAction(const QString &name) override
+    {
+        if (name != pressAction()) {
+            PaintedAccessible::doAction(name);
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget(), &press);
+    }
+
+protected:
+    QString ownText(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? labelTexts(widget()) : QString();
+    }
+};
+
 QString sparklineText(const Sparkline *s)
 {
     QStringList parts;
@@ -646,6 +692,8 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    if (w->property(kCardButton).toBool())
+        return new CardAccessible(w);
     if (className == QLatin1String("ui::DiskOrb"))
         return new OrbAccessible(static_cast<DiskOrb *>(w));
     if (className == QLatin1String("ui::ProgressRing")) {
@@ -834,6 +882,74 @@ bool moveFocusAmong(QWidget *from, const QList<QWidget *> &group, int key)
     }
     target->setFocus(Qt::TabFocusReason);
     return true;
+}
+
+void makeCardButton(QWidget *w)
+{
+    w->setProperty(kCardButton, true);
+    w->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool cardButtonKey(QWidget *w, QKeyEvent *event, const std::function<void()> &activate, QAbstractButton *tick)
+{
+    const int key = event->key();
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat() && activate)
+            activate();
+        return true;
+    case Qt::Key_Space:
+        if (event->isAutoRepeat())
+            return true;
+        if (tick) {
+            if (tick->isEnabled())
+                tick->click();
+        } else if (activate) {
+            activate();
+        }
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        QList<QWidget *> cards;
+        if (QWidget *parent = w->parentWidget()) {
+            for (QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (sibling->property(kCardButton).toBool())
+                    cards << sibling;
+            }
+        }
+        moveFocusAmong(w, cards, key);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+FocusKeeper::FocusKeeper(QWidget *container)
+    : m_container(container)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (container && focus && container->isAncestorOf(focus))
+        m_name = focus->objectName();
+}
+
+FocusKeeper::~FocusKeeper()
+{
+    if (m_name.isEmpty())
+        return;
+    QPointer<QWidget> again = m_container->findChild<QWidget *>(m_name);
+    if (!again)
+        return;
+    // A widget just added to a shown layout is shown a moment later (Qt queues it); the focus follows after that.
+    QTimer::singleShot(0, again, [again] {
+        if (again->isVisible())
+            again->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void announce(QWidget *w, const QString &text)

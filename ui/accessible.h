@@ -13,6 +13,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
+class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 
 namespace ui {
@@ -39,6 +43,32 @@ int neighbourIndex(const QList<QRectF> &rects, int from, int key);
 // Moves the keyboard focus from `from` to its neighbour among the visible, enabled members of `group` in the
 // direction of `key` (see neighbourIndex), scrolling it into view. True when the focus moved.
 bool moveFocusAmong(QWidget *from, const QList<QWidget *> &group, int key);
+
+// Makes the painted card or row `w` one button for the keyboard and screen readers: it takes the focus, and a
+// screen reader finds a button named by its accessible name or else by the texts of the labels inside it.
+void makeCardButton(QWidget *w);
+
+// The keys of a card button (call from its keyPressEvent): Return and Enter run `activate`; Space clicks `tick`
+// when there is one (the card's check box), else runs `activate`; the arrows move the focus among the card buttons
+// that share its parent. True when the key was used.
+bool cardButtonKey(QWidget *w, QKeyEvent *event, const std::function<void()> &activate, QAbstractButton *tick);
+
+// Keeps the keyboard focus across a rebuild of `container`'s content: when the focus is inside it on a widget with
+// an object name, the keeper gives the focus, once the rebuild is done (at its destruction) and the new widget of that
+// name inside `container` is shown (right after, from the event loop), to that widget, so the keyboard stays where it
+// was. Make it before the content is cleared.
+class FocusKeeper
+{
+public:
+    explicit FocusKeeper(QWidget *container);
+    ~FocusKeeper();
+    FocusKeeper(const FocusKeeper &) = delete;
+    FocusKeeper &operator=(const FocusKeeper &) = delete;
+
+private:
+    QWidget *m_container;
+    QString m_name;
+};
 
 // Tells a screen reader that `w` says `text` now (an alert, for notices that appear by themselves).
 void announce(QWidget *w, const QString &text);

@@ -5,6 +5,7 @@
 #include "core/appstate.h"
 #include "core/fmt.h"
 #include "core/platform.h"
+#include "ui/accessible.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
@@ -92,6 +93,7 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
 
 void CleanupPage::rebuildDetail()
 {
+    const FocusKeeper keep(detailLayout->parentWidget());
     clearLayout(detailLayout);
     itemChecks.clear();
     categoryCheck = nullptr;
@@ -223,6 +225,8 @@ void CleanupPage::rebuildDetail()
         if (!def.recycleBin) {
             check = new QCheckBox;
             check->setChecked(state->isItemSelected(id, item.path));
+            check->setAccessibleName(item.name);
+            check->setAccessibleDescription(QDir::toNativeSeparators(item.path));
             const QString path = item.path;
             connect(check, &QCheckBox::toggled, this, [this, id, path](bool on) { state->setItemSelected(id, path, on); });
             itemChecks.append({check, path});

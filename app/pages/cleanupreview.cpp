@@ -223,6 +223,7 @@ void CleanupPage::focusCategory(const QString &id)
 
 void CleanupPage::rebuildCategoryList()
 {
+    const FocusKeeper keep(listLayout->parentWidget());
     clearLayout(listLayout);
     qint64 scale = 1;
     for (const CategoryResult &r : std::as_const(state->results))
@@ -262,6 +263,8 @@ void CleanupPage::rebuildCategoryList()
             check->setCheckState(built);
             check->setEnabled(r.bytes > 0);
             connect(check, &QCheckBox::clicked, this, [this, id, built] { state->setSelected(id, built != Qt::Checked); });
+            check->setAccessibleName(r.def.name);
+            row->setTick(check);
             line->addWidget(check);
             line->addWidget(new IconTile(r.def.icon, r.def.color, 30));
 

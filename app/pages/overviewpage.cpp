@@ -401,6 +401,7 @@ void OverviewPage::refresh()
         tile->setObjectName(QStringLiteral("tile-") + entry.def.id);
         tile->setToolTip(plainToolTip(entry.def.description));
         tile->setMinimumHeight(98);
+        setFocusShape(tile, QRectF(), 14);
         tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         QVBoxLayout *column = vbox(10, QMargins(14, 14, 14, 13));
         tile->setLayout(column);
