@@ -214,8 +214,10 @@ void Treemap::updateFocusShape()
         setFocusShape(this, QRectF(rect()), 8);
         return;
     }
+    // The ring lies in the 4 px gap around the tile, clear of its neighbours.
     const QRectF tile = rects_[index].adjusted(2, 2, -2, -2);
-    setFocusShape(this, tile, std::min<qreal>(8, std::min(tile.width(), tile.height()) / 3));
+    const qreal radius = std::min<qreal>(8, std::min(tile.width(), tile.height()) / 3);
+    setFocusShape(this, tile.adjusted(3, 3, -3, -3), std::max<qreal>(0, radius - 3));
 }
 
 void Treemap::focusInEvent(QFocusEvent *event)

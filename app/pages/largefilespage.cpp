@@ -178,7 +178,13 @@ QWidget *LargeFilesPage::buildResults()
     filters->addStretch();
     m_search = new QLineEdit;
     m_search->setPlaceholderText(QCoreApplication::translate("LargeFilesPage", "Search files"));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setClearButtonEnabled(true);
+    // Qt's clear button comes without a text: a screen reader would find a button without a name.
+    for (QAction *clear : m_search->findChildren<QAction *>()) {
+        if (clear->text().isEmpty())
+            clear->setText(QCoreApplication::translate("LargeFilesPage", "Clear search"));
+    }
     m_search->setFixedWidth(240);
     filters->addWidget(m_search);
     column->addLayout(filters);
@@ -262,7 +268,9 @@ void LargeFilesPage::refreshLook()
     const QList<QAction *> actions = m_search->actions();
     for (QAction *action : actions)
         m_search->removeAction(action);
-    m_search->addAction(icons::icon(QStringLiteral("search"), t->text3, 14), QLineEdit::LeadingPosition);
+    QAction *icon = m_search->addAction(icons::icon(QStringLiteral("search"), t->text3, 14), QLineEdit::LeadingPosition);
+    // The magnifier stands for the field; a screen reader finds it as a button, so it carries the field's name.
+    icon->setText(m_search->placeholderText());
     refreshFooter();
 }
 

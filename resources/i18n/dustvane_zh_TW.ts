@@ -482,6 +482,10 @@
             <numerusform>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 個檔案</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜尋</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

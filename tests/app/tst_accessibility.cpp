@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHash>
+#include <QLineEdit>
 #include <QStackedWidget>
 
 namespace {
@@ -102,17 +103,26 @@ private slots:
     void everyPageNamesItsControls_data()
     {
         QTest::addColumn<int>("page");
-        QTest::newRow("Smart Scan") << int(ui::Sidebar::Overview);
-        QTest::newRow("Cleanup") << int(ui::Sidebar::Cleanup);
-        QTest::newRow("Space Map") << int(ui::Sidebar::LargeFiles);
-        QTest::newRow("Settings") << int(ui::Sidebar::Settings);
-        QTest::newRow("System Data") << int(ui::Sidebar::SystemData);
+        QTest::addColumn<bool>("results");
+        QTest::newRow("Smart Scan") << int(ui::Sidebar::Overview) << false;
+        QTest::newRow("Cleanup") << int(ui::Sidebar::Cleanup) << false;
+        QTest::newRow("Space Map") << int(ui::Sidebar::LargeFiles) << false;
+        QTest::newRow("Settings") << int(ui::Sidebar::Settings) << false;
+        QTest::newRow("System Data") << int(ui::Sidebar::SystemData) << false;
+        // With the sample results every page shows its lists, rows and tiles.
+        QTest::newRow("Smart Scan, results") << int(ui::Sidebar::Overview) << true;
+        QTest::newRow("Cleanup, review") << int(ui::Sidebar::Cleanup) << true;
+        QTest::newRow("Space Map, results") << int(ui::Sidebar::LargeFiles) << true;
+        QTest::newRow("System Data, measured") << int(ui::Sidebar::SystemData) << true;
     }
 
     void everyPageNamesItsControls()
     {
         QFETCH(int, page);
+        QFETCH(bool, results);
         AppState state;
+        if (results)
+            state.loadDemo();
         ui::MainWindow window(&state);
         window.resize(1100, 760);
         window.show();
@@ -120,6 +130,9 @@ private slots:
         window.go(page);
         QVERIFY(window.page(page));
         QCOMPARE(window.stack()->currentIndex(), page);
+        // A search typed on the Space Map shows the field's clear button.
+        if (auto *search = window.page(page)->findChild<QLineEdit *>(); search && page == ui::Sidebar::LargeFiles)
+            search->setText(QStringLiteral("zip"));
         QCoreApplication::processEvents();
         QStringList faults;
         walk(QAccessible::queryAccessibleInterface(&window), &faults);

@@ -344,8 +344,9 @@ private slots:
         settle();
         QWidget *ring = ui::visibleFocusRing();
         QVERIFY(ring);
+        // It lies in the gap between the tiles: from the tile's edge out by 2 px.
         const QRectF tile = map->rects()[2].adjusted(2, 2, -2, -2).translated(map->mapTo(w.data(), QPoint(0, 0)));
-        QCOMPARE(ring->geometry(), tile.adjusted(-5, -5, 5, 5).toAlignedRect());
+        QCOMPARE(ring->geometry(), tile.adjusted(-2, -2, 2, 2).toAlignedRect());
 
         // The current tile keeps its file when the items change.
         QList<ui::Treemap::Item> more = threeFiles();
