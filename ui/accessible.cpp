@@ -21,7 +21,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QLayout>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
@@ -928,6 +930,51 @@ bool cardButtonKey(QWidget *w, QKeyEvent *event, const std::function<void()> &ac
     default:
         return false;
     }
+}
+
+namespace {
+
+void collectTabStops(QWidget *w, QList<QWidget *> *stops);
+
+void collectLayoutTabStops(QLayout *layout, QList<QWidget *> *stops)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *w = item->widget())
+            collectTabStops(w, stops);
+        else if (QLayout *inner = item->layout())
+            collectLayoutTabStops(inner, stops);
+    }
+}
+
+void collectTabStops(QWidget *w, QList<QWidget *> *stops)
+{
+    if (w->focusPolicy() & Qt::TabFocus)
+        stops->append(w);
+    if (auto *area = qobject_cast<QScrollArea *>(w)) {
+        if (area->widget())
+            collectTabStops(area->widget(), stops);
+        return;
+    }
+    if (qobject_cast<QAbstractScrollArea *>(w))
+        return; // a table or list keeps its own parts
+    if (auto *stack = qobject_cast<QStackedWidget *>(w)) {
+        for (int i = 0; i < stack->count(); ++i)
+            collectTabStops(stack->widget(i), stops);
+        return;
+    }
+    if (w->layout())
+        collectLayoutTabStops(w->layout(), stops);
+}
+
+} // namespace
+
+void orderTabsByLayout(QWidget *root)
+{
+    QList<QWidget *> stops;
+    collectTabStops(root, &stops);
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 FocusKeeper::FocusKeeper(QWidget *container)

@@ -53,6 +53,11 @@ void makeCardButton(QWidget *w);
 // that share its parent. True when the key was used.
 bool cardButtonKey(QWidget *w, QKeyEvent *event, const std::function<void()> &activate, QAbstractButton *tick);
 
+// Puts the Tab stops inside `root` in reading order: the order of the widgets in its layouts, depth first (a scroll
+// area's content and a stack's pages included), whatever order they were made in. Call it after rebuilding part of
+// a page, whose new widgets Qt would otherwise put last.
+void orderTabsByLayout(QWidget *root);
+
 // Keeps the keyboard focus across a rebuild of `container`'s content: when the focus is inside it on a widget with
 // an object name, the keeper gives the focus, once the rebuild is done (at its destruction) and the new widget of that
 // name inside `container` is shown (right after, from the event loop), to that widget, so the keyboard stays where it

@@ -255,6 +255,7 @@ void CleanupPage::showMoreItems(const QString &id, int shown, int step)
     shownCount.insert(id, shown + step);
     const int scrolled = detailScroll->verticalScrollBar()->value();
     rebuildDetail();
+    orderTabsByLayout(this);
     // The new rows are laid out once the event loop runs again; the pane then goes back to where it was.
     QTimer::singleShot(0, Qt::PreciseTimer, this, [this, scrolled] { detailScroll->verticalScrollBar()->setValue(scrolled); });
 }

@@ -207,6 +207,7 @@ void CleanupPage::refreshReview()
     }
     rebuildCategoryList();
     rebuildDetail();
+    orderTabsByLayout(this);
     refreshSelection();
 }
 
@@ -217,6 +218,7 @@ void CleanupPage::focusCategory(const QString &id)
     currentId = id;
     rebuildCategoryList();
     rebuildDetail();
+    orderTabsByLayout(this);
     // Another category's items start at their top.
     detailScroll->verticalScrollBar()->setValue(0);
 }
@@ -331,6 +333,7 @@ void CleanupPage::refreshSelection()
     }
 
     rebuildCategoryList();
+    orderTabsByLayout(this);
 
     for (const auto &[check, path] : std::as_const(itemChecks)) {
         if (!check)

@@ -413,6 +413,7 @@ void OverviewPage::refresh()
         column->addLayout(texts);
         tileGrid->addWidget(tile, i / 4, i % 4);
     }
+    orderTabsByLayout(this);
 }
 
 void OverviewPage::primaryAction()

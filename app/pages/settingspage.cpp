@@ -7,6 +7,7 @@
 #include "core/safety.h"
 #include "core/settings.h"
 #include "ui/i18n.h"
+#include "ui/accessible.h"
 #include "ui/pagebits.h"
 #include "ui/select.h"
 #include "ui/theme.h"
@@ -482,6 +483,7 @@ void SettingsPage::rebuildExclusions()
         box->addWidget(remove);
         m_exclusionList->addWidget(card);
     }
+    orderTabsByLayout(this);
 }
 
 void SettingsPage::addExclusion()

@@ -323,6 +323,7 @@ void SystemDataPage::rebuildResults()
         (item.reclaimable ? reclaimable : managed).append(item);
     addGroup(QCoreApplication::translate("SystemDataPage", "You can reclaim"), reclaimable, width, busy);
     addGroup(QCoreApplication::translate("SystemDataPage", "Managed by macOS"), managed, width, busy);
+    orderTabsByLayout(this);
 }
 
 void SystemDataPage::addSummary(bool busy)

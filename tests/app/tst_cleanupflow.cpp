@@ -316,8 +316,13 @@ private slots:
         press(Qt::Key_Space);
         QVERIFY(!state.isItemSelected(QStringLiteral("logs"), flow.keptLog));
 
+        // The rows, rebuilt since, still come right after "Select all" in reading order.
+        QVERIFY(tabTo(QStringLiteral("selectAll"), Qt::Key_Backtab));
+        press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("row-")));
+
         // Back in the list, the arrows walk the rows; Space ticks the Trash category's row.
-        QVERIFY(tabTo(QStringLiteral("row-logs"), Qt::Key_Backtab));
+        QVERIFY(tabTo(QStringLiteral("row-logs")));
         for (int i = 0; i < 20 && QApplication::focusWidget()->objectName() != QStringLiteral("row-trash"); ++i)
             press(Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("row-trash"));

@@ -391,6 +391,30 @@ private slots:
         QCOMPARE(navigate.first().first().toInt(), int(ui::Sidebar::Cleanup));
     }
 
+    // Widgets made in another order than they are laid out are reached by Tab in the layout's order.
+    void tabFollowsTheLayout()
+    {
+        auto *late = new ui::Button(QStringLiteral("Late")); // made first, laid out last
+        auto *first = new ui::Button(QStringLiteral("First"));
+        auto *inner = new QWidget;
+        auto *second = new ui::Button(QStringLiteral("Second"));
+        auto *third = new ui::Switch;
+        auto *innerBox = new QHBoxLayout(inner);
+        innerBox->addWidget(third);
+        innerBox->insertWidget(0, second);
+        QScopedPointer<QWidget> w(window({first, inner}));
+        w->layout()->addWidget(late);
+        QCoreApplication::processEvents();
+        ui::orderTabsByLayout(w.data());
+        first->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> seen;
+        for (int i = 0; i < 4; ++i) {
+            seen << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, (QList<QWidget *>{first, second, third, late}));
+    }
+
     void neighbours_data()
     {
         QTest::addColumn<int>("from");
