@@ -40,6 +40,9 @@ constexpr qreal kRingWidth = 2; // the ring's stroke
 
 const char *const kShapeRect = "dvFocusRect";
 const char *const kCardButton = "dvCardButton";
+const char *const kChoices = "dvChoices";
+const char *const kChoiceRows = "dvChoiceRows";
+const char *const kChoice = "dvChoice";
 const char *const kShapeRadius = "dvFocusRadius";
 
 bool isNavigationKey(int key)
@@ -457,17 +460,19 @@ protected:
     }
 };
 
-// The segmented control: a tab list whose segments are its tabs.
-class SegmentAccessible : public QAccessibleInterface
+// One painted part of a widget (a segment, a tile): a leaf of the widget's interface, valid while the widget lives
+// and has that many parts.
+template <typename Owner>
+class PartOf : public QAccessibleInterface
 {
 public:
-    SegmentAccessible(Segmented *owner, int index)
+    PartOf(Owner *owner, int index)
         : m_owner(owner)
         , m_index(index)
     {
     }
 
-    bool isValid() const override { return m_owner && m_index < m_owner->count(); }
+    bool isValid() const override { return m_owner && m_index < partCount(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
@@ -475,18 +480,33 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && isValid() ? m_owner->itemText(m_index) : QString();
-    }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!isValid())
             return QRect();
-        const QRect local = m_owner->segments().value(m_index).toAlignedRect();
+        const QRect local = localRect().toAlignedRect();
         return QRect(m_owner->mapToGlobal(local.topLeft()), local.size());
+    }
+
+protected:
+    virtual int partCount() const = 0;
+    virtual QRectF localRect() const = 0;
+
+    QPointer<Owner> m_owner;
+    int m_index;
+};
+
+// The segmented control: a tab list whose segments are its tabs.
+class SegmentAccessible : public PartOf<Segmented>
+{
+public:
+    using PartOf::PartOf;
+
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? m_owner->itemText(m_index) : QString();
     }
     QAccessible::State state() const override
     {
@@ -501,30 +521,18 @@ public:
         return s;
     }
 
-private:
-    QPointer<Segmented> m_owner;
-    int m_index;
+protected:
+    int partCount() const override { return m_owner->count(); }
+    QRectF localRect() const override { return m_owner->segments().value(m_index); }
 };
 
 // The treemap: a list of its tiles, each a check box (ticked when the file is selected) named by the file and its
 // size.
-class TileAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class TileAccessible : public PartOf<Treemap>, public QAccessibleActionInterface
 {
 public:
-    TileAccessible(Treemap *owner, int index)
-        : m_owner(owner)
-        , m_index(index)
-    {
-    }
+    using PartOf::PartOf;
 
-    bool isValid() const override { return m_owner && m_index < m_owner->items().size(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QString text(QAccessible::Text t) const override
     {
@@ -537,14 +545,6 @@ public:
             return item.detail;
         return QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override
-    {
-        if (!isValid())
-            return QRect();
-        const QRect local = m_owner->rects().value(m_index).toAlignedRect();
-        return QRect(m_owner->mapToGlobal(local.topLeft()), local.size());
-    }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -554,7 +554,7 @@ public:
         s.checked = m_owner->isSelected(m_owner->items().at(m_index).key);
         s.focusable = true;
         s.focused = m_owner->hasFocus() && m_owner->currentIndex() == m_index;
-        s.invisible = !m_owner->isVisible() || m_owner->rects().value(m_index).isEmpty();
+        s.invisible = !m_owner->isVisible() || localRect().isEmpty();
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override
@@ -569,9 +569,38 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-private:
-    QPointer<Treemap> m_owner;
-    int m_index;
+protected:
+    int partCount() const override { return int(m_owner->items().size()); }
+    QRectF localRect() const override { return m_owner->rects().value(m_index); }
+};
+
+// One item of a painted list of choices (setChoiceList).
+class ChoiceAccessible : public PartOf<QWidget>
+{
+public:
+    using PartOf::PartOf;
+
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? m_owner->property(kChoices).toStringList().value(m_index)
+                                                   : QString();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s.selectable = true;
+        s.selected = m_owner->property(kChoice).toInt() == m_index;
+        s.focusable = true;
+        s.focused = s.selected && m_owner->isVisible();
+        return s;
+    }
+
+protected:
+    int partCount() const override { return int(m_owner->property(kChoices).toStringList().size()); }
+    QRectF localRect() const override { return m_owner->property(kChoiceRows).toList().value(m_index).toRectF(); }
 };
 
 // A widget whose painted parts are its accessible children, made on first use and kept (registered with
@@ -696,6 +725,11 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
     auto *w = static_cast<QWidget *>(object);
     if (w->property(kCardButton).toBool())
         return new CardAccessible(w);
+    if (w->property(kChoices).isValid()) {
+        QPointer<QWidget> p(w);
+        return new PartsAccessible<ChoiceAccessible, QWidget>(
+            w, QAccessible::List, [p] { return p ? int(p->property(kChoices).toStringList().size()) : 0; });
+    }
     if (className == QLatin1String("ui::DiskOrb"))
         return new OrbAccessible(static_cast<DiskOrb *>(w));
     if (className == QLatin1String("ui::ProgressRing")) {
@@ -929,6 +963,21 @@ bool cardButtonKey(QWidget *w, QKeyEvent *event, const std::function<void()> &ac
     }
     default:
         return false;
+    }
+}
+
+void setChoiceList(QWidget *w, const QStringList &items, const QList<QRectF> &rows, int highlighted)
+{
+    QVariantList rects;
+    for (const QRectF &r : rows)
+        rects << r;
+    w->setProperty(kChoiceRows, rects);
+    w->setProperty(kChoices, items);
+    w->setProperty(kChoice, highlighted);
+    if (highlighted >= 0 && w->isVisible()) {
+        QAccessibleEvent event(w, QAccessible::Focus);
+        event.setChild(highlighted);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -53,6 +53,12 @@ void makeCardButton(QWidget *w);
 // that share its parent. True when the key was used.
 bool cardButtonKey(QWidget *w, QKeyEvent *event, const std::function<void()> &activate, QAbstractButton *tick);
 
+// Makes the painted list `w` (a popup of choices) a list of `items` for screen readers, each item at its rectangle in
+// `rows` (in `w`'s coordinates), the `highlighted` one (-1: none) selected and focused. Call it before `w` is first
+// shown (Qt makes a widget's interface when it shows it), and again whenever the highlight moves: a screen reader is
+// told of the highlighted item each time while `w` is visible.
+void setChoiceList(QWidget *w, const QStringList &items, const QList<QRectF> &rows, int highlighted);
+
 // Puts the Tab stops inside `root` in reading order: the order of the widgets in its layouts, depth first (a scroll
 // area's content and a stack's pages included), whatever order they were made in. Call it after rebuilding part of
 // a page, whose new widgets Qt would otherwise put last.

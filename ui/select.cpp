@@ -1,5 +1,6 @@
 #include "ui/select.h"
 
+#include "ui/accessible.h"
 #include "ui/appmenu.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -62,7 +63,21 @@ public:
         m_current = select->currentIndex();
     }
 
-    void markShown() { m_shown.start(); }
+    void markShown()
+    {
+        m_shown.start();
+        tellHighlight();
+    }
+
+    // Screen readers read the popup as a list of its items with the highlighted one focused; they are told again
+    // whenever the highlight moves.
+    void tellHighlight()
+    {
+        QList<QRectF> rows;
+        for (int i = 0; i < m_items.size(); ++i)
+            rows << rowRect(i);
+        setChoiceList(this, m_items, rows, m_hovered);
+    }
     // The transparent margin around the card: kMargin, or 0 on an opaque window.
     int margin() const { return m_margin; }
 
@@ -114,6 +129,7 @@ protected:
         if (row >= 0 && row != m_hovered) {
             m_hovered = row;
             update();
+            tellHighlight();
         }
     }
 
@@ -143,10 +159,12 @@ protected:
         case Qt::Key_Up:
             m_hovered = std::max(0, m_hovered - 1);
             update();
+            tellHighlight();
             return;
         case Qt::Key_Down:
             m_hovered = std::min(int(m_items.size()) - 1, m_hovered + 1);
             update();
+            tellHighlight();
             return;
         default:
             QWidget::keyPressEvent(event);
@@ -295,6 +313,7 @@ void Select::showPopup()
     m_popup = popup;
     popup->setWindowOpacity(0.0);
     popup->show();
+    popup->tellHighlight();
 
     auto *fade = new QPropertyAnimation(popup, "windowOpacity", popup);
     fade->setDuration(110);

@@ -5,6 +5,7 @@
 #include "ui/charts.h"
 #include "ui/i18n.h"
 #include "ui/overlay.h"
+#include "ui/select.h"
 #include "ui/sidebar.h"
 #include "ui/theme.h"
 #include "ui/treemap.h"
@@ -225,6 +226,29 @@ private slots:
         QCOMPARE(of(&button)->text(QAccessible::Name), QStringLiteral("Search"));
         ui::Button named(QStringLiteral("&Clean"), "primary");
         QCOMPARE(of(&named)->text(QAccessible::Name), QStringLiteral("Clean"));
+    }
+
+    // An open select's popup is a list of its items, the highlighted one selected, following the arrow keys.
+    void selectPopupIsAList()
+    {
+        auto *select = new ui::Select;
+        select->addItems({QStringLiteral("Off"), QStringLiteral("Weekly"), QStringLiteral("Monthly")});
+        select->setCurrentIndex(1);
+        QScopedPointer<QWidget> w(window({select}));
+        select->showPopup();
+        QWidget *popup = select->popup();
+        QVERIFY(popup);
+        QAccessibleInterface *list = of(popup);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 3);
+        QCOMPARE(list->child(2)->text(QAccessible::Name), QStringLiteral("Monthly"));
+        QVERIFY(list->child(1)->state().selected);
+        QVERIFY(!list->child(1)->rect().isEmpty());
+        QTest::keyClick(popup, Qt::Key_Down);
+        QVERIFY(list->child(2)->state().selected);
+        QVERIFY(!list->child(1)->state().selected);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(select->currentIndex(), 2);
     }
 
     // The toast is an alert whose name is its message (the alert itself reaches a screen reader only where the
