@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QLayout>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStackedWidget>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -171,10 +174,12 @@ public:
             m_ring = new FocusRing(window);
         }
         QRectF shape = target->property(kShapeRect).toRectF();
-        if (shape.isEmpty())
-            shape = QRectF(target->rect());
         const QVariant radius = target->property(kShapeRadius);
         m_ring->radius = radius.isValid() ? radius.toReal() : 10;
+        if (shape.isEmpty())
+            shape = checkBoxShape(target, &m_ring->radius);
+        if (shape.isEmpty())
+            shape = QRectF(target->rect());
         const qreal grow = kRingGap + kRingWidth;
         const QRectF inWindow(QPointF(target->mapTo(window, QPoint(0, 0))) + shape.topLeft(), shape.size());
         const QRect ring = inWindow.adjusted(-grow, -grow, grow, grow).toAlignedRect();
@@ -197,6 +202,27 @@ private:
     {
         if (m_ring)
             m_ring->hide();
+    }
+
+    // A check box often stretches across its row: the ring goes round its box and its text only.
+    static QRectF checkBoxShape(QWidget *target, qreal *radius)
+    {
+        auto *box = qobject_cast<QCheckBox *>(target);
+        if (!box)
+            return QRectF();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QRect shape = indicator;
+        if (!box->text().isEmpty()) {
+            const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            const int textWidth = box->fontMetrics().horizontalAdvance(box->text());
+            shape |= QRect(contents.left(), contents.top(), std::min(textWidth + 4, contents.width()),
+                           contents.height());
+        }
+        *radius = box->text().isEmpty() ? 5 : 6;
+        return QRectF(shape & box->rect());
     }
 
     // The part of the window where the target can be seen: scroll areas cut it at their viewport.

@@ -1,5 +1,6 @@
 // The keyboard focus ring on the controls it has to fit: the disk orb's round core, a row of the cleanup list, a
-// tile of the treemap, a switch, a select, a sidebar entry and a primary button, each as Tab leaves it.
+// tile of the treemap, a switch, a select, a sidebar entry, a primary button, a check box and the search field, each
+// as Tab leaves it.
 
 #include "tests/tools/windowshots.h"
 
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -45,6 +47,20 @@ void primaryButton(ui::MainWindow *window, AppState *state)
     state->loadDemo();
     window->go(ui::Sidebar::Cleanup);
     keyboardFocus(window, window->page(ui::Sidebar::Cleanup)->findChild<QWidget *>(QStringLiteral("clean")));
+}
+
+void checkBox(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    window->go(ui::Sidebar::Cleanup);
+    keyboardFocus(window, window->page(ui::Sidebar::Cleanup)->findChild<QWidget *>(QStringLiteral("categoryCheck")));
+}
+
+void searchField(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    window->go(ui::Sidebar::LargeFiles);
+    keyboardFocus(window, window->page(ui::Sidebar::LargeFiles)->findChild<QLineEdit *>());
 }
 
 void treemapTile(ui::MainWindow *window, AppState *state)
@@ -82,6 +98,8 @@ DV_WINDOW_VIEW(960, "focus-orb", orb);
 DV_WINDOW_VIEW(961, "focus-cleanup-row", cleanupRow);
 DV_WINDOW_VIEW(962, "focus-primary-button", primaryButton);
 DV_WINDOW_VIEW(963, "focus-treemap-tile", treemapTile);
+DV_WINDOW_VIEW(967, "focus-check-box", checkBox);
+DV_WINDOW_VIEW(968, "focus-search", searchField);
 DV_WINDOW_VIEW(964, "focus-switch", settingsSwitch);
 DV_WINDOW_VIEW(965, "focus-select", settingsSelect);
 DV_WINDOW_VIEW(966, "focus-sidebar-entry", sidebarEntry);
