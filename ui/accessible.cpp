@@ -726,6 +726,46 @@ protected:
     }
 };
 
+// The text of the first heading label inside `w` (role "h1", "h2" or "h3").
+QString headingText(const QWidget *w)
+{
+    for (const QLabel *l : w->findChildren<QLabel *>()) {
+        const QString role = l->property("role").toString();
+        if (role == QLatin1String("h1") || role == QLatin1String("h2") || role == QLatin1String("h3"))
+            return l->textFormat() == Qt::PlainText || !Qt::mightBeRichText(l->text())
+                ? l->text()
+                : QTextDocumentFragment::fromHtml(l->text()).toPlainText();
+    }
+    return QString();
+}
+
+// An in-window dialog: named by its heading, described by all its texts.
+class DialogAccessible : public PaintedAccessible
+{
+public:
+    explicit DialogAccessible(QWidget *w)
+        : PaintedAccessible(w, QAccessible::Dialog)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = PaintedAccessible::state();
+        s.modal = true;
+        return s;
+    }
+
+protected:
+    QString ownText(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return headingText(widget());
+        if (t == QAccessible::Description)
+            return labelTexts(widget());
+        return QString();
+    }
+};
+
 QString sparklineText(const Sparkline *s)
 {
     QStringList parts;
@@ -805,6 +845,8 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object)
         return new TextAccessible(w, QAccessible::StaticText, [p] { return p ? p->volumeName() : QString(); },
                                   [p] { return p ? p->usageText() : QString(); });
     }
+    if (className == QLatin1String("ui::Overlay"))
+        return new DialogAccessible(w);
     if (className == QLatin1String("ui::Toast")) {
         QPointer<QWidget> p(w);
         return new TextAccessible(w, QAccessible::AlertMessage,

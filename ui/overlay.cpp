@@ -216,6 +216,11 @@ QScrollArea *Overlay::addScrollingContent(QWidget *content)
         panel->setLayout(box);
     }
     auto *area = new ScrollingContent(content);
+    // A Tab stop only while there is something to scroll (then the arrow keys scroll it); otherwise Tab goes
+    // straight to the card's controls.
+    area->setFocusPolicy(Qt::NoFocus);
+    connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area,
+            [area](int, int max) { area->setFocusPolicy(max > 0 ? Qt::StrongFocus : Qt::NoFocus); });
     box->addWidget(area);
     m_scroll = area;
     return area;

@@ -463,6 +463,7 @@ QWidget *SettingsPage::permissionRow()
 
 void SettingsPage::rebuildExclusions()
 {
+    const FocusKeeper keep(m_exclusionList->parentWidget());
     clearLayout(m_exclusionList);
     for (const QString &entry : AppSettings::instance()->exclusions()) {
         auto *card = new Card;
@@ -479,6 +480,7 @@ void SettingsPage::rebuildExclusions()
         remove->setFixedSize(24, 24);
         remove->setStyleSheet(QStringLiteral("padding: 0; min-height: 24px; max-height: 24px;"));
         remove->setToolTip(QCoreApplication::translate("SettingsPage", "Remove"));
+        remove->setAccessibleDescription(entry);
         connect(remove, &Button::clicked, this, [this, entry] { removeExclusion(entry); });
         box->addWidget(remove);
         m_exclusionList->addWidget(card);

@@ -6,6 +6,7 @@
 #include "support/windowtest.h"
 
 #include "app/mainwindow.h"
+#include "app/pages/cleanuppage.h"
 #include "core/appstate.h"
 #include "ui/sidebar.h"
 
@@ -31,6 +32,8 @@ bool isControl(QAccessible::Role role)
     case QAccessible::ButtonMenu:
     case QAccessible::ButtonDropDown:
     case QAccessible::Link:
+    case QAccessible::Dialog:
+    case QAccessible::AlertMessage:
         return true;
     default:
         return false;
@@ -51,6 +54,9 @@ const QHash<QString, QAccessible::Role> &paintedRoles()
         {QStringLiteral("ui::StackBar"), QAccessible::Chart},
         {QStringLiteral("ui::Sparkline"), QAccessible::Chart},
         {QStringLiteral("QTableView"), QAccessible::Table},
+        {QStringLiteral("ui::ConfirmCleanDialog"), QAccessible::Dialog},
+        {QStringLiteral("ui::AboutDialog"), QAccessible::Dialog},
+        {QStringLiteral("ui::Toast"), QAccessible::AlertMessage},
     };
     return roles;
 }
@@ -104,22 +110,28 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("results");
-        QTest::newRow("Smart Scan") << int(ui::Sidebar::Overview) << false;
-        QTest::newRow("Cleanup") << int(ui::Sidebar::Cleanup) << false;
-        QTest::newRow("Space Map") << int(ui::Sidebar::LargeFiles) << false;
-        QTest::newRow("Settings") << int(ui::Sidebar::Settings) << false;
-        QTest::newRow("System Data") << int(ui::Sidebar::SystemData) << false;
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Smart Scan") << int(ui::Sidebar::Overview) << false << QString();
+        QTest::newRow("Cleanup") << int(ui::Sidebar::Cleanup) << false << QString();
+        QTest::newRow("Space Map") << int(ui::Sidebar::LargeFiles) << false << QString();
+        QTest::newRow("Settings") << int(ui::Sidebar::Settings) << false << QString();
+        QTest::newRow("System Data") << int(ui::Sidebar::SystemData) << false << QString();
         // With the sample results every page shows its lists, rows and tiles.
-        QTest::newRow("Smart Scan, results") << int(ui::Sidebar::Overview) << true;
-        QTest::newRow("Cleanup, review") << int(ui::Sidebar::Cleanup) << true;
-        QTest::newRow("Space Map, results") << int(ui::Sidebar::LargeFiles) << true;
-        QTest::newRow("System Data, measured") << int(ui::Sidebar::SystemData) << true;
+        QTest::newRow("Smart Scan, results") << int(ui::Sidebar::Overview) << true << QString();
+        QTest::newRow("Cleanup, review") << int(ui::Sidebar::Cleanup) << true << QString();
+        QTest::newRow("Space Map, results") << int(ui::Sidebar::LargeFiles) << true << QString();
+        QTest::newRow("System Data, measured") << int(ui::Sidebar::SystemData) << true << QString();
+        // The dialogs and the toast lie over the page, in the same window.
+        QTest::newRow("confirm clean") << int(ui::Sidebar::Cleanup) << true << "confirm";
+        QTest::newRow("about") << int(ui::Sidebar::Overview) << false << "about";
+        QTest::newRow("toast") << int(ui::Sidebar::LargeFiles) << true << "toast";
     }
 
     void everyPageNamesItsControls()
     {
         QFETCH(int, page);
         QFETCH(bool, results);
+        QFETCH(QString, dialog);
         AppState state;
         if (results)
             state.loadDemo();
@@ -133,7 +145,13 @@ private slots:
         // A search typed on the Space Map shows the field's clear button.
         if (auto *search = window.page(page)->findChild<QLineEdit *>(); search && page == ui::Sidebar::LargeFiles)
             search->setText(QStringLiteral("zip"));
-        QCoreApplication::processEvents();
+        if (dialog == QLatin1String("confirm"))
+            emit qobject_cast<ui::CleanupPage *>(window.page(page))->confirmRequested();
+        else if (dialog == QLatin1String("about"))
+            window.showAbout();
+        else if (dialog == QLatin1String("toast"))
+            window.showToast(QStringLiteral("2 files moved to the Trash"), true);
+        QTest::qWait(400); // dialogs slide in
         QStringList faults;
         walk(QAccessible::queryAccessibleInterface(&window), &faults);
         faults.removeDuplicates();
