@@ -991,7 +991,7 @@ bool moveFocusAmong(QWidget *from, const QList<QWidget *> &group, int key)
 void makeCardButton(QWidget *w)
 {
     w->setProperty(kCardButton, true);
-    w->setFocusPolicy(Qt::StrongFocus);
+    w->setFocusPolicy(Qt::TabFocus);
 }
 
 bool cardButtonKey(QWidget *w, QKeyEvent *event, const std::function<void()> &activate, QAbstractButton *tick)

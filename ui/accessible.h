@@ -6,7 +6,8 @@
 // painted widgets are (the orb is a button, the progress ring a progress bar, the treemap a list of tiles, a chart
 // its figures as text) and the keyboard focus ring: a 2 px ring in the accent colour around the widget that has the
 // focus, shown only while the focus is moved by the keyboard (Tab, Shift+Tab, arrows, shortcuts) and hidden from the
-// first mouse press on, so the look for mouse users never changes. It also lets Return and Enter press the focused
+// first mouse press on, so the look for mouse users never changes. The painted controls made reachable here take
+// the focus from Tab only, never from a click, for the same reason. It also lets Return and Enter press the focused
 // button, as Space does. GUI thread only.
 
 #include <QList>
@@ -44,8 +45,9 @@ int neighbourIndex(const QList<QRectF> &rects, int from, int key);
 // direction of `key` (see neighbourIndex), scrolling it into view. True when the focus moved.
 bool moveFocusAmong(QWidget *from, const QList<QWidget *> &group, int key);
 
-// Makes the painted card or row `w` one button for the keyboard and screen readers: it takes the focus, and a
-// screen reader finds a button named by its accessible name or else by the texts of the labels inside it.
+// Makes the painted card or row `w` one button for the keyboard and screen readers: Tab reaches it (a click does not
+// move the focus, so nothing changes for the mouse), and a screen reader finds a button named by its accessible name
+// or else by the texts of the labels inside it.
 void makeCardButton(QWidget *w);
 
 // The keys of a card button (call from its keyPressEvent): Return and Enter run `activate`; Space clicks `tick`

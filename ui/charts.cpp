@@ -177,7 +177,7 @@ DiskOrb::DiskOrb(QWidget *parent)
 {
     setFixedSize(280, 280);
     setAttribute(Qt::WA_MouseTracking);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setFocusShape(this, coreRect(), kCoreRadius);
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }

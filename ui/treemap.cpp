@@ -144,7 +144,7 @@ Treemap::Treemap(QWidget *parent)
 {
     setAttribute(Qt::WA_MouseTracking);
     setFixedHeight(200);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 

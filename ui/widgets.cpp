@@ -509,7 +509,7 @@ Segmented::Segmented(const QList<QString> &items, QWidget *parent)
     , m_items(items)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setFont(Theme::get()->font(13, 500));
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }

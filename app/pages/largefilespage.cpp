@@ -211,9 +211,9 @@ QWidget *LargeFilesPage::buildResults()
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, delegate, &LargeFileDelegate::updateHover);
     m_table->setShowGrid(false);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    // The keyboard moves along the rows (the current row is marked while the keyboard has the table) and Space or
-    // Return ticks the current file, as a click does.
-    m_table->setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the table (a click leaves the focus where it is), the keyboard moves along the rows (the current
+    // row is marked while the keyboard has the table) and Space or Return ticks the current file, as a click does.
+    m_table->setFocusPolicy(Qt::TabFocus);
     m_table->setTabKeyNavigation(false);
     m_table->installEventFilter(this);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, m_table->viewport(),

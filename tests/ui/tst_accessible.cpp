@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -296,6 +297,25 @@ private slots:
         QTest::keyClick(first, Qt::Key_Backtab);
         settle();
         QVERIFY(ui::visibleFocusRing());
+    }
+
+    // For the mouse nothing changes: a click on the painted controls that Tab reaches leaves the focus where it was.
+    void aClickLeavesTheFocus()
+    {
+        auto *field = new QLineEdit;
+        auto *orb = new ui::DiskOrb;
+        auto *map = new ui::Treemap;
+        auto *seg = new ui::Segmented({QStringLiteral("A"), QStringLiteral("B")});
+        map->setFixedWidth(300);
+        QScopedPointer<QWidget> w(window({field, orb, map, seg}));
+        map->setItems(threeFiles());
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(orb, Qt::LeftButton, {}, orb->rect().center());
+        QTest::mouseClick(map, Qt::LeftButton, {}, map->rects().at(0).center().toPoint());
+        QTest::mouseClick(seg, Qt::LeftButton, {}, seg->segments().at(1).center().toPoint());
+        QVERIFY(field->hasFocus());
+        QCOMPARE(seg->current(), 1);
+        QVERIFY(!ui::visibleFocusRing());
     }
 
     void returnPressesTheFocusedButton()
