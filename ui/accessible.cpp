@@ -248,7 +248,8 @@ private:
     }
 
     // Return and Enter press the focused button as Space does, except where a push button already answers them
-    // (a default button of a dialog).
+    // (a default button of a dialog) and on a check box: Space ticks it, and Return is left to the dialog it may sit
+    // in, which presses its default button.
     static bool pressesButton(QObject *watched, QKeyEvent *key)
     {
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
@@ -256,7 +257,8 @@ private:
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
         auto *button = qobject_cast<QAbstractButton *>(watched);
-        if (!button || button != QApplication::focusWidget() || !button->isEnabled() || !button->isVisible())
+        if (!button || button != QApplication::focusWidget() || !button->isEnabled() || !button->isVisible()
+            || qobject_cast<QCheckBox *>(button))
             return false;
         if (auto *push = qobject_cast<QPushButton *>(button); push && (push->autoDefault() || push->isDefault()))
             return false;

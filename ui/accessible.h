@@ -8,7 +8,7 @@
 // focus, shown only while the focus is moved by the keyboard (Tab, Shift+Tab, arrows, shortcuts) and hidden from the
 // first mouse press on, so the look for mouse users never changes. The painted controls made reachable here take
 // the focus from Tab only, never from a click, for the same reason. It also lets Return and Enter press the focused
-// button, as Space does. GUI thread only.
+// button (not a check box, which Space ticks), as Space does. GUI thread only.
 
 #include <QList>
 #include <QRectF>

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -333,6 +334,17 @@ private slots:
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
         QTRY_COMPARE(clicked.count(), 1);
+
+        // A check box is ticked by Space only; Return goes on to whatever holds it.
+        auto *box = new QCheckBox(QStringLiteral("Tick"));
+        w->layout()->addWidget(box);
+        box->show();
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(150);
+        QVERIFY(!box->isChecked());
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
     }
 
     void orbWorksFromTheKeyboard()
