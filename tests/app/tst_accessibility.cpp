@@ -1,20 +1,28 @@
-// What a screen reader finds on every page of the real window: a walk of the accessibility tree that fails on a
-// visible control without a name, on a widget that takes the keyboard focus but tells no role, and on the painted
-// controls telling the wrong one.
+// The real window for a screen reader and for the keyboard: a walk of the accessibility tree of every page, dialog
+// and the toast that fails on a visible control without a name, on a widget that takes the keyboard focus but tells
+// no role, and on the painted controls telling the wrong one; and the Space Map reached, ticked and emptied into the
+// Trash by key events alone over a fixture home.
 
 #include "support/testenv.h"
 #include "support/windowtest.h"
 
 #include "app/mainwindow.h"
 #include "app/pages/cleanuppage.h"
+#include "app/pages/largefilesmodel.h"
 #include "core/appstate.h"
+#include "core/platform.h"
+#include "core/settings.h"
 #include "ui/sidebar.h"
+#include "ui/treemap.h"
+#include "ui/widgets.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTableView>
 
 namespace {
 
@@ -105,6 +113,84 @@ class AccessibilityTest : public QObject
 
 private slots:
     void initTestCase() { testenv::prepareWindowApplication(); }
+
+    void spaceMapTickAndMoveByKeys()
+    {
+        const QString home = testenv::freshFolder(QStringLiteral("home"));
+        testenv::HomeGuard guard(home);
+        const int threshold = AppSettings::instance()->largeFileMB();
+        AppSettings::instance()->setLargeFileMB(1);
+        const QString big = home + QStringLiteral("/big.iso");
+        const QString small = home + QStringLiteral("/small.mov");
+        const QString kept = home + QStringLiteral("/kept.zip");
+        QVERIFY(testenv::writeFile(big, QByteArray(1800 * 1000, 'b')));
+        QVERIFY(testenv::writeFile(small, QByteArray(1100 * 1000, 's')));
+        QVERIFY(testenv::writeFile(kept, QByteArray(1400 * 1000, 'k')));
+        AppState state;
+        ui::MainWindow window(&state);
+        window.resize(1100, 760);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // A key at the focused widget; the event loop then runs, as it does between two keys of a user.
+        const auto press = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCoreApplication::processEvents();
+        };
+        const auto tabTo = [&press](QWidget *target) {
+            for (int i = 0; i < 60 && !target->hasFocus(); ++i)
+                press(Qt::Key_Tab);
+            return target->hasFocus();
+        };
+
+        // The sidebar is one Tab stop; the arrows go down its entries and Space opens one.
+        ui::NavButton *overview = window.sidebar()->button(ui::Sidebar::Overview);
+        QVERIFY(tabTo(overview));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QVERIFY(window.sidebar()->button(ui::Sidebar::LargeFiles)->hasFocus());
+        press(Qt::Key_Space);
+        QCOMPARE(window.stack()->currentIndex(), int(ui::Sidebar::LargeFiles));
+        QWidget *page = window.page(ui::Sidebar::LargeFiles);
+        auto *model = page->findChild<ui::LargeFilesModel *>();
+        QTRY_COMPARE_WITH_TIMEOUT(model->files.size(), qsizetype(3), 60000);
+
+        auto *table = page->findChild<QTableView *>();
+        QVERIFY(tabTo(table));
+        QCOMPARE(table->currentIndex().row(), 0); // the largest first
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Space);
+        QCOMPARE(model->files.at(2).path, small);
+        QVERIFY(model->checked.contains(small));
+        // A screen reader hears the tick and the file.
+        const QModelIndex row = model->index(2, ui::LargeFilesModel::CheckColumn);
+        QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Selected"));
+        QVERIFY(row.siblingAtColumn(ui::LargeFilesModel::NameColumn)
+                    .data(Qt::AccessibleTextRole)
+                    .toString()
+                    .startsWith(QStringLiteral("small.mov, ")));
+
+        auto *map = page->findChild<ui::Treemap *>();
+        QVERIFY(tabTo(map));
+        QCOMPARE(map->items().at(map->currentIndex()).key, big);
+        press(Qt::Key_Space);
+        QVERIFY(model->checked.contains(big));
+
+        ui::Button *trash = nullptr;
+        for (ui::Button *b : page->findChildren<ui::Button *>()) {
+            if (b->text() == QCoreApplication::translate("LargeFilesPage", "Move to %1").arg(platform::trashName()))
+                trash = b;
+        }
+        QVERIFY(trash && trash->isEnabled());
+        QVERIFY(tabTo(trash));
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(big) && !state.largeTrashBusy, 60000);
+        QVERIFY(!QFileInfo::exists(small));
+        QVERIFY(QFileInfo::exists(kept));
+        AppSettings::instance()->setLargeFileMB(threshold);
+    }
 
     void everyPageNamesItsControls_data()
     {

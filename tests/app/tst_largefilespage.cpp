@@ -9,7 +9,6 @@
 #include "core/fs.h"
 #include "core/platform.h"
 #include "core/settings.h"
-#include "ui/accessible.h"
 #include "ui/charts.h"
 #include "ui/i18n.h"
 #include "ui/pagebits.h"
@@ -18,11 +17,9 @@
 #include "ui/widgets.h"
 
 #include "largefilerecord.h"
-
 #include "support/testenv.h"
 #include "support/toolguard.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,7 +138,6 @@ private slots:
     {
         i18n::install(qApp);
         Theme::get()->install(qApp);
-        ui::installAccessibility();
     }
 
     void theFirstOpeningStartsAWalkAndLaterOnesShowItsResult()
@@ -369,60 +365,6 @@ private slots:
         QFile opened(record_);
         QVERIFY(opened.open(QIODevice::ReadOnly));
         QCOMPARE(opened.readAll(), (f.home + "/Keep/A\n").toUtf8());
-    }
-
-    // Keys only: Tab reaches the table, the arrows move along its rows, Space ticks one, Tab reaches the treemap,
-    // whose Space ticks its current tile, and Return on the Trash button moves the two ticked files.
-    void keysAloneTickAndMoveFiles()
-    {
-        Fixture f;
-        const QString big = f.path(QStringLiteral("big.iso"));
-        const QString small = f.path(QStringLiteral("small.mov"));
-        const QString kept = f.path(QStringLiteral("kept.zip"));
-        QVERIFY(testenv::writeFile(big, content(QStringLiteral("big"), 8)));
-        QVERIFY(testenv::writeFile(small, content(QStringLiteral("small"))));
-        QVERIFY(testenv::writeFile(kept, content(QStringLiteral("kept"), 4)));
-        f.page.show();
-        QApplication::setActiveWindow(&f.page);
-        QVERIFY(QTest::qWaitForWindowActive(&f.page));
-        QTRY_COMPARE_WITH_TIMEOUT(f.page.currentView(), int(LargeFilesPage::ResultsView), 60000);
-        QCOMPARE(f.rows(), (QStringList{"big.iso", "kept.zip", "small.mov"}));
-
-        const auto tabTo = [](QWidget *target) {
-            for (int i = 0; i < 30 && !target->hasFocus(); ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            return target->hasFocus();
-        };
-        f.search()->setFocus(Qt::TabFocusReason);
-        QVERIFY(tabTo(f.table()));
-        QCOMPARE(f.table()->currentIndex().row(), 0);
-        QTest::keyClick(f.table(), Qt::Key_Down);
-        QTest::keyClick(f.table(), Qt::Key_Down);
-        QCOMPARE(f.table()->currentIndex().row(), 2);
-        QTest::keyClick(f.table(), Qt::Key_Space);
-        QVERIFY(f.model()->checked.contains(small));
-        // A screen reader hears the tick and the file.
-        const QModelIndex row = f.model()->index(2, ui::LargeFilesModel::CheckColumn);
-        QCOMPARE(row.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Selected"));
-        QVERIFY(row.siblingAtColumn(ui::LargeFilesModel::NameColumn)
-                    .data(Qt::AccessibleTextRole)
-                    .toString()
-                    .startsWith(QStringLiteral("small.mov, ")));
-
-        QVERIFY(tabTo(f.treemap()));
-        QCOMPARE(f.treemap()->currentIndex(), 0);
-        QTest::keyClick(f.treemap(), Qt::Key_Space);
-        QVERIFY(f.model()->checked.contains(big));
-        QCOMPARE(f.footer(), footerText(allocated(big) + allocated(small),
-                                        allocated(big) + allocated(small) + allocated(kept), 3));
-
-        QVERIFY(tabTo(f.trashButton()));
-        QTest::keyClick(f.trashButton(), Qt::Key_Return);
-        QTRY_VERIFY(f.state.largeTrashBusy || !QFileInfo::exists(big));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state.largeTrashBusy, 60000);
-        QVERIFY(!QFileInfo::exists(big));
-        QVERIFY(!QFileInfo::exists(small));
-        QVERIFY(QFileInfo::exists(kept));
     }
 
     void aRealWalkThenMoveAVisibleFileLeavesTheHiddenOneAndUndoBringsItBack()
