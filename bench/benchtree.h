@@ -4,7 +4,8 @@
 // spread) in about 20,000 folders, 20 top folders of 20 middle folders of 49 leaves of 10 files, every 97th file with
 // a second hard link in the next leaf. Optionally every n-th file is written larger, for walks that look for large
 // files. Also the small helpers every benchmark shares: a fresh tree folder, its removal, a timed run of a reference
-// tool, the median, and the comparison with gdu (Debian's parallel disk-usage tool) when it is installed.
+// tool, the median, and the comparison with gdu (Debian's parallel disk-usage tool) when it is installed. Besides it,
+// a home shaped like a real one's caches (generateCacheHome), for the Smart Scan benchmark.
 // A failure to build the tree ends the process with a message.
 
 #include <algorithm>
@@ -146,6 +147,146 @@ inline Generated generate(const std::string &root, const Options &options = {})
         ::close(previousLeaf);
     ::close(rootFd);
     return g;
+}
+
+struct CacheHome
+{
+    long long caches = 0;  // cache folders, the large ones included
+    long long folders = 0; // every folder made, the cache folders and their subfolders included
+    long long files = 0;   // file names, hard links not included
+    long long links = 0;   // extra hard links
+};
+
+namespace detail {
+
+// Opens the folder `path` (relative, "/"-separated) below `parent`, making the folders missing on the way.
+inline int makePathAt(int parent, const std::string &path, long long *made)
+{
+    int fd = ::dup(parent);
+    size_t start = 0;
+    while (fd >= 0 && start < path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string name = path.substr(start, end - start);
+        if (::mkdirat(fd, name.c_str(), 0755) == 0)
+            ++*made;
+        else if (errno != EEXIST)
+            die("mkdir");
+        const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+        start = end + 1;
+    }
+    if (fd < 0)
+        die("open folder");
+    return fd;
+}
+
+// A deterministic number in [0, 1) for `index`.
+inline double spread(long long index)
+{
+    const unsigned long long x = static_cast<unsigned long long>(index + 1) * 0x9E3779B97F4A7C15ull;
+    return double(x >> 11) / double(1ull << 53);
+}
+
+// Fills the cache folder `folder` with `files` files, numbered from *index on: an index file at the top and the
+// rest in buckets of 64, either side by side ("data/bN") or, when `depth` is above 0, each at the end of a chain of
+// `depth` nested folders, the way content-addressed caches store their blobs.
+inline void fillCache(int folder, long long files, int depth, long long *index, CacheHome *home,
+                      const std::vector<char> &data)
+{
+    writeFileAt(folder, "index.db", smallSize((*index)++), data);
+    ++home->files;
+    const long long buckets = (files - 1 + 63) / 64;
+    for (long long b = 0; b < buckets; ++b) {
+        std::string path = depth > 0 ? numbered("v", b % 16) : numbered("data/b", b);
+        for (int level = 1; level < depth; ++level)
+            path += numbered("/", (b * 7 + level) % 256);
+        if (depth > 0)
+            path += numbered("/blob", b);
+        const int bucket = makePathAt(folder, path, &home->folders);
+        const long long count = std::min<long long>(64, files - 1 - b * 64);
+        for (long long f = 0; f < count; ++f) {
+            writeFileAt(bucket, numbered("f", f), smallSize((*index)++), data);
+            ++home->files;
+        }
+        ::close(bucket);
+    }
+}
+
+} // namespace detail
+
+// Fills the existing empty folder `home` with a home shaped like a real one's caches, the tree the Smart Scan
+// benchmark measures besides the generated tree above: about 800 cache folders of 5 to 500 files each (most of
+// them small; every tenth one deep, its files at the end of chains of 7 to 13 folders), spread as a home spreads
+// them over Library/Caches (one folder per app), the temporary folder "tmp", Library/Logs and .Trash, plus a few
+// large ones: a browser cache of 20,000 files in one folder, three build folders of 10,000 files under
+// Library/Developer/Xcode/DerivedData and a package cache of 15,000 files under .npm/_cacache. Every 25th cache
+// folder holds a hard link to a file of the cache folder before it. About 170,000 files in all.
+inline CacheHome generateCacheHome(const std::string &home)
+{
+    using namespace detail;
+    CacheHome made;
+    const std::vector<char> data(kSmallMax, 'c');
+    const int homeFd = ::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (homeFd < 0)
+        die("open home");
+    long long index = 0;
+    int previous = -1;
+    const auto addCache = [&](const std::string &path, long long files, int depth) {
+        const int folder = makePathAt(homeFd, path, &made.folders);
+        ++made.caches;
+        fillCache(folder, files, depth, &index, &made, data);
+        if (previous >= 0) {
+            if (made.caches % 25 == 0) {
+                if (::linkat(previous, "index.db", folder, "shared.db", 0) != 0)
+                    die("link");
+                ++made.links;
+            }
+            ::close(previous);
+        }
+        previous = folder;
+    };
+    // Most caches are small: 5 + 495 u^3 files for a uniform u gives a mean of about 130.
+    const struct
+    {
+        const char *parent;
+        const char *name;
+        int count;
+    } spreads[] = {
+        {"Library/Caches", "com.vendor%d.app", 700},
+        {"tmp", "item%d", 50},
+        {"Library/Logs", "App%d", 40},
+        {".Trash", "Old Folder %d", 10},
+    };
+    long long small = 0;
+    for (const auto &group : spreads) {
+        for (int i = 0; i < group.count; ++i, ++small) {
+            char name[64];
+            std::snprintf(name, sizeof name, group.name, i);
+            const double u = spread(small);
+            const long long files = 5 + (long long)(495 * u * u * u);
+            const int depth = small % 10 == 0 ? 6 + int(small % 7) : 0;
+            addCache(std::string(group.parent) + "/" + name, files, depth);
+        }
+    }
+    addCache("Library/Caches/Google/Chrome/Default/Cache", 1, 0);
+    {
+        const int flat = makePathAt(previous, "Cache_Data", &made.folders);
+        for (int f = 0; f < 20000; ++f) {
+            writeFileAt(flat, numbered("f_", f), smallSize(index++), data);
+            ++made.files;
+        }
+        ::close(flat);
+    }
+    for (int p = 0; p < 3; ++p)
+        addCache(numbered("Library/Developer/Xcode/DerivedData/Project-", p), 10000, 8);
+    addCache(".npm/_cacache", 15000, 3);
+    if (previous >= 0)
+        ::close(previous);
+    ::close(homeFd);
+    return made;
 }
 
 // Creates a new folder "<prefix>-XXXXXX" inside `parent` and returns its absolute, normalised path.

@@ -1,13 +1,15 @@
-// Times a whole Smart Scan of a generated fixture home of about 200,000 files against "du -s -B1" over the same
-// category roots and "gdu -n -p" (when installed) over the fixture home, which holds nothing but those roots, warm
-// cache, several runs each, and prints the ratios of the medians (Smart Scan / du, Smart Scan / gdu) as its last
-// lines, with the peak memory of this process and of gdu.
+// Times a whole Smart Scan of two generated fixture homes against "du -s -B1" over the same category roots and
+// "gdu -n -p" (when installed) over the fixture home, which holds nothing but those roots, warm cache, several runs
+// each, and prints for each home the ratios of the medians (Smart Scan / du, Smart Scan / gdu) with the peak memory
+// of this process (so far) and of gdu. The first home holds about 200,000 files over every category, a few large
+// folders each; the second is shaped like a real home's caches: about 800 cache folders of 5 to 500 files and a few
+// large ones (benchtree::generateCacheHome).
 //
 //   smartscan_bench [folder] [--runs N] [--keep]
 //
-// The fixture home is made in a new folder inside `folder` (default: the current folder) and removed at the end
-// unless --keep is given. HOME and TMPDIR of this process point into the fixture, so every category root resolves
-// there; the real home folder and temporary folder are never touched.
+// The fixture homes are made in a new folder inside `folder` (default: the current folder) and removed at the end
+// unless --keep is given. HOME and TMPDIR of this process point into the fixture home being measured, so every
+// category root resolves there; the real home folder and temporary folder are never touched.
 
 #include "core/categories.h"
 #include "core/scanner.h"
@@ -133,6 +135,40 @@ QStringList categoryRoots()
     return roots;
 }
 
+// Points HOME and TMPDIR at `home` (its "tmp"), fills it with `generate`, then times Smart Scan, du and gdu on it.
+template<typename Generate>
+void benchHome(const QString &home, const char *name, const benchtree::Args &args, Generate &&generate)
+{
+    const QString temp = home + QStringLiteral("/tmp");
+    QDir().mkpath(temp);
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    std::printf("\n%s: generating the fixture home in %s ...\n", name, qPrintable(home));
+    std::fflush(stdout);
+    const qint64 generated = generate();
+    const QStringList roots = categoryRoots();
+    std::printf("%lld files, %lld category roots\n", generated, qint64(roots.size()));
+
+    const std::string homeNative = QFile::encodeName(home).toStdString();
+    benchtree::Gdu gdu;
+    qint64 scanBytes = 0, scanFiles = 0, duBytes = 0;
+    timeScan(&scanBytes, &scanFiles); // warm the cache
+    timeDu(roots, &duBytes);
+    gdu.time(homeNative, false);
+    std::vector<double> scanTimes, duTimes;
+    for (int i = 0; i < args.runs; ++i) {
+        scanTimes.push_back(timeScan(&scanBytes, &scanFiles));
+        duTimes.push_back(timeDu(roots, &duBytes));
+        gdu.time(homeNative);
+    }
+    const double scanMedian = benchtree::median(scanTimes) / 1000;
+    std::printf("smart scan: median %.1f ms, %lld bytes, %lld files\n", scanMedian * 1000, scanBytes, scanFiles);
+    std::printf("du -s -B1:  median %.1f ms, %lld bytes (folders included)\n", benchtree::median(duTimes), duBytes);
+    const std::string ours = std::string("smartscan-") + name;
+    gdu.report(ours.c_str(), scanMedian, benchtree::ownPeakKb());
+    std::printf("ratio %s/du %.3f\n", ours.c_str(), benchtree::median(scanTimes) / benchtree::median(duTimes));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -154,37 +190,20 @@ int main(int argc, char *argv[])
     const QString fixture = QString::fromStdString(
         benchtree::makeTreeFolder(QFile::encodeName(parent).toStdString(), "smartscan-fixture"));
     const QString home = fixture + QStringLiteral("/home");
-    const QString temp = home + QStringLiteral("/tmp");
-    QDir().mkpath(temp);
+    const QString caches = fixture + QStringLiteral("/caches");
+    QDir().mkpath(home);
+    QDir().mkpath(caches);
     qputenv("HOME", QFile::encodeName(home));
-    qputenv("TMPDIR", QFile::encodeName(temp));
+    qputenv("TMPDIR", QFile::encodeName(home + QStringLiteral("/tmp")));
     QStandardPaths::setTestModeEnabled(true);
 
     QCoreApplication app(argc, argv);
-    std::printf("generating the fixture home in %s ...\n", qPrintable(fixture));
-    std::fflush(stdout);
-    const qint64 generated = generate(home);
-    const QStringList roots = categoryRoots();
-    std::printf("%lld files, %lld category roots\n", generated, qint64(roots.size()));
-
-    const std::string homeNative = QFile::encodeName(home).toStdString();
-    benchtree::Gdu gdu;
-    qint64 scanBytes = 0, scanFiles = 0, duBytes = 0;
-    timeScan(&scanBytes, &scanFiles); // warm the cache
-    timeDu(roots, &duBytes);
-    gdu.time(homeNative, false);
-    std::vector<double> scanTimes, duTimes;
-    for (int i = 0; i < args.runs; ++i) {
-        scanTimes.push_back(timeScan(&scanBytes, &scanFiles));
-        duTimes.push_back(timeDu(roots, &duBytes));
-        gdu.time(homeNative);
-    }
-    const double scanMedian = benchtree::median(scanTimes) / 1000;
-    std::printf("smart scan: median %.1f ms, %lld bytes, %lld files\n", scanMedian * 1000, scanBytes, scanFiles);
-    std::printf("du -s -B1:  median %.1f ms, %lld bytes (folders included)\n", benchtree::median(duTimes), duBytes);
+    benchHome(home, "home", args, [&] { return generate(home); });
+    benchHome(caches, "caches", args, [&] {
+        return qint64(benchtree::generateCacheHome(QFile::encodeName(caches).toStdString()).files);
+    });
     if (!args.keep)
         benchtree::removeTree(QFile::encodeName(fixture).toStdString());
-    gdu.report("smartscan", scanMedian, benchtree::ownPeakKb());
-    std::printf("ratio smartscan/du %.3f\n", benchtree::median(scanTimes) / benchtree::median(duTimes));
     return 0;
 }
+

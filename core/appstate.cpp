@@ -701,13 +701,11 @@ void AppState::onLargeTrashDone(const LargeTrashOutcome &outcome)
     refreshVolume();
     emit largeFilesChanged();
 
-    const qsizetype count = moved.size();
-    const QString files = count == 1 ? QCoreApplication::translate("AppState", "1 file")
-                                     : QCoreApplication::translate("AppState", "%1 files").arg(count);
-    QString text = QCoreApplication::translate("AppState", "%1 (%2) moved to the %3")
-                       .arg(files, fmt::bytes(outcome.movedBytes), platform::trashName());
+    const int count = int(moved.size());
+    QString text = QCoreApplication::translate("AppState", "%n file(s) (%1) moved to the Trash", nullptr, count)
+                       .arg(fmt::bytes(outcome.movedBytes));
     if (outcome.skipped > 0)
-        text += QCoreApplication::translate("AppState", " · %1 in use, skipped").arg(outcome.skipped);
+        text += QCoreApplication::translate("AppState", " · %n in use, skipped", nullptr, int(outcome.skipped));
     if (!outcome.checkFailure.isEmpty())
         text += QStringLiteral(" · ") + outcome.checkFailure;
     emit toast(text, count >= 1);

@@ -893,4 +893,10 @@ void setWalkThreads(int count)
     g_walkThreads = count;
 }
 
+int walkThreads()
+{
+    const int threads = g_walkThreads.load();
+    return threads < 0 ? poolSize() : std::min(threads, poolSize());
+}
+
 } // namespace fs

@@ -101,4 +101,8 @@ bool visitFiles(const QString &root, const std::atomic<bool> &cancel, const Skip
 // it use all of them.
 void setWalkThreads(int count);
 
+// How many pool threads a measure or walk started now may use besides the calling thread, as setWalkThreads left it:
+// 0 when walks run on their calling thread alone.
+int walkThreads();
+
 } // namespace fs

@@ -14,8 +14,13 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
-#include <optional>
+#include <memory>
+#include <queue>
+#include <tuple>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,21 +123,29 @@ FoundItem makeItem(const QString &path, const QString &name, bool contentsOnly, 
     return item;
 }
 
-// The scan of one category: walks its roots and collects the items.
+// One entry a root offers, or a labelled root as a whole, with its figures once they are known.
+struct Found
+{
+    FoundItem item;
+    bool toMeasure = false; // a folder entry, measured later by a job of its own; until then item.newestMs is the
+                            // entry's own modification time
+};
+
+// Looks into one root of a category and collects what it offers. A labelled root is measured at once; the folders
+// among the entries of an unlabelled root are left for later, each to be measured on its own.
 class CategoryWalk
 {
 public:
-    using Report = std::function<void(qint64 foundBytes, qint64 filesChecked, const QString &folder)>;
+    using Measure = std::function<fs::Totals(const QString &path)>;
+    using OpenFilesSnapshot = std::function<const appguard::OpenFiles &()>;
 
-    CategoryWalk(const std::atomic<bool> &cancel, const QList<QString> &exclusions, qint64 bytesBefore,
-                 qint64 *filesChecked, Report report)
-        : m_cancel(cancel), m_exclusions(exclusions), m_bytesBefore(bytesBefore), m_filesChecked(filesChecked),
-          m_report(std::move(report))
+    CategoryWalk(const std::atomic<bool> &cancel, const QList<QString> &exclusions, Measure measure,
+                 OpenFilesSnapshot openFiles)
+        : m_cancel(cancel), m_exclusions(exclusions), m_measure(std::move(measure)), m_openFiles(std::move(openFiles))
     {
-        m_sinceReport.start();
     }
 
-    QList<FoundItem> items;
+    std::vector<Found> found; // in listing order
     bool blocked = false;
 
     void takeRoot(const CategoryDef &def, const CategoryRoot &root)
@@ -175,12 +188,12 @@ private:
             if (safety::isExcluded(path, m_exclusions) || safety::isProtected(path) ||
                 appguard::isProtectedAppData(path) || touchesLogFolder(path))
                 continue;
-            fs::Totals totals;
-            if (entry.isDir && !entry.isLink)
-                totals = measureFolder(path);
-            else
-                totals = {entry.allocated, 1, entry.mtimeMs};
-            addItem(makeItem(path, entry.name, false, totals, std::max(entry.mtimeMs, totals.newestMs)), totals);
+            if (entry.isDir && !entry.isLink) {
+                found.push_back({makeItem(path, entry.name, false, {}, entry.mtimeMs), true});
+            } else {
+                const fs::Totals totals{entry.allocated, 1, entry.mtimeMs};
+                found.push_back({makeItem(path, entry.name, false, totals, entry.mtimeMs), false});
+            }
         }
     }
 
@@ -189,49 +202,25 @@ private:
     {
         if (safety::isExcluded(root.path, m_exclusions) || touchesLogFolder(root.path))
             return;
-        const fs::Totals totals = measureFolder(root.path);
-        addItem(makeItem(root.path, root.label, true, totals, totals.newestMs), totals);
+        const fs::Totals totals = m_measure(root.path);
+        found.push_back({makeItem(root.path, root.label, true, totals, totals.newestMs), false});
     }
 
-    void addItem(const FoundItem &item, const fs::Totals &totals)
-    {
-        *m_filesChecked += totals.files;
-        if (item.bytes < 1)
-            return;
-        m_categoryBytes += item.bytes;
-        items.append(item);
-    }
-
-    // The entry is open in an app, by the open-file snapshot taken once for the walk.
+    // The entry is open in an app, by the open-file snapshot taken once for the category.
     bool isOpen(const QString &path, const fs::Entry &entry)
     {
-        if (!m_openFiles)
-            m_openFiles = appguard::openFiles();
-        return m_openFiles->containsFile(quint64(entry.dev), entry.inode) || m_openFiles->contains(path);
-    }
-
-    fs::Totals measureFolder(const QString &path)
-    {
-        return fs::measure(path, m_cancel, [this](const QString &folder, qint64 bytes, qint64 files) {
-            if (m_sinceReport.elapsed() < progressIntervalMs)
-                return;
-            m_sinceReport.restart();
-            m_report(m_bytesBefore + m_categoryBytes + bytes, *m_filesChecked + files, folder);
-        });
+        const appguard::OpenFiles &open = m_openFiles();
+        return open.containsFile(quint64(entry.dev), entry.inode) || open.contains(path);
     }
 
     const std::atomic<bool> &m_cancel;
     const QList<QString> &m_exclusions;
-    const qint64 m_bytesBefore;
-    qint64 *m_filesChecked;
-    const Report m_report;
-    QElapsedTimer m_sinceReport;
-    qint64 m_categoryBytes = 0;
-    std::optional<appguard::OpenFiles> m_openFiles;
+    const Measure m_measure;
+    const OpenFilesSnapshot m_openFiles;
 };
 
 // A platform with a system-wide recycle bin reports it as one item.
-void addRecycleBin(QList<FoundItem> *items, qint64 *filesChecked)
+void addRecycleBin(std::vector<Found> *found)
 {
     qint64 bytes = 0;
     qint64 files = 0;
@@ -242,11 +231,298 @@ void addRecycleBin(QList<FoundItem> *items, qint64 *filesChecked)
     item.contentsOnly = true;
     item.bytes = bytes;
     item.files = files;
-    items->append(item);
-    *filesChecked += files;
+    found->push_back({item, false});
 }
 
+// A piece of work of a scan: a root of a category to look into (entry -1), or a folder entry of a root to measure.
+// Jobs are taken in table order, roots and entries in the order they were met, so the category reported next is
+// done first.
+struct Job
+{
+    int category = 0;
+    int root = 0;
+    int entry = -1;
+
+    bool operator>(const Job &other) const
+    {
+        return std::tie(category, root, entry) > std::tie(other.category, other.root, other.entry);
+    }
+};
+
+// The running figures of the one measurement a job makes, as far as they are counted in its category's progress.
+struct Live
+{
+    qint64 bytes = 0;
+    qint64 files = 0;
+};
+
+// What a scan knows of one category while it runs. The definition is only read; the rest is guarded by the run's
+// lock, except the open-file snapshot, which is taken once.
+struct CategoryScan
+{
+    CategoryDef def;
+    std::vector<std::vector<Found>> roots; // what each root offered, in the order met; entries measured in place
+    bool blocked = false;
+    int unfinished = 0;   // jobs queued or running
+    qint64 doneBytes = 0; // of the entries counted or measured to the end that make an item
+    qint64 doneFiles = 0; // of every entry counted or measured to the end
+    qint64 liveBytes = 0; // of the measurements under way, as they last reported
+    qint64 liveFiles = 0;
+    QString liveFolder;   // the folder a measurement under way reported last
+    bool fresh = false;   // a measurement reported since the last progress
+    std::once_flag openFilesTaken;
+    appguard::OpenFiles openFiles;
+};
+
 } // namespace
+
+// The shared state of one running scan: the job queue, what each category has gathered so far, and the threads that
+// work on it. The task creates it on its stack, waits on it category by category and emits every signal; the
+// measurers (or, without them, the task itself) take the jobs.
+class ScanRun
+{
+public:
+    ScanRun(Scanner *scanner, const QList<CategoryDef> &defs, const QList<QString> &exclusions)
+        : m_scanner(scanner), m_cancel(scanner->m_cancel), m_exclusions(exclusions)
+    {
+        for (int c = 0; c < defs.size(); ++c) {
+            auto category = std::make_unique<CategoryScan>();
+            category->def = defs.at(c);
+            const int jobs = category->def.recycleBin ? 1 : int(category->def.roots.size());
+            category->roots.resize(size_t(jobs));
+            category->unfinished = jobs;
+            m_unfinished += jobs;
+            for (int r = 0; r < jobs; ++r)
+                m_queue.push(Job{c, r, -1});
+            m_categories.push_back(std::move(category));
+        }
+        const std::lock_guard<std::mutex> lock(m_scanner->m_runMutex);
+        m_scanner->m_run = this;
+    }
+
+    ~ScanRun()
+    {
+        wake();
+        m_scanner->m_measurers.waitForDone();
+        const std::lock_guard<std::mutex> lock(m_scanner->m_runMutex);
+        m_scanner->m_run = nullptr;
+    }
+
+    ScanRun(const ScanRun &) = delete;
+    ScanRun &operator=(const ScanRun &) = delete;
+
+    // Starts `threads` measurers; with none, the task takes every job itself while it waits for a category.
+    void startMeasurers(int threads)
+    {
+        m_inline = threads <= 0;
+        if (m_inline)
+            return;
+        QThreadPool &pool = m_scanner->m_measurers;
+        pool.setMaxThreadCount(threads);
+        for (int i = 0; i < threads; ++i)
+            pool.start([this] { work(); });
+    }
+
+    // Waits (on the task) until every job of category `index` is done or the scan is cancelled, emitting the
+    // throttled progress of that category meanwhile, counted on top of the figures of the categories before it.
+    void waitFor(int index, qint64 bytesBefore, qint64 filesBefore)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        CategoryScan &category = *m_categories[size_t(index)];
+        m_head = index;
+        m_bytesBefore = bytesBefore;
+        m_filesBefore = filesBefore;
+        category.fresh = false;
+        m_sinceReport.start();
+        while (category.unfinished > 0 && !m_cancel.load()) {
+            if (m_inline) {
+                runNextLocked(lock);
+            } else if (!category.fresh) {
+                m_taskWake.wait(lock);
+            } else if (const qint64 left = progressIntervalMs - m_sinceReport.elapsed(); left > 0) {
+                m_taskWake.wait_for(lock, std::chrono::milliseconds(left));
+            } else {
+                reportLocked(lock);
+            }
+        }
+    }
+
+    // The finished category `index` as the scan reports it before its items are sorted: its entries of a byte or
+    // more in the order they were met, and every file counted.
+    CategoryResult result(int index) const
+    {
+        const CategoryScan &category = *m_categories[size_t(index)];
+        CategoryResult result;
+        result.def = category.def;
+        result.blocked = category.blocked;
+        for (const std::vector<Found> &root : category.roots) {
+            for (const Found &found : root) {
+                result.files += found.item.files;
+                if (found.item.bytes >= 1)
+                    result.items.append(found.item);
+            }
+        }
+        return result;
+    }
+
+    // Lets every thread of the scan see a cancel at once.
+    void wake()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobReady.notify_all();
+        m_taskWake.notify_all();
+    }
+
+private:
+    // A measurer: takes jobs until none is left or the scan is cancelled.
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (m_unfinished > 0 && !m_cancel.load()) {
+            if (m_queue.empty())
+                m_jobReady.wait(lock);
+            else
+                runNextLocked(lock);
+        }
+    }
+
+    // Runs the first job of the queue with the lock released and files what it gave.
+    void runNextLocked(std::unique_lock<std::mutex> &lock)
+    {
+        const Job job = m_queue.top();
+        m_queue.pop();
+        CategoryScan &category = *m_categories[size_t(job.category)];
+        Live live;
+        if (job.entry < 0) {
+            lock.unlock();
+            std::vector<Found> found;
+            bool blocked = false;
+            lookIntoRoot(job, &live, &found, &blocked);
+            lock.lock();
+            fileRootLocked(job, std::move(found), blocked);
+        } else {
+            Found &entry = category.roots[size_t(job.root)][size_t(job.entry)];
+            const QString path = entry.item.path;
+            lock.unlock();
+            const fs::Totals totals = measure(job.category, &live, path);
+            lock.lock();
+            FoundItem &item = entry.item;
+            item.bytes = totals.bytes;
+            item.files = totals.files;
+            item.newestMs = std::max(item.newestMs, totals.newestMs); // the entry's own time counts too
+            settleLocked(category, item);
+        }
+        category.liveBytes -= live.bytes;
+        category.liveFiles -= live.files;
+        if (--category.unfinished == 0 && job.category == m_head)
+            m_taskWake.notify_one();
+        if (--m_unfinished == 0)
+            m_jobReady.notify_all();
+    }
+
+    // Looks into the root of a job (any thread, without the lock).
+    void lookIntoRoot(const Job &job, Live *live, std::vector<Found> *found, bool *blocked)
+    {
+        CategoryScan &category = *m_categories[size_t(job.category)];
+        const CategoryDef &def = category.def;
+        if (def.recycleBin) {
+            addRecycleBin(found);
+            return;
+        }
+        if (m_cancel.load())
+            return;
+        CategoryWalk walk(
+            m_cancel, m_exclusions, [&](const QString &path) { return measure(job.category, live, path); },
+            [&category]() -> const appguard::OpenFiles & {
+                std::call_once(category.openFilesTaken, [&category] { category.openFiles = appguard::openFiles(); });
+                return category.openFiles;
+            });
+        walk.takeRoot(def, def.roots.at(job.root));
+        *found = std::move(walk.found);
+        *blocked = walk.blocked;
+    }
+
+    // Files what a root offered: its folder entries become jobs of their own, the rest is counted now.
+    void fileRootLocked(const Job &job, std::vector<Found> &&found, bool blocked)
+    {
+        CategoryScan &category = *m_categories[size_t(job.category)];
+        category.blocked = category.blocked || blocked;
+        std::vector<Found> &entries = category.roots[size_t(job.root)];
+        entries = std::move(found);
+        int queued = 0;
+        for (size_t e = 0; e < entries.size(); ++e) {
+            if (entries[e].toMeasure) {
+                m_queue.push(Job{job.category, job.root, int(e)});
+                ++queued;
+            } else {
+                settleLocked(category, entries[e].item);
+            }
+        }
+        category.unfinished += queued;
+        m_unfinished += queued;
+        if (queued == 1)
+            m_jobReady.notify_one();
+        else if (queued > 1)
+            m_jobReady.notify_all();
+    }
+
+    static void settleLocked(CategoryScan &category, const FoundItem &item)
+    {
+        category.doneFiles += item.files;
+        if (item.bytes >= 1)
+            category.doneBytes += item.bytes;
+    }
+
+    // Measures one folder for a job of category `c`, its running figures counted in the category's progress.
+    fs::Totals measure(int c, Live *live, const QString &path)
+    {
+        return fs::measure(path, m_cancel, [this, c, live](const QString &folder, qint64 bytes, qint64 files) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            CategoryScan &category = *m_categories[size_t(c)];
+            category.liveBytes += bytes - live->bytes;
+            category.liveFiles += files - live->files;
+            *live = {bytes, files};
+            category.liveFolder = folder;
+            category.fresh = true;
+            if (m_inline) {
+                if (m_sinceReport.elapsed() >= progressIntervalMs)
+                    reportLocked(lock);
+            } else if (c == m_head) {
+                m_taskWake.notify_one();
+            }
+        });
+    }
+
+    // Emits the progress of the category being reported (on the task, the lock released meanwhile).
+    void reportLocked(std::unique_lock<std::mutex> &lock)
+    {
+        CategoryScan &category = *m_categories[size_t(m_head)];
+        category.fresh = false;
+        m_sinceReport.restart();
+        const qint64 bytes = m_bytesBefore + category.doneBytes + category.liveBytes;
+        const qint64 files = m_filesBefore + category.doneFiles + category.liveFiles;
+        const QString folder = category.liveFolder;
+        lock.unlock();
+        emit m_scanner->progress(bytes, files, folder);
+        lock.lock();
+    }
+
+    Scanner *const m_scanner;
+    const std::atomic<bool> &m_cancel;
+    const QList<QString> m_exclusions;
+    std::vector<std::unique_ptr<CategoryScan>> m_categories;
+    bool m_inline = true;
+
+    std::mutex m_mutex; // guards what follows
+    std::condition_variable m_jobReady; // measurers wait here for jobs
+    std::condition_variable m_taskWake; // the task waits here for its category
+    std::priority_queue<Job, std::vector<Job>, std::greater<Job>> m_queue;
+    int m_unfinished = 0; // jobs queued or running, of every category
+    int m_head = 0;       // the category the task waits for
+    qint64 m_bytesBefore = 0;
+    qint64 m_filesBefore = 0;
+    QElapsedTimer m_sinceReport; // since the category began or the last progress
+};
 
 Scanner::Scanner(QObject *parent) : QObject(parent)
 {
@@ -256,6 +532,7 @@ Scanner::Scanner(QObject *parent) : QObject(parent)
 Scanner::~Scanner()
 {
     m_cancel.exchange(true);
+    wakeRun();
     m_future.waitForFinished();
 }
 
@@ -270,6 +547,7 @@ void Scanner::start(const QList<QString> &exclusions)
 void Scanner::cancel()
 {
     m_cancel.exchange(true);
+    wakeRun();
 }
 
 bool Scanner::isRunning() const
@@ -277,10 +555,20 @@ bool Scanner::isRunning() const
     return m_future.isRunning();
 }
 
+void Scanner::wakeRun()
+{
+    const std::lock_guard<std::mutex> lock(m_runMutex);
+    if (m_run)
+        m_run->wake();
+}
+
 void Scanner::run(const QList<QString> &exclusions)
 {
     const QList<CategoryDef> defs = categories::forThisPlatform();
     emit started(defs);
+    ScanRun scan(this, defs, exclusions);
+    // The measurers look into the roots while the process list is read.
+    scan.startMeasurers(fs::walkThreads());
     m_apps = appguard::runningApps();
 
     qint64 foundBytes = 0;
@@ -290,10 +578,13 @@ void Scanner::run(const QList<QString> &exclusions)
         if (m_cancel.load())
             break;
         emit categoryStarted(i);
-        const CategoryResult result = scanCategory(defs.at(i), exclusions, foundBytes, &filesChecked);
+        scan.waitFor(i, foundBytes, filesChecked);
         if (m_cancel.load())
             break;
+        CategoryResult result = scan.result(i);
+        finishCategory(result);
         foundBytes += result.bytes;
+        filesChecked += result.files;
         results.append(result);
         emit categoryFinished(i, result);
         emit progress(foundBytes, filesChecked, QString());
@@ -301,27 +592,9 @@ void Scanner::run(const QList<QString> &exclusions)
     emit finished(results, m_cancel.load());
 }
 
-CategoryResult Scanner::scanCategory(const CategoryDef &def, const QList<QString> &exclusions, qint64 bytesBefore,
-                                     qint64 *filesChecked)
+void Scanner::finishCategory(CategoryResult &result) const
 {
-    CategoryResult result;
-    result.def = def;
-    const qint64 filesAtEntry = *filesChecked;
-    if (def.recycleBin) {
-        addRecycleBin(&result.items, filesChecked);
-    } else {
-        CategoryWalk walk(m_cancel, exclusions, bytesBefore, filesChecked,
-                          [this](qint64 foundBytes, qint64 files, const QString &folder) {
-                              emit progress(foundBytes, files, folder);
-                          });
-        for (const CategoryRoot &root : def.roots) {
-            if (m_cancel.load())
-                break;
-            walk.takeRoot(def, root);
-        }
-        result.blocked = walk.blocked;
-        result.items = std::move(walk.items);
-    }
+    const CategoryDef &def = result.def;
 
     if (def.id == QLatin1String("browser") || def.id == QLatin1String("appcache")) {
         for (FoundItem &item : result.items)
@@ -331,6 +604,4 @@ CategoryResult Scanner::scanCategory(const CategoryDef &def, const QList<QString
               [](const FoundItem &a, const FoundItem &b) { return a.bytes > b.bytes; });
     for (const FoundItem &item : result.items)
         result.bytes += item.bytes;
-    result.files = *filesChecked - filesAtEntry;
-    return result;
 }

@@ -7,10 +7,16 @@
 // location) it takes only the user's own entries that no app has open. Browser and app caches whose app is running
 // carry that app's name.
 //
-// Signals are emitted on the pool thread and carry copies; receivers get them queued on their own thread. Order for
-// one scan: started; per category categoryStarted, any number of throttled progress, categoryFinished and one
-// progress with an empty path; finally finished. A cancel drops the category in hand (it gets categoryStarted but no
-// categoryFinished); finished then carries the categories completed before and cancelled true.
+// The roots and their entries are looked into and measured side by side on a few threads of the scanner's own (as
+// many as the file-system layer's walks may use, fs::walkThreads; none: all of it on the task), categories ahead of
+// the one being reported included. The task alone emits the signals, on its pool thread, and they carry copies;
+// receivers get them queued on their own thread. Order for one scan, as if the categories were scanned one after
+// the other: started; per category categoryStarted, any number of throttled progress, categoryFinished and one
+// progress with an empty path; finally finished. Progress figures never go down: the throttled ones count the
+// categories finished and what is known so far of the one reported now. A category's items come in the order of its
+// roots and their listing before the sort by size, so a scan gives the same results whatever the threads did.
+// A cancel drops the category in hand (it gets categoryStarted but no categoryFinished) and whatever was found
+// ahead of it; finished then carries the categories completed before and cancelled true.
 
 #include "core/appguard.h"
 #include "core/categories.h"
@@ -20,8 +26,10 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <atomic>
+#include <mutex>
 
 // One file or folder found by a scan.
 struct FoundItem
@@ -48,18 +56,20 @@ struct CategoryResult
 Q_DECLARE_METATYPE(FoundItem)
 Q_DECLARE_METATYPE(CategoryResult)
 
+class ScanRun;
+
 class Scanner : public QObject
 {
     Q_OBJECT
 
 public:
     explicit Scanner(QObject *parent = nullptr);
-    // Cancels a running scan and waits for its task to end.
+    // Cancels a running scan and waits for its task, which waits for its measurers, to end.
     ~Scanner() override;
 
     // Starts a scan with a copy of the exclusion patterns. Does nothing at all while a scan runs.
     void start(const QList<QString> &exclusions);
-    // Asks the running scan to stop at its next check (per category, entry and folder).
+    // Asks the running scan to stop at its next check (per category, entry and folder of every thread).
     void cancel();
     bool isRunning() const;
 
@@ -71,11 +81,18 @@ signals:
     void finished(const QList<CategoryResult> &results, bool cancelled);
 
 private:
+    friend class ScanRun;
+
     void run(const QList<QString> &exclusions);
-    CategoryResult scanCategory(const CategoryDef &def, const QList<QString> &exclusions, qint64 bytesBefore,
-                                qint64 *filesChecked);
+    // Wakes the threads of the running scan, if any, so they see the cancel flag now.
+    void wakeRun();
+    // Gives the items of a finished category their running owners, sorts them largest first and adds up their bytes.
+    void finishCategory(CategoryResult &result) const;
 
     std::atomic<bool> m_cancel{false};
     appguard::RunningApps m_apps;
     QFuture<void> m_future;
+    QThreadPool m_measurers;  // the threads that look into roots and measure entries beside the task
+    std::mutex m_runMutex;    // guards m_run
+    ScanRun *m_run = nullptr; // the running scan's shared state, set by the task while it runs
 };

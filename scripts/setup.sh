@@ -3,7 +3,9 @@
 # xvfb, xauth, x11-utils and trayer give the tests a real X server with a system tray (and a way to see a window map).
 DV_PACKAGES=(build-essential cmake ninja-build ccache pkg-config
              qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-             libgl-dev python3 lsof xvfb xauth x11-utils trayer fonts-dejavu-core openssl)
+             libgl-dev python3 lsof xvfb xauth x11-utils trayer fonts-dejavu-core openssl
+             # for the tests of the macOS runtime layer (GNUstep), of the installed layout and of the package
+             gobjc++ libgnustep-gui-dev desktop-file-utils dpkg-dev file)
 
 # Installs every package of DV_PACKAGES and of the arguments that is not installed yet.
 dv_install_packages() {

@@ -3,7 +3,6 @@
 #include "core/appstate.h"
 #include "core/categories.h"
 #include "core/fmt.h"
-#include "core/platform.h"
 #include "core/settings.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
@@ -85,15 +84,12 @@ void finishCard(Overlay *dialog, QWidget *content, const QString &confirmText, c
 // Where the cleanup's files go, in words.
 QString cleanText(bool toTrash, bool permanent)
 {
-    const QString trash = platform::trashName();
     if (!toTrash)
         return QCoreApplication::translate("Overlay", "Permanent delete is on. These files can't be recovered.");
     if (permanent)
         return QCoreApplication::translate("Overlay",
-                                           "Emptying the %1 can't be undone. Everything else goes to the %1.")
-            .arg(trash);
-    return QCoreApplication::translate("Overlay", "Everything will be moved to the %1, so you can restore it later.")
-        .arg(trash);
+                                           "Emptying the Trash can't be undone. Everything else goes to the Trash.");
+    return QCoreApplication::translate("Overlay", "Everything will be moved to the Trash, so you can restore it later.");
 }
 
 // One selected category in the summary: its icon, name and size.

@@ -226,12 +226,10 @@ QString CleanupPage::doneSubtitleText() const
     }
     if (!state->cleanToTrash || (permanent > 0 && permanent == report.cleanedCategoryIds.size()))
         return QCoreApplication::translate("CleanupPage", "Items were deleted permanently.");
-    const QString trash = platform::trashName();
     if (permanent > 0)
         return QCoreApplication::translate("CleanupPage",
-                                           "Moved to the %1. What the %1 held before is gone for good.")
-            .arg(trash);
-    return QCoreApplication::translate("CleanupPage", "Moved to the %1. You can still restore anything.").arg(trash);
+                                           "Moved to the Trash. What the Trash held before is gone for good.");
+    return QCoreApplication::translate("CleanupPage", "Moved to the Trash. You can still restore anything.");
 }
 
 // The warning note's text: the apps whose caches were left alone, then why files stayed; empty when neither applies.

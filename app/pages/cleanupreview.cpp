@@ -5,7 +5,6 @@
 #include "app/pages/pagehelpers.h"
 #include "core/appstate.h"
 #include "core/fmt.h"
-#include "core/platform.h"
 #include "core/settings.h"
 #include "ui/charts.h"
 #include "ui/pagebits.h"
@@ -311,7 +310,7 @@ void CleanupPage::refreshSelection()
     stackBar->setSegments(segments, std::max<qint64>(state->totalReclaimable(), 1));
 
     cleanButton->setToolTip(AppSettings::instance()->moveToTrash()
-                                ? QCoreApplication::translate("CleanupPage", "moved to the %1").arg(platform::trashName())
+                                ? QCoreApplication::translate("CleanupPage", "moved to the Trash")
                                 : QCoreApplication::translate("CleanupPage", "deleted permanently"));
 
     const QString style = t->text.name(QColor::HexRgb)

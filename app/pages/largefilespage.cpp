@@ -254,8 +254,7 @@ QWidget *LargeFilesPage::buildResults()
     const QString showIn = QCoreApplication::translate("LargeFilesPage", "Show in %1");
     m_revealButton = new Button(showIn.arg(platform::fileManagerName()), nullptr, QStringLiteral("folder"));
     footer->row->addWidget(m_revealButton);
-    m_trashButton = new Button(QCoreApplication::translate("LargeFilesPage", "Move to %1").arg(platform::trashName()),
-                               "primary");
+    m_trashButton = new Button(QCoreApplication::translate("LargeFilesPage", "Move to Trash"), "primary");
     footer->row->addWidget(m_trashButton);
     outer->addWidget(footer, 0);
     return view;
@@ -466,9 +465,8 @@ void LargeFilesPage::refreshFooter()
     const bool busy = m_state->largeTrashBusy;
     m_busySpinner->setVisible(busy);
     if (busy) {
-        m_footerText->setText(QCoreApplication::translate("LargeFilesPage", "Moving files to the %1…")
-                                  .arg(platform::trashName())
-                                  .toHtmlEscaped());
+        m_footerText->setText(
+            QCoreApplication::translate("LargeFilesPage", "Moving files to the Trash…").toHtmlEscaped());
     } else {
         const QString style = t->text.name() + QStringLiteral("; font-family:'%1'; font-size:15px")
                                                    .arg(t->mono(13, 400).family());

@@ -271,11 +271,11 @@ void SettingsPage::addCleaning(QVBoxLayout *column)
     settingsSection(
         column, QCoreApplication::translate("SettingsPage", "Cleaning"),
         {settingsRow(QStringLiteral("trash"),
-                     QCoreApplication::translate("SettingsPage", "Move items to the %1").arg(platform::trashName()),
+                     QCoreApplication::translate("SettingsPage", "Move items to the Trash"),
                      QCoreApplication::translate("SettingsPage", "Recommended. Turn off to delete files permanently."),
                      trash),
          settingsRow(QStringLiteral("ruler"), QCoreApplication::translate("SettingsPage", "Large file size"),
-                     QCoreApplication::translate("SettingsPage", "Files bigger than this appear in Large & Old Files."),
+                     QCoreApplication::translate("SettingsPage", "Files bigger than this appear in Space Map."),
                      largeSize),
          settingsRow(QStringLiteral("clock"), QCoreApplication::translate("SettingsPage", "Consider files old after"),
                      QCoreApplication::translate("SettingsPage", "Used by the “Unused” filter."), oldAfter)});

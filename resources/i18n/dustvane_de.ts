@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 Datei</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1 (%2) in den %3 verschoben</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 in Verwendung, übersprungen</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -48,6 +32,20 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Das sind Beispielergebnisse: Auf dem Volume wurde nichts geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n Datei (%1) in den Papierkorb verschoben</numerusform>
+            <numerusform>%n Dateien (%1) in den Papierkorb verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n in Verwendung, übersprungen</numerusform>
+            <numerusform> · %n in Verwendung, übersprungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -86,7 +84,7 @@
     </message>
     <message>
         <source>QuickLook cache</source>
-        <translation>QuickLook-Cache</translation>
+        <translation>Cache der Übersicht</translation>
     </message>
     <message>
         <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
@@ -94,7 +92,7 @@
     </message>
     <message>
         <source>QuickLook thumbnails</source>
-        <translation>QuickLook-Miniaturen</translation>
+        <translation>Miniaturen der Übersicht</translation>
     </message>
     <message>
         <source>Old installers</source>
@@ -122,7 +120,7 @@
     </message>
     <message>
         <source>Items you have already deleted. Emptying cannot be undone.</source>
-        <translation>Objekte, die du bereits gelöscht hast. Das Entleeren kann nicht widerrufen werden.</translation>
+        <translation>Objekte, die du bereits gelöscht hast. Das Leeren kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Safe</source>
@@ -208,7 +206,7 @@
     </message>
     <message>
         <source>Cleanup</source>
-        <translation>Bereinigen</translation>
+        <translation>Bereinigung</translation>
     </message>
     <message>
         <source>Nothing scanned yet</source>
@@ -268,7 +266,7 @@
     </message>
     <message>
         <source>Needs administrator</source>
-        <translation>Benötigt Administrator</translation>
+        <translation>Benötigt Administratorrechte</translation>
     </message>
     <message>
         <source>Select recommended</source>
@@ -292,11 +290,7 @@
     </message>
     <message>
         <source>CANNOT BE UNDONE</source>
-        <translation>NICHT WIDERRUFBAR</translation>
-    </message>
-    <message>
-        <source>moved to the %1</source>
-        <translation>in den %1 verschoben</translation>
+        <translation>NICHT RÜCKGÄNGIG ZU MACHEN</translation>
     </message>
     <message>
         <source>deleted permanently</source>
@@ -343,20 +337,12 @@
         <translation>Die Objekte wurden endgültig gelöscht.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>In den %1 verschoben. Was vorher im %1 lag, ist endgültig gelöscht.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>In den %1 verschoben. Du kannst noch alles wiederherstellen.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;Caches laufender Apps wurden nicht angetastet:&lt;/b&gt; %1. Beende sie und bereinige erneut, um sie einzubeziehen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
-        <translation>&lt;b&gt;%1.&lt;/b&gt; Jede Datei hätte verwendet werden können, daher blieben alle, wo sie waren.</translation>
+        <translation>&lt;b&gt;%1.&lt;/b&gt; Jede Datei könnte in Verwendung gewesen sein, daher blieben alle, wo sie waren.</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
@@ -368,6 +354,18 @@
     <message>
         <source>For example: %1</source>
         <translation>Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>In den Papierkorb verschoben. Was vorher im Papierkorb lag, ist endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>In den Papierkorb verschoben. Du kannst noch alles wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>in den Papierkorb verschoben</translation>
     </message>
 </context>
 <context>
@@ -408,11 +406,11 @@
     <name>LargeFilesPage</name>
     <message>
         <source>Space Map</source>
-        <translation>Speicherkarte</translation>
+        <translation>Speicherbelegung</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Erneut suchen</translation>
+        <translation>Erneut scannen</translation>
     </message>
     <message>
         <source>Find what&apos;s taking up space</source>
@@ -455,10 +453,6 @@
         <translation>Im %1 zeigen</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>In den %1 legen</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>Benutzerordner · über %1</translation>
     </message>
@@ -474,16 +468,20 @@
         <source>No files match.</source>
         <translation>Keine passenden Dateien.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>Dateien werden in den %1 gelegt …</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Datei</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; von %3 ausgewählt · %n Dateien</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>Dateien werden in den Papierkorb gelegt …</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -584,7 +582,7 @@
     </message>
     <message>
         <source>Space Map</source>
-        <translation>Speicherkarte</translation>
+        <translation>Speicherbelegung</translation>
     </message>
     <message>
         <source>System Data</source>
@@ -632,11 +630,11 @@
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation>Vollbild beenden</translation>
+        <translation>Vollbildmodus beenden</translation>
     </message>
     <message>
         <source>Enter Full Screen</source>
-        <translation>Vollbild</translation>
+        <translation>Vollbildmodus aktivieren</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -655,7 +653,7 @@
     <name>Overlay</name>
     <message>
         <source>Undo</source>
-        <translation>Widerrufen</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -766,14 +764,6 @@
         <translation>Endgültiges Löschen ist aktiviert. Diese Dateien lassen sich nicht wiederherstellen.</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>Das Entleeren des %1s kann nicht widerrufen werden. Alles andere kommt in den %1.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Alles wird in den %1 gelegt, sodass du es später wiederherstellen kannst.</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>%1 bereinigen?</translation>
     </message>
@@ -791,7 +781,7 @@
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
-        <translation>Dustvane kann nach dem Schließen des Fensters im Infobereich bleiben, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren. Über das Symbol im Infobereich öffnen Sie es wieder.</translation>
+        <translation>Dustvane kann nach dem Schließen des Fensters im Infobereich bleiben, damit geplante Scans und Warnungen bei wenig Speicher weiter funktionieren. Über das Symbol im Infobereich öffnest du es wieder.</translation>
     </message>
     <message>
         <source>Remember my choice</source>
@@ -799,7 +789,7 @@
     </message>
     <message>
         <source>You can change this in Settings.</source>
-        <translation>Sie können das in den Einstellungen ändern.</translation>
+        <translation>Du kannst das in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Keep in tray</source>
@@ -808,6 +798,14 @@
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Das Leeren des Papierkorbs kann nicht rückgängig gemacht werden. Alles andere kommt in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Alles wird in den Papierkorb gelegt, sodass du es später wiederherstellen kannst.</translation>
     </message>
 </context>
 <context>
@@ -862,7 +860,7 @@
     </message>
     <message>
         <source>free of %1</source>
-        <translation>frei von %1</translation>
+        <translation>von %1 frei</translation>
     </message>
     <message>
         <source>Review</source>
@@ -1022,20 +1020,12 @@
         <translation>Bereinigung</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>Objekte in den %1 legen</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>Empfohlen. Ausschalten, um Dateien endgültig zu löschen.</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>Größe großer Dateien</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Größere Dateien erscheinen unter „Große und alte Dateien“.</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1225,6 +1215,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane kann neu starten, sobald die laufende Aufgabe beendet ist.</translation>
     </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>Objekte in den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>Größere Dateien erscheinen unter „Speicherbelegung“.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>
@@ -1238,7 +1236,7 @@
     </message>
     <message>
         <source>Space Map</source>
-        <translation>Speicherkarte</translation>
+        <translation>Speicherbelegung</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1309,7 +1307,7 @@
     </message>
     <message>
         <source>Simulator cleanup failed: %1</source>
-        <translation>Bereinigen des Simulators fehlgeschlagen: %1</translation>
+        <translation>Bereinigung des Simulators fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Deleted 1 unavailable simulator device</source>
@@ -1341,7 +1339,7 @@
     </message>
     <message>
         <source>Clean in Cleanup</source>
-        <translation>In „Bereinigen“ bereinigen</translation>
+        <translation>Unter „Bereinigung“ bereinigen</translation>
     </message>
     <message>
         <source>Open Xcode</source>
@@ -1393,7 +1391,7 @@
     </message>
     <message>
         <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
-        <translation>Caches, die Apps in deinem Ordner „Library“ ablegen. Die sicheren kannst du unter „Bereinigen“ entfernen.</translation>
+        <translation>Caches, die Apps in deinem Ordner „Library“ ablegen. Die sicheren kannst du unter „Bereinigung“ entfernen.</translation>
     </message>
     <message>
         <source>Hidden folders in your home folder</source>
@@ -1600,7 +1598,7 @@
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
-        <translation>in den Systemdaten gemessen · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; davon kannst du angehen</translation>
+        <translation>in den Systemdaten gemessen · bei &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; davon kannst du etwas tun</translation>
     </message>
     <message>
         <source>Working…</source>

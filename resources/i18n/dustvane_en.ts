@@ -10,6 +10,20 @@
             <numerusform>Restored %Ln files</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n file (%1) moved to the Trash</numerusform>
+            <numerusform>%n files (%1) moved to the Trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n in use, skipped</numerusform>
+            <numerusform> · %n in use, skipped</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>

@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 archivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1 (%2) movido(s) a la %3</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 en uso, omitido(s)</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -48,6 +32,20 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Son resultados de muestra: no se ha cambiado nada en el disco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n archivo (%1) movido a la Papelera</numerusform>
+            <numerusform>%n archivos (%1) movidos a la Papelera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n en uso, omitido</numerusform>
+            <numerusform> · %n en uso, omitidos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -260,7 +258,7 @@
     </message>
     <message>
         <source>found</source>
-        <translation>encontrado</translation>
+        <translation>encontrados</translation>
     </message>
     <message>
         <source>Needs Full Disk Access</source>
@@ -293,10 +291,6 @@
     <message>
         <source>CANNOT BE UNDONE</source>
         <translation>NO SE PUEDE DESHACER</translation>
-    </message>
-    <message>
-        <source>moved to the %1</source>
-        <translation>se moverán a la %1</translation>
     </message>
     <message>
         <source>deleted permanently</source>
@@ -343,14 +337,6 @@
         <translation>Los elementos se eliminaron definitivamente.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>Movido a la %1. Lo que ya había en la %1 se eliminó definitivamente.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>Movido a la %1. Aún puedes restaurar cualquier cosa.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;Se dejaron las cachés de apps en ejecución:&lt;/b&gt; %1. Ciérralas y vuelve a limpiar para incluirlas.</translation>
     </message>
@@ -368,6 +354,18 @@
     <message>
         <source>For example: %1</source>
         <translation>Por ejemplo: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>Movido a la Papelera. Lo que ya había en la Papelera se eliminó definitivamente.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>Movido a la Papelera. Aún puedes restaurar cualquier cosa.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>se moverán a la Papelera</translation>
     </message>
 </context>
 <context>
@@ -455,10 +453,6 @@
         <translation>Mostrar en %1</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>Mover a la %1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>Carpeta de inicio · más de %1</translation>
     </message>
@@ -474,16 +468,20 @@
         <source>No files match.</source>
         <translation>Ningún archivo coincide.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>Moviendo archivos a la %1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivo</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; seleccionados de %3 · %n archivos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la Papelera</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>Moviendo archivos a la Papelera…</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -766,14 +764,6 @@
         <translation>La eliminación permanente está activada. Estos archivos no se podrán recuperar.</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>Vaciar la %1 no se puede deshacer. Todo lo demás va a la %1.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Todo se moverá a la %1, así que podrás recuperarlo más tarde.</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>¿Limpiar %1?</translation>
     </message>
@@ -808,6 +798,14 @@
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Vaciar la Papelera no se puede deshacer. Todo lo demás va a la Papelera.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Todo se moverá a la Papelera, así que podrás recuperarlo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -1022,20 +1020,12 @@
         <translation>Limpieza</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>Mover los elementos a la %1</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>Recomendado. Desactívalo para eliminar los archivos de forma permanente.</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>Tamaño de archivo grande</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Los archivos mayores que esto aparecen en Archivos grandes y antiguos.</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1225,6 +1215,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane podrá reiniciarse cuando termine la tarea en curso.</translation>
     </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>Mover los elementos a la Papelera</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>Los archivos que superen este tamaño aparecen en el Mapa de espacio.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>
@@ -1289,11 +1287,11 @@
     </message>
     <message>
         <source>Moved %1 to the Trash</source>
-        <translation>Se ha movido %1 a la papelera</translation>
+        <translation>Se ha movido %1 a la Papelera</translation>
     </message>
     <message>
         <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
-        <translation>Se ha movido %1 a la papelera; %2 no se ha podido mover</translation>
+        <translation>Se ha movido %1 a la Papelera; %2 no se ha podido mover</translation>
     </message>
     <message>
         <source>There are no local snapshots to remove</source>
@@ -1309,7 +1307,7 @@
     </message>
     <message>
         <source>Simulator cleanup failed: %1</source>
-        <translation>Error al limpiar el simulador: %1</translation>
+        <translation>Error en la limpieza del simulador: %1</translation>
     </message>
     <message>
         <source>Deleted 1 unavailable simulator device</source>
@@ -1329,7 +1327,7 @@
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation>Trasladar a la papelera</translation>
+        <translation>Mover a la Papelera</translation>
     </message>
     <message>
         <source>Remove snapshots</source>

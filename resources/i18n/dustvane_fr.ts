@@ -9,35 +9,19 @@
     </message>
     <message>
         <source>Open files could not be checked: lsof is missing</source>
-        <translation>Impossible de vérifier les fichiers ouverts : lsof est introuvable</translation>
+        <translation>Impossible de vérifier les fichiers ouverts&#xa0;: lsof est introuvable</translation>
     </message>
     <message>
         <source>Open files could not be checked: lsof did not finish in time</source>
-        <translation>Impossible de vérifier les fichiers ouverts : lsof ne s’est pas terminé à temps</translation>
+        <translation>Impossible de vérifier les fichiers ouverts&#xa0;: lsof ne s’est pas terminé à temps</translation>
     </message>
     <message>
         <source>Open files could not be checked: lsof failed with exit code %1</source>
-        <translation>Impossible de vérifier les fichiers ouverts : lsof a échoué avec le code de sortie %1</translation>
+        <translation>Impossible de vérifier les fichiers ouverts&#xa0;: lsof a échoué avec le code de sortie %1</translation>
     </message>
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 fichier</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1 (%2) déplacé(s) dans la %3</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 en cours d’utilisation, ignoré(s)</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -47,7 +31,21 @@
     </message>
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
-        <translation>Ce sont des résultats d’exemple : rien n’a été modifié sur le disque</translation>
+        <translation>Ce sont des résultats d’exemple&#xa0;: rien n’a été modifié sur le disque</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n fichier (%1) déplacé dans la Corbeille</numerusform>
+            <numerusform>%n fichiers (%1) déplacés dans la Corbeille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n en cours d’utilisation, ignoré</numerusform>
+            <numerusform> · %n en cours d’utilisation, ignorés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -122,7 +120,7 @@
     </message>
     <message>
         <source>Items you have already deleted. Emptying cannot be undone.</source>
-        <translation>Éléments que vous avez déjà supprimés. Vider la corbeille est irréversible.</translation>
+        <translation>Éléments que vous avez déjà supprimés. Vider la Corbeille est irréversible.</translation>
     </message>
     <message>
         <source>Safe</source>
@@ -260,7 +258,7 @@
     </message>
     <message>
         <source>found</source>
-        <translation>trouvé</translation>
+        <translation>trouvés</translation>
     </message>
     <message>
         <source>Needs Full Disk Access</source>
@@ -295,16 +293,12 @@
         <translation>IRRÉVERSIBLE</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>déplacés dans la %1</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>supprimés définitivement</translation>
     </message>
     <message>
         <source> · some need admin</source>
-        <translation> · certains nécessitent les droits d’administrateur</translation>
+        <translation> · admin requis pour certains</translation>
     </message>
     <message>
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
@@ -343,14 +337,6 @@
         <translation>Les éléments ont été supprimés définitivement.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>Déplacé dans la %1. Ce que contenait déjà la %1 est supprimé définitivement.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>Déplacé dans la %1. Vous pouvez encore tout restaurer.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;Caches des apps ouvertes laissés intacts&#xa0;:&lt;/b&gt; %1. Quittez-les et nettoyez à nouveau pour les inclure.</translation>
     </message>
@@ -368,6 +354,18 @@
     <message>
         <source>For example: %1</source>
         <translation>Par exemple&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>Déplacé dans la Corbeille. Ce que contenait déjà la Corbeille est supprimé définitivement.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>Déplacé dans la Corbeille. Vous pouvez encore tout restaurer.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>déplacés dans la Corbeille</translation>
     </message>
 </context>
 <context>
@@ -455,10 +453,6 @@
         <translation>Afficher dans le %1</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>Placer dans la %1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>Dossier de départ · plus de %1</translation>
     </message>
@@ -474,16 +468,20 @@
         <source>No files match.</source>
         <translation>Aucun fichier ne correspond.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>Déplacement des fichiers dans la %1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichier</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichiers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Placer dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>Déplacement des fichiers dans la Corbeille…</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -494,7 +492,7 @@
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
-        <translation>« %1 » est presque plein. Lancez l’analyse intelligente pour libérer de l’espace.</translation>
+        <translation>«&#xa0;%1&#xa0;» est presque plein. Lancez l’analyse intelligente pour libérer de l’espace.</translation>
     </message>
     <message>
         <source>Dustvane was updated to version %1.</source>
@@ -766,16 +764,8 @@
         <translation>La suppression définitive est activée. Ces fichiers ne pourront pas être récupérés.</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>Vider la %1 est irréversible. Tout le reste va dans la %1.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Tout sera placé dans la %1&#xa0;: vous pourrez le restaurer plus tard.</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
-        <translation>Nettoyer %1&#xa0;?</translation>
+        <translation>Nettoyer %1&#x202f;?</translation>
     </message>
     <message>
         <source>Clean and delete</source>
@@ -787,11 +777,11 @@
     </message>
     <message>
         <source>Keep Dustvane running?</source>
-        <translation>Laisser Dustvane actif ?</translation>
+        <translation>Laisser Dustvane actif&#x202f;?</translation>
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
-        <translation>Dustvane peut rester dans la zone de notification quand vous fermez la fenêtre : les analyses planifiées et les alertes d’espace faible continuent de fonctionner. Vous pouvez le rouvrir depuis son icône.</translation>
+        <translation>Dustvane peut rester dans la zone de notification quand vous fermez la fenêtre&#xa0;: les analyses planifiées et les alertes d’espace faible continuent de fonctionner. Vous pouvez le rouvrir depuis son icône.</translation>
     </message>
     <message>
         <source>Remember my choice</source>
@@ -808,6 +798,14 @@
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Vider la Corbeille est irréversible. Tout le reste va dans la Corbeille.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Tout sera placé dans la Corbeille&#xa0;: vous pourrez le restaurer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -1022,10 +1020,6 @@
         <translation>Nettoyage</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>Placer les éléments dans la %1</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>Recommandé. Désactivez pour supprimer les fichiers définitivement.</translation>
     </message>
@@ -1034,16 +1028,12 @@
         <translation>Taille des gros fichiers</translation>
     </message>
     <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Les fichiers plus gros apparaissent dans Fichiers volumineux et anciens.</translation>
-    </message>
-    <message>
         <source>Consider files old after</source>
         <translation>Considérer les fichiers comme anciens après</translation>
     </message>
     <message>
         <source>Used by the “Unused” filter.</source>
-        <translation>Utilisé par le filtre « Inutilisés ».</translation>
+        <translation>Utilisé par le filtre «&#xa0;Inutilisés&#xa0;».</translation>
     </message>
     <message>
         <source>Open at login</source>
@@ -1083,7 +1073,7 @@
     </message>
     <message>
         <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>Fermer la fenêtre laisse Dustvane actif à cet endroit : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+        <translation>Fermer la fenêtre laisse Dustvane actif à cet endroit&#xa0;: les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
     </message>
     <message>
         <source>When closing the window</source>
@@ -1091,7 +1081,7 @@
     </message>
     <message>
         <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>Dans la zone de notification, Dustvane reste actif : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+        <translation>Dans la zone de notification, Dustvane reste actif&#xa0;: les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
     </message>
     <message>
         <source>System default (%1)</source>
@@ -1225,6 +1215,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane pourra redémarrer une fois la tâche en cours terminée.</translation>
     </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>Placer les éléments dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>Les fichiers plus gros que cette taille apparaissent dans «&#xa0;Carte de l’espace&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>
@@ -1289,11 +1287,11 @@
     </message>
     <message>
         <source>Moved %1 to the Trash</source>
-        <translation>%1 placé dans la corbeille</translation>
+        <translation>%1 placé dans la Corbeille</translation>
     </message>
     <message>
         <source>Moved %1 to the Trash, %2 couldn&apos;t be moved</source>
-        <translation>%1 placé dans la corbeille, %2 n’a pas pu être déplacé</translation>
+        <translation>%1 placé dans la Corbeille, %2 n’a pas pu être déplacé</translation>
     </message>
     <message>
         <source>There are no local snapshots to remove</source>
@@ -1309,7 +1307,7 @@
     </message>
     <message>
         <source>Simulator cleanup failed: %1</source>
-        <translation>Échec du nettoyage du simulateur : %1</translation>
+        <translation>Échec du nettoyage du simulateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deleted 1 unavailable simulator device</source>
@@ -1329,7 +1327,7 @@
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation>Placer dans la corbeille</translation>
+        <translation>Placer dans la Corbeille</translation>
     </message>
     <message>
         <source>Remove snapshots</source>
@@ -1353,7 +1351,7 @@
     </message>
     <message>
         <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
-        <translation>Instantanés horaires que macOS conserve sur ce disque jusqu’à ce que Time Machine puisse joindre son disque de sauvegarde. macOS les libère quand l’espace manque ; les supprimer maintenant est sans risque, mais vous perdez ces points de restauration.</translation>
+        <translation>Instantanés horaires que macOS conserve sur ce disque jusqu’à ce que Time Machine puisse joindre son disque de sauvegarde. macOS les libère quand l’espace manque&#x202f;; les supprimer maintenant est sans risque, mais vous perdez ces points de restauration.</translation>
     </message>
     <message>
         <source>iPhone &amp; iPad backups</source>
@@ -1393,7 +1391,7 @@
     </message>
     <message>
         <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
-        <translation>Caches que les apps conservent dans votre dossier Bibliothèque. Celles qui sont sûres peuvent être nettoyées depuis Nettoyage.</translation>
+        <translation>Caches que les apps conservent dans votre dossier Bibliothèque. Ceux qui sont sûrs peuvent être nettoyés depuis Nettoyage.</translation>
     </message>
     <message>
         <source>Hidden folders in your home folder</source>
@@ -1401,7 +1399,7 @@
     </message>
     <message>
         <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
-        <translation>Caches, réglages et installations que les outils de développement et les apps conservent dans des dossiers masqués comme .cache, .npm et .nvm. Les caches peuvent être vidés sans risque ; gardez les outils installés.</translation>
+        <translation>Caches, réglages et installations que les outils de développement et les apps conservent dans des dossiers masqués comme .cache, .npm et .nvm. Les caches peuvent être vidés sans risque&#x202f;; gardez les outils installés.</translation>
     </message>
     <message>
         <source>Xcode archives</source>
@@ -1417,7 +1415,7 @@
     </message>
     <message>
         <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
-        <translation>Le disque virtuel qui contient les images et les conteneurs de Docker. Réduisez-le avec « docker system prune » ou dans les réglages de Docker Desktop.</translation>
+        <translation>Le disque virtuel qui contient les images et les conteneurs de Docker. Réduisez-le avec «&#xa0;docker system prune&#xa0;» ou dans les réglages de Docker Desktop.</translation>
     </message>
     <message>
         <source>Mail attachments</source>
@@ -1473,7 +1471,7 @@
     </message>
     <message>
         <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
-        <translation>Tout le reste de votre dossier Bibliothèque : préférences, trousseaux, journaux et données des services système.</translation>
+        <translation>Tout le reste de votre dossier Bibliothèque&#xa0;: préférences, trousseaux, journaux et données des services système.</translation>
     </message>
     <message>
         <source>System databases &amp; temporary files</source>
@@ -1616,7 +1614,7 @@
     </message>
     <message>
         <source>%1?</source>
-        <translation>%1&#xa0;?</translation>
+        <translation>%1&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1685,7 +1683,7 @@
     </message>
     <message>
         <source>Could not save the update: %1</source>
-        <translation>Impossible d’enregistrer la mise à jour : %1</translation>
+        <translation>Impossible d’enregistrer la mise à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>The update is not on Dustvane&apos;s server.</source>
@@ -1697,7 +1695,7 @@
     </message>
     <message>
         <source>The update could not be downloaded: %1</source>
-        <translation>Impossible de télécharger la mise à jour : %1</translation>
+        <translation>Impossible de télécharger la mise à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not read the update.</source>

@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 個のファイル</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 個のファイル</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1（%2）を%3に移動しました</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · 使用中の %1 個をスキップしました</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -47,6 +31,18 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>これはサンプルの結果です。ディスク上のものは何も変更されていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n 個のファイル（%1）をゴミ箱に移動しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · 使用中の %n 個をスキップしました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -121,7 +117,7 @@
     </message>
     <message>
         <source>Items you have already deleted. Emptying cannot be undone.</source>
-        <translation>すでに削除した項目です。空にすると取り消せません。</translation>
+        <translation>すでに削除した項目です。空にすると元に戻せません。</translation>
     </message>
     <message>
         <source>Safe</source>
@@ -294,10 +290,6 @@
         <translation>元に戻せません</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>%1に移動されます</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>完全に削除されます</translation>
     </message>
@@ -319,7 +311,7 @@
     </message>
     <message>
         <source>Available before</source>
-        <translation>以前の空き容量</translation>
+        <translation>クリーンアップ前の空き容量</translation>
     </message>
     <message>
         <source>Available now</source>
@@ -342,16 +334,8 @@
         <translation>項目は完全に削除されました。</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>%1に移動しました。%1に以前あったものは完全に削除されました。</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>%1に移動しました。どれでもまだ元に戻せます。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
-        <translation>&lt;b&gt;実行中の App のキャッシュはそのままにしました：&lt;/b&gt;%1。終了してからもう一度クリーンアップすると対象になります。</translation>
+        <translation>&lt;b&gt;実行中のアプリのキャッシュはそのままにしました：&lt;/b&gt;%1。終了してからもう一度クリーンアップすると対象になります。</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1.&lt;/b&gt; Any file could have been in use, so every file was left in place.</source>
@@ -360,12 +344,24 @@
     <message numerus="yes">
         <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
         <translation>
-            <numerusform>使用中または保護されていたため、&lt;b&gt;%Ln 個のファイルをスキップしました&lt;/b&gt;。使用中の App を終了してから再スキャンすると削除できます。</numerusform>
+            <numerusform>使用中または保護されていたため、&lt;b&gt;%Ln 個のファイルをスキップしました&lt;/b&gt;。使用中のアプリを終了してから再スキャンすると削除できます。</numerusform>
         </translation>
     </message>
     <message>
         <source>For example: %1</source>
         <translation>例：%1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>ゴミ箱に移動しました。ゴミ箱に以前あったものは完全に削除されました。</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>ゴミ箱に移動しました。まだすべて復元できます。</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>ゴミ箱に移動されます</translation>
     </message>
 </context>
 <context>
@@ -453,10 +449,6 @@
         <translation>%1で表示</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>%1に入れる</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>ホームフォルダ · %1 超</translation>
     </message>
@@ -472,15 +464,19 @@
         <source>No files match.</source>
         <translation>一致するファイルはありません。</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>ファイルを%1に移動しています…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>%3 中 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; を選択 · %n 個のファイル</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に入れる</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>ファイルをゴミ箱に移動しています…</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -491,7 +487,7 @@
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
-        <translation>“%1”の空き容量がほとんどありません。スマートスキャンを実行して空き容量を増やしてください。</translation>
+        <translation>「%1」の空き容量がほとんどありません。スマートスキャンを実行して空き容量を増やしてください。</translation>
     </message>
     <message>
         <source>Dustvane was updated to version %1.</source>
@@ -652,7 +648,7 @@
     <name>Overlay</name>
     <message>
         <source>Undo</source>
-        <translation>取り消す</translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -740,7 +736,7 @@
     </message>
     <message>
         <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
-        <translation>開いたウインドウで Dustvane を“アプリケーション”にドラッグして、このバージョンを置き換えてください。</translation>
+        <translation>開いたウインドウで Dustvane を「アプリケーション」にドラッグして、このバージョンを置き換えてください。</translation>
     </message>
     <message>
         <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
@@ -763,14 +759,6 @@
         <translation>完全に削除する設定がオンです。これらのファイルは復元できません。</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>%1を空にすると元に戻せません。それ以外はすべて%1に移動します。</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>すべて%1に移動するので、あとで元に戻せます。</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>%1 をクリーンアップしますか？</translation>
     </message>
@@ -788,7 +776,7 @@
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
-        <translation>ウインドウを閉じても Dustvane はシステムトレイに残り、定期スキャンと空き容量の警告が働き続けます。トレイのアイコンからいつでも開き直せます。</translation>
+        <translation>ウインドウを閉じても Dustvane はシステムトレイに残り、定期スキャンと空き容量の警告が働き続けます。トレイのアイコンからいつでももう一度開けます。</translation>
     </message>
     <message>
         <source>Remember my choice</source>
@@ -805,6 +793,14 @@
     <message>
         <source>Quit</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>ゴミ箱を空にすると元に戻せません。それ以外はすべてゴミ箱に移動します。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>すべてゴミ箱に移動するので、あとで復元できます。</translation>
     </message>
 </context>
 <context>
@@ -1019,20 +1015,12 @@
         <translation>クリーンアップ</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>項目を%1に入れる</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>推奨。オフにするとファイルは完全に削除されます。</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>大きなファイルのサイズ</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>これより大きいファイルは「大きなファイルと古いファイル」に表示されます。</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1222,6 +1210,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>現在の処理が終わると Dustvane を再起動できます。</translation>
     </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>項目をゴミ箱に入れる</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>これより大きいファイルは「スペースマップ」に表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>
@@ -1306,7 +1302,7 @@
     </message>
     <message>
         <source>Simulator cleanup failed: %1</source>
-        <translation>シミュレータのクリーンアップに失敗しました: %1</translation>
+        <translation>シミュレータのクリーンアップに失敗しました：%1</translation>
     </message>
     <message>
         <source>Deleted 1 unavailable simulator device</source>
@@ -1338,7 +1334,7 @@
     </message>
     <message>
         <source>Clean in Cleanup</source>
-        <translation>「クリーンアップ」で削除</translation>
+        <translation>「クリーンアップ」で処理</translation>
     </message>
     <message>
         <source>Open Xcode</source>
@@ -1390,7 +1386,7 @@
     </message>
     <message>
         <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
-        <translation>アプリが「ライブラリ」フォルダに保存しているキャッシュです。安全なものは「クリーンアップ」で削除できます。</translation>
+        <translation>アプリが「ライブラリ」フォルダに保存しているキャッシュです。安全なものは「クリーンアップ」で処理できます。</translation>
     </message>
     <message>
         <source>Hidden folders in your home folder</source>
@@ -1518,7 +1514,7 @@
     </message>
     <message>
         <source>Items open in an app were left alone</source>
-        <translation>App で開かれている項目はそのままにしました</translation>
+        <translation>アプリで開かれている項目はそのままにしました</translation>
     </message>
     <message>
         <source>Review in %1</source>
@@ -1541,7 +1537,7 @@
     </message>
     <message>
         <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
-        <translation>iOS ランタイムがインストールされていないシミュレータデバイスを、App とデータごと削除します。</translation>
+        <translation>iOS ランタイムがインストールされていないシミュレータデバイスを、アプリとデータごと削除します。</translation>
     </message>
     <message>
         <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
@@ -1593,7 +1589,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
-        <translation>&lt;b&gt;「ストレージ」設定の数値のほうが大きい理由&lt;/b&gt;&lt;br&gt;macOS は、App、書類、写真などのカテゴリを除いてディスクに残ったものすべてをシステムデータとして計算します。その残りには、どの App でも計測できないもの（Spotlight インデックス、APFS スナップショット、パージ可能な領域、root だけが読めるシステムファイル）も含まれます。フルディスクアクセスがないと Dustvane は保護されたフォルダも見られないため、合計は macOS の表示より小さくなります。</translation>
+        <translation>&lt;b&gt;「ストレージ」設定の数値のほうが大きい理由&lt;/b&gt;&lt;br&gt;macOS は、アプリ、書類、写真などのカテゴリを除いてディスクに残ったものすべてをシステムデータとして計算します。その残りには、どのアプリでも計測できないもの（Spotlight インデックス、APFS スナップショット、パージ可能な領域、root だけが読めるシステムファイル）も含まれます。フルディスクアクセスがないと Dustvane は保護されたフォルダも見られないため、合計は macOS の表示より小さくなります。</translation>
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
@@ -1609,7 +1605,7 @@
     </message>
     <message>
         <source>Largest: %1</source>
-        <translation>最大: %1</translation>
+        <translation>最大：%1</translation>
     </message>
     <message>
         <source>%1?</source>
@@ -1632,7 +1628,7 @@
     </message>
     <message>
         <source>Restore</source>
-        <translation>元に戻す (縮小)</translation>
+        <translation>元に戻す（縮小）</translation>
     </message>
     <message>
         <source>Maximize</source>
@@ -1682,7 +1678,7 @@
     </message>
     <message>
         <source>Could not save the update: %1</source>
-        <translation>アップデートを保存できませんでした: %1</translation>
+        <translation>アップデートを保存できませんでした：%1</translation>
     </message>
     <message>
         <source>The update is not on Dustvane&apos;s server.</source>
@@ -1694,7 +1690,7 @@
     </message>
     <message>
         <source>The update could not be downloaded: %1</source>
-        <translation>アップデートをダウンロードできませんでした: %1</translation>
+        <translation>アップデートをダウンロードできませんでした：%1</translation>
     </message>
     <message>
         <source>Could not read the update.</source>

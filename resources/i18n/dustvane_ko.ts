@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>파일 1개</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>파일 %1개</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1(%2)을(를) %3(으)로 이동했습니다</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · 사용 중인 %1개 건너뜀</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -47,6 +31,18 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>샘플 결과입니다. 디스크에서 변경된 항목은 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>파일 %n개(%1)를 휴지통으로 이동했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · 사용 중인 %n개 건너뜀</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -101,7 +97,7 @@
     </message>
     <message>
         <source>Disk images and installer packages in your Downloads folder. Review in case you still need an installer.</source>
-        <translation>다운로드 폴더에 있는 디스크 이미지와 설치 패키지입니다. 아직 필요한 설치 프로그램이 있는지 확인하십시오.</translation>
+        <translation>다운로드 폴더에 있는 디스크 이미지와 설치 패키지입니다. 아직 필요한 설치 프로그램이 있는지 확인하세요.</translation>
     </message>
     <message>
         <source>Developer caches</source>
@@ -121,7 +117,7 @@
     </message>
     <message>
         <source>Items you have already deleted. Emptying cannot be undone.</source>
-        <translation>이미 삭제한 항목입니다. 비우면 실행 취소할 수 없습니다.</translation>
+        <translation>이미 삭제한 항목입니다. 비우면 되돌릴 수 없습니다.</translation>
     </message>
     <message>
         <source>Safe</source>
@@ -294,10 +290,6 @@
         <translation>되돌릴 수 없음</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>%1(으)로 이동됨</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>영구적으로 삭제됨</translation>
     </message>
@@ -319,11 +311,11 @@
     </message>
     <message>
         <source>Available before</source>
-        <translation>이전 사용 가능</translation>
+        <translation>정리 전 여유 공간</translation>
     </message>
     <message>
         <source>Available now</source>
-        <translation>현재 사용 가능</translation>
+        <translation>현재 여유 공간</translation>
     </message>
     <message>
         <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
@@ -342,14 +334,6 @@
         <translation>항목이 영구적으로 삭제되었습니다.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>%1(으)로 이동했습니다. %1에 있던 기존 항목은 영구적으로 삭제되었습니다.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>%1(으)로 이동했습니다. 아직 무엇이든 복원할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;실행 중인 앱의 캐시는 그대로 두었습니다:&lt;/b&gt; %1. 앱을 종료하고 다시 정리하면 포함됩니다.</translation>
     </message>
@@ -360,12 +344,24 @@
     <message numerus="yes">
         <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
         <translation>
-            <numerusform>사용 중이거나 보호되어 있어 &lt;b&gt;파일 %Ln개를 건너뛰었습니다&lt;/b&gt;. 사용 중인 앱을 종료하고 다시 스캔하면 제거할 수 있습니다.</numerusform>
+            <numerusform>사용 중이거나 보호되어 있어 &lt;b&gt;파일 %Ln개를 건너뛰었습니다&lt;/b&gt;. 사용 중인 앱을 종료하고 다시 검사하면 제거할 수 있습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>For example: %1</source>
         <translation>예: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>휴지통으로 이동했습니다. 휴지통에 있던 기존 항목은 영구적으로 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>휴지통으로 이동했습니다. 아직 무엇이든 복원할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>휴지통으로 이동됨</translation>
     </message>
 </context>
 <context>
@@ -442,7 +438,7 @@
     </message>
     <message>
         <source>Unused</source>
-        <translation>사용 안 함</translation>
+        <translation>미사용</translation>
     </message>
     <message>
         <source>Search files</source>
@@ -451,10 +447,6 @@
     <message>
         <source>Show in %1</source>
         <translation>%1에서 보기</translation>
-    </message>
-    <message>
-        <source>Move to %1</source>
-        <translation>%1(으)로 이동</translation>
     </message>
     <message>
         <source>Home folder · over %1</source>
@@ -472,15 +464,19 @@
         <source>No files match.</source>
         <translation>일치하는 파일이 없습니다.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>파일을 %1(으)로 이동하는 중…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>%3 중 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; 선택됨 · 파일 %n개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>파일을 휴지통으로 이동하는 중…</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -491,7 +487,7 @@
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
-        <translation>‘%1’의 공간이 거의 가득 찼습니다. 스마트 스캔을 실행하여 공간을 확보하세요.</translation>
+        <translation>‘%1’의 공간이 거의 가득 찼습니다. 스마트 검사를 실행하여 공간을 확보하세요.</translation>
     </message>
     <message>
         <source>Dustvane was updated to version %1.</source>
@@ -533,11 +529,11 @@
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation>스마트 스캔</translation>
+        <translation>스마트 검사</translation>
     </message>
     <message>
         <source>Find Large Files</source>
-        <translation>대용량 파일 찾기</translation>
+        <translation>큰 파일 찾기</translation>
     </message>
     <message>
         <source>Close Window</source>
@@ -700,7 +696,7 @@
     </message>
     <message>
         <source>Check your internet connection and try again.</source>
-        <translation>인터넷 연결을 확인한 후 다시 시도하십시오.</translation>
+        <translation>인터넷 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Downloading the update…</source>
@@ -740,7 +736,7 @@
     </message>
     <message>
         <source>Drag Dustvane to Applications in the window that opens to replace this version.</source>
-        <translation>열리는 윈도우에서 Dustvane을 응용 프로그램으로 드래그하여 이 버전을 대치하십시오.</translation>
+        <translation>열리는 창에서 Dustvane을 응용 프로그램으로 드래그하여 이 버전을 교체하세요.</translation>
     </message>
     <message>
         <source>The new version opens in your package installer. Dustvane quits so that it can be replaced.</source>
@@ -761,14 +757,6 @@
     <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
         <translation>영구 삭제가 켜져 있습니다. 이 파일들은 복구할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>%1 비우기는 되돌릴 수 없습니다. 나머지는 모두 %1(으)로 이동합니다.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>모든 항목이 %1(으)로 이동하므로 나중에 복원할 수 있습니다.</translation>
     </message>
     <message>
         <source>Clean %1?</source>
@@ -806,12 +794,20 @@
         <source>Quit</source>
         <translation>종료</translation>
     </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>휴지통 비우기는 되돌릴 수 없습니다. 나머지는 모두 휴지통으로 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>모든 항목이 휴지통으로 이동하므로 나중에 복원할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>%1 검사함</translation>
+        <translation>마지막 검사: %1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1019,20 +1015,12 @@
         <translation>정리</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>항목을 %1(으)로 이동</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>권장. 끄면 파일이 영구적으로 삭제됩니다.</translation>
     </message>
     <message>
         <source>Large file size</source>
-        <translation>대용량 파일 크기</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>이보다 큰 파일은 &apos;대용량 및 오래된 파일&apos;에 표시됩니다.</translation>
+        <translation>큰 파일 크기</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1040,7 +1028,7 @@
     </message>
     <message>
         <source>Used by the “Unused” filter.</source>
-        <translation>&apos;사용 안 함&apos; 필터에 사용됩니다.</translation>
+        <translation>‘미사용’ 필터에 사용됩니다.</translation>
     </message>
     <message>
         <source>Open at login</source>
@@ -1222,12 +1210,20 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>현재 작업이 끝나면 Dustvane을 다시 시작할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>항목을 휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>이보다 큰 파일은 ‘공간 맵’에 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Smart Scan</source>
-        <translation>스마트 스캔</translation>
+        <translation>스마트 검사</translation>
     </message>
     <message>
         <source>Cleanup</source>
@@ -1338,7 +1334,7 @@
     </message>
     <message>
         <source>Clean in Cleanup</source>
-        <translation>정리에서 정리</translation>
+        <translation>정리 화면에서 정리</translation>
     </message>
     <message>
         <source>Open Xcode</source>
@@ -1358,7 +1354,7 @@
     </message>
     <message>
         <source>Device backups made by Finder. Delete old ones from Finder (General → Manage Backups) once a newer or iCloud backup exists.</source>
-        <translation>Finder에서 만든 기기 백업입니다. 더 최근 백업이나 iCloud 백업이 있으면 Finder(일반 → 백업 관리)에서 오래된 백업을 삭제하십시오.</translation>
+        <translation>Finder에서 만든 기기 백업입니다. 더 최근 백업이나 iCloud 백업이 있으면 Finder(일반 → 백업 관리)에서 오래된 백업을 삭제하세요.</translation>
     </message>
     <message>
         <source>Xcode device support</source>
@@ -1382,7 +1378,7 @@
     </message>
     <message>
         <source>iOS, watchOS and visionOS simulator runtimes Xcode downloaded, plus their shared caches. Remove runtimes you don&apos;t use in Xcode › Settings › Components.</source>
-        <translation>Xcode가 다운로드한 iOS, watchOS 및 visionOS 시뮬레이터 런타임과 공유 캐시입니다. 사용하지 않는 런타임은 Xcode › 설정 › 구성 요소에서 제거하십시오.</translation>
+        <translation>Xcode가 다운로드한 iOS, watchOS 및 visionOS 시뮬레이터 런타임과 공유 캐시입니다. 사용하지 않는 런타임은 Xcode › 설정 › 구성 요소에서 제거하세요.</translation>
     </message>
     <message>
         <source>Your app caches</source>
@@ -1390,7 +1386,7 @@
     </message>
     <message>
         <source>Caches apps keep in your Library folder. The safe ones can be cleaned from Cleanup.</source>
-        <translation>앱이 라이브러리 폴더에 보관하는 캐시입니다. 안전한 항목은 정리에서 정리할 수 있습니다.</translation>
+        <translation>앱이 라이브러리 폴더에 보관하는 캐시입니다. 안전한 항목은 정리 화면에서 정리할 수 있습니다.</translation>
     </message>
     <message>
         <source>Hidden folders in your home folder</source>
@@ -1398,7 +1394,7 @@
     </message>
     <message>
         <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
-        <translation>개발자 도구와 앱이 .cache, .npm, .nvm 같은 숨겨진 폴더에 보관하는 캐시, 설정 및 설치 파일입니다. 캐시는 지워도 안전하지만 도구 설치 파일은 그대로 두십시오.</translation>
+        <translation>개발자 도구와 앱이 .cache, .npm, .nvm 같은 숨겨진 폴더에 보관하는 캐시, 설정 및 설치 파일입니다. 캐시는 지워도 안전하지만 도구 설치 파일은 그대로 두세요.</translation>
     </message>
     <message>
         <source>Xcode archives</source>
@@ -1406,7 +1402,7 @@
     </message>
     <message>
         <source>Builds you archived for distribution. Keep the ones you may need to symbolicate crash reports for.</source>
-        <translation>배포를 위해 아카이브한 빌드입니다. 충돌 보고서를 심볼화하는 데 필요할 수 있는 빌드는 보관하십시오.</translation>
+        <translation>배포를 위해 아카이브한 빌드입니다. 충돌 보고서를 심볼화하는 데 필요할 수 있는 빌드는 보관하세요.</translation>
     </message>
     <message>
         <source>Docker disk image</source>
@@ -1414,7 +1410,7 @@
     </message>
     <message>
         <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
-        <translation>Docker 이미지와 컨테이너를 담고 있는 가상 디스크입니다. “docker system prune” 또는 Docker Desktop 설정으로 크기를 줄이십시오.</translation>
+        <translation>Docker 이미지와 컨테이너를 담고 있는 가상 디스크입니다. ‘docker system prune’ 또는 Docker Desktop 설정으로 크기를 줄이세요.</translation>
     </message>
     <message>
         <source>Mail attachments</source>
@@ -1430,7 +1426,7 @@
     </message>
     <message>
         <source>Photos, videos and files from your conversations. Remove large ones from Messages (Settings → General → Storage) to keep chats consistent.</source>
-        <translation>대화에 포함된 사진, 비디오 및 파일입니다. 대화의 일관성을 유지하려면 메시지(설정 → 일반 → 저장 공간)에서 큰 항목을 제거하십시오.</translation>
+        <translation>대화에 포함된 사진, 비디오 및 파일입니다. 대화의 일관성을 유지하려면 메시지(설정 → 일반 → 저장 공간)에서 큰 항목을 제거하세요.</translation>
     </message>
     <message>
         <source>System caches</source>
@@ -1486,7 +1482,7 @@
     </message>
     <message>
         <source>Settings, databases and files apps keep for you. Remove an app&apos;s data by uninstalling the app or from within the app.</source>
-        <translation>앱이 사용자를 위해 보관하는 설정, 데이터베이스 및 파일입니다. 앱의 데이터는 앱을 제거하거나 앱 내에서 삭제하십시오.</translation>
+        <translation>앱이 사용자를 위해 보관하는 설정, 데이터베이스 및 파일입니다. 앱의 데이터는 앱을 제거하거나 앱 내에서 삭제하세요.</translation>
     </message>
     <message>
         <source>1 snapshot</source>
@@ -1651,11 +1647,11 @@
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation>스마트 스캔</translation>
+        <translation>스마트 검사</translation>
     </message>
     <message>
         <source>Find Large Files</source>
-        <translation>대용량 파일 찾기</translation>
+        <translation>큰 파일 찾기</translation>
     </message>
     <message>
         <source>%1 · %2 free</source>

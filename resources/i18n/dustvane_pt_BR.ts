@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 arquivo</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 arquivos</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>%1 (%2) movido(s) para a %3</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 em uso, ignorado(s)</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -48,6 +32,20 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Estes são resultados de exemplo: nada foi alterado no disco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n arquivo (%1) movido para a Lixeira</numerusform>
+            <numerusform>%n arquivos (%1) movidos para a Lixeira</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n em uso, ignorado</numerusform>
+            <numerusform> · %n em uso, ignorados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -152,7 +150,7 @@
     </message>
     <message>
         <source>Nothing left to clean. Rescan any time.</source>
-        <translation>Nada para limpar. Verifique novamente quando quiser.</translation>
+        <translation>Nada para limpar. Analise novamente quando quiser.</translation>
     </message>
     <message>
         <source>%1 items</source>
@@ -160,11 +158,11 @@
     </message>
     <message>
         <source>Some folders need Full Disk Access.</source>
-        <translation>Algumas pastas exigem acesso total ao disco.</translation>
+        <translation>Algumas pastas exigem Acesso Total ao Disco.</translation>
     </message>
     <message>
         <source>Some folders may need Full Disk Access.</source>
-        <translation>Algumas pastas podem exigir acesso total ao disco.</translation>
+        <translation>Algumas pastas podem exigir Acesso Total ao Disco.</translation>
     </message>
     <message>
         <source>Open System Settings</source>
@@ -212,7 +210,7 @@
     </message>
     <message>
         <source>Nothing scanned yet</source>
-        <translation>Nada verificado ainda</translation>
+        <translation>Nada analisado ainda</translation>
     </message>
     <message>
         <source>Find caches, temporary files and leftovers.</source>
@@ -220,11 +218,11 @@
     </message>
     <message>
         <source>Start Smart Scan</source>
-        <translation>Iniciar verificação inteligente</translation>
+        <translation>Iniciar Análise inteligente</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation>Verificando</translation>
+        <translation>Analisando</translation>
     </message>
     <message>
         <source>In progress</source>
@@ -260,11 +258,11 @@
     </message>
     <message>
         <source>found</source>
-        <translation>encontrado</translation>
+        <translation>encontrados</translation>
     </message>
     <message>
         <source>Needs Full Disk Access</source>
-        <translation>Requer acesso total ao disco</translation>
+        <translation>Requer Acesso Total ao Disco</translation>
     </message>
     <message>
         <source>Needs administrator</source>
@@ -276,7 +274,7 @@
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Verificar novamente</translation>
+        <translation>Analisar novamente</translation>
     </message>
     <message>
         <source>%1 can be cleaned</source>
@@ -295,12 +293,8 @@
         <translation>NÃO PODE SER DESFEITO</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>movidos para a %1</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
-        <translation>excluídos permanentemente</translation>
+        <translation>apagados permanentemente</translation>
     </message>
     <message>
         <source> · some need admin</source>
@@ -343,14 +337,6 @@
         <translation>Os itens foram apagados permanentemente.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>Movido para a %1. O que já estava na %1 foi apagado para sempre.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>Movido para a %1. Você ainda pode restaurar qualquer item.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;Caches de apps em execução foram mantidos:&lt;/b&gt; %1. Feche-os e limpe de novo para incluí-los.</translation>
     </message>
@@ -361,13 +347,25 @@
     <message numerus="yes">
         <source>&lt;b&gt;%Ln file(s) skipped&lt;/b&gt; because they were in use or protected. Quit the apps using them and rescan to remove them.</source>
         <translation>
-            <numerusform>&lt;b&gt;%Ln arquivo ignorado&lt;/b&gt; porque estava em uso ou protegido. Feche os apps que o usam e analise de novo para removê-lo.</numerusform>
-            <numerusform>&lt;b&gt;%Ln arquivos ignorados&lt;/b&gt; porque estavam em uso ou protegidos. Feche os apps que os usam e analise de novo para removê-los.</numerusform>
+            <numerusform>&lt;b&gt;%Ln arquivo ignorado&lt;/b&gt; porque estava em uso ou protegido. Feche os apps que o usam e analise novamente para removê-lo.</numerusform>
+            <numerusform>&lt;b&gt;%Ln arquivos ignorados&lt;/b&gt; porque estavam em uso ou protegidos. Feche os apps que os usam e analise novamente para removê-los.</numerusform>
         </translation>
     </message>
     <message>
         <source>For example: %1</source>
         <translation>Por exemplo: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>Movido para a Lixeira. O que já estava na Lixeira foi apagado para sempre.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>Movido para a Lixeira. Você ainda pode restaurar qualquer item.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>movidos para a Lixeira</translation>
     </message>
 </context>
 <context>
@@ -424,7 +422,7 @@
     </message>
     <message>
         <source>Find large files</source>
-        <translation>Procurar arquivos grandes</translation>
+        <translation>Encontrar arquivos grandes</translation>
     </message>
     <message>
         <source>Large files</source>
@@ -455,10 +453,6 @@
         <translation>Mostrar no %1</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>Mover para a %1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>Pasta de início · acima de %1</translation>
     </message>
@@ -474,16 +468,20 @@
         <source>No files match.</source>
         <translation>Nenhum arquivo corresponde.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>Movendo arquivos para a %1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivo</numerusform>
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selecionados de %3 · %n arquivos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>Movendo arquivos para a Lixeira…</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -494,7 +492,7 @@
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
-        <translation>“%1” está quase cheio. Execute a análise inteligente para liberar espaço.</translation>
+        <translation>“%1” está quase cheio. Execute a Análise inteligente para liberar espaço.</translation>
     </message>
     <message>
         <source>Dustvane was updated to version %1.</source>
@@ -588,7 +586,7 @@
     </message>
     <message>
         <source>System Data</source>
-        <translation>Dados do sistema</translation>
+        <translation>Dados do Sistema</translation>
     </message>
     <message>
         <source>Window</source>
@@ -763,15 +761,7 @@
     </message>
     <message>
         <source>Permanent delete is on. These files can&apos;t be recovered.</source>
-        <translation>A exclusão permanente está ativada. Estes arquivos não poderão ser recuperados.</translation>
-    </message>
-    <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>Esvaziar a %1 não pode ser desfeito. Todo o resto vai para a %1.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Tudo será movido para a %1, então você poderá restaurar depois.</translation>
+        <translation>Apagar permanentemente está ativado. Estes arquivos não poderão ser recuperados.</translation>
     </message>
     <message>
         <source>Clean %1?</source>
@@ -791,7 +781,7 @@
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
-        <translation>O Dustvane pode ficar na bandeja do sistema quando você fecha a janela, e as verificações agendadas e os alertas de pouco espaço continuam funcionando. Você pode abri-lo de novo pelo ícone da bandeja.</translation>
+        <translation>O Dustvane pode ficar na bandeja do sistema quando você fecha a janela, e as análises agendadas e os alertas de pouco espaço continuam funcionando. Você pode abri-lo de novo pelo ícone da bandeja.</translation>
     </message>
     <message>
         <source>Remember my choice</source>
@@ -809,12 +799,20 @@
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Esvaziar a Lixeira não pode ser desfeito. Todo o resto vai para a Lixeira.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Tudo será movido para a Lixeira, então você poderá restaurar depois.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>Verificado %1</translation>
+        <translation>Última análise: %1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -830,7 +828,7 @@
     </message>
     <message>
         <source>Smart Scan</source>
-        <translation>Verificação inteligente</translation>
+        <translation>Análise inteligente</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -838,7 +836,7 @@
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Verificar novamente</translation>
+        <translation>Analisar novamente</translation>
     </message>
     <message>
         <source>See all</source>
@@ -858,7 +856,7 @@
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation>Verificação agendada</translation>
+        <translation>Análise agendada</translation>
     </message>
     <message>
         <source>free of %1</source>
@@ -870,7 +868,7 @@
     </message>
     <message>
         <source>Scan</source>
-        <translation>Verificar</translation>
+        <translation>Analisar</translation>
     </message>
     <message>
         <source>%1 ready to clean</source>
@@ -902,11 +900,11 @@
     </message>
     <message>
         <source>Never scanned</source>
-        <translation>Nunca verificado</translation>
+        <translation>Nunca analisado</translation>
     </message>
     <message>
         <source>Last scan</source>
-        <translation>Última verificação</translation>
+        <translation>Última análise</translation>
     </message>
     <message>
         <source>Top recommendations</source>
@@ -914,7 +912,7 @@
     </message>
     <message>
         <source>What Smart Scan looks at</source>
-        <translation>O que a verificação inteligente examina</translation>
+        <translation>O que a Análise inteligente examina</translation>
     </message>
 </context>
 <context>
@@ -995,7 +993,7 @@
     </message>
     <message>
         <source>Quit Dustvane</source>
-        <translation>Sair do Dustvane</translation>
+        <translation>Encerrar o Dustvane</translation>
     </message>
     <message>
         <source>System</source>
@@ -1011,7 +1009,7 @@
     </message>
     <message>
         <source>Choose a folder to exclude</source>
-        <translation>Escolha uma pasta para excluir</translation>
+        <translation>Escolha uma pasta para ignorar</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1022,20 +1020,12 @@
         <translation>Limpeza</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>Mover itens para a %1</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>Recomendado. Desative para apagar os arquivos permanentemente.</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>Tamanho de arquivo grande</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Arquivos maiores que isso aparecem em Arquivos grandes e antigos.</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1055,7 +1045,7 @@
     </message>
     <message>
         <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>Abre o Dustvane em segundo plano para que as verificações agendadas possam ser executadas.</translation>
+        <translation>Abre o Dustvane em segundo plano para que as análises agendadas possam ser executadas.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -1063,11 +1053,11 @@
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation>Verificação agendada</translation>
+        <translation>Análise agendada</translation>
     </message>
     <message>
         <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
-        <translation>Verifica quando o Dustvane abre se a última verificação for mais antiga que isso. Nunca limpa sozinho.</translation>
+        <translation>Analisa quando o Dustvane abre se a última análise for mais antiga que isso. Nunca limpa sozinho.</translation>
     </message>
     <message>
         <source>Low space alerts</source>
@@ -1083,7 +1073,7 @@
     </message>
     <message>
         <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>Ao fechar a janela, o Dustvane continua em execução ali, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+        <translation>Ao fechar a janela, o Dustvane continua em execução ali, e as análises agendadas e os alertas de pouco espaço continuam funcionando.</translation>
     </message>
     <message>
         <source>When closing the window</source>
@@ -1091,7 +1081,7 @@
     </message>
     <message>
         <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>Na bandeja, o Dustvane continua em execução, e as verificações agendadas e os alertas de pouco espaço continuam funcionando.</translation>
+        <translation>Na bandeja, o Dustvane continua em execução, e as análises agendadas e os alertas de pouco espaço continuam funcionando.</translation>
     </message>
     <message>
         <source>System default (%1)</source>
@@ -1143,7 +1133,7 @@
     </message>
     <message>
         <source>Exclusions</source>
-        <translation>Exclusões</translation>
+        <translation>Exceções</translation>
     </message>
     <message>
         <source>Protected system locations</source>
@@ -1171,7 +1161,7 @@
     </message>
     <message>
         <source>Permissions &amp; about</source>
-        <translation>Permissões e sobre</translation>
+        <translation>Permissões e informações</translation>
     </message>
     <message>
         <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
@@ -1225,6 +1215,14 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>O Dustvane poderá reiniciar quando a tarefa atual terminar.</translation>
     </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>Mover itens para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>Arquivos maiores que esse tamanho aparecem no Mapa de espaço.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>
@@ -1246,7 +1244,7 @@
     </message>
     <message>
         <source>System Data</source>
-        <translation>Dados do sistema</translation>
+        <translation>Dados do Sistema</translation>
     </message>
     <message>
         <source>%1 available of %2</source>
@@ -1517,7 +1515,7 @@
     </message>
     <message>
         <source>Items matching your exclusions were left alone</source>
-        <translation>Os itens que correspondem às suas exclusões não foram alterados</translation>
+        <translation>Os itens que correspondem às suas exceções não foram alterados</translation>
     </message>
     <message>
         <source>Items open in an app were left alone</source>
@@ -1532,7 +1530,7 @@
     <name>SystemDataPage</name>
     <message>
         <source>Needs Full Disk Access</source>
-        <translation>Requer acesso total ao disco</translation>
+        <translation>Requer Acesso Total ao Disco</translation>
     </message>
     <message>
         <source>at least %1</source>
@@ -1556,7 +1554,7 @@
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Verificar novamente</translation>
+        <translation>Analisar novamente</translation>
     </message>
     <message>
         <source>See what&apos;s inside System Data</source>
@@ -1568,7 +1566,7 @@
     </message>
     <message>
         <source>Scan System Data</source>
-        <translation>Verificar Dados do Sistema</translation>
+        <translation>Analisar Dados do Sistema</translation>
     </message>
     <message>
         <source>Measuring System Data…</source>
@@ -1576,7 +1574,7 @@
     </message>
     <message>
         <source>No access</source>
-        <translation>Bloqueado</translation>
+        <translation>Sem acesso</translation>
     </message>
     <message>
         <source>measured</source>
@@ -1596,7 +1594,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
-        <translation>&lt;b&gt;Por que os Ajustes de Armazenamento mostram um número maior&lt;/b&gt;&lt;br&gt;O macOS calcula os Dados do Sistema como tudo o que sobra no disco depois de Apps, Documentos, Fotos e suas outras categorias. Esse resto também inclui coisas que nenhum app consegue medir: o índice do Spotlight, instantâneos APFS, espaço removível e arquivos do sistema restritos ao root. Sem acesso total ao disco, o Dustvane também não vê pastas protegidas, então seu total é menor que o informado pelo macOS.</translation>
+        <translation>&lt;b&gt;Por que os Ajustes de Armazenamento mostram um número maior&lt;/b&gt;&lt;br&gt;O macOS calcula os Dados do Sistema como tudo o que sobra no disco depois de Apps, Documentos, Fotos e suas outras categorias. Esse resto também inclui coisas que nenhum app consegue medir: o índice do Spotlight, instantâneos APFS, espaço purgável e arquivos do sistema restritos ao root. Sem Acesso Total ao Disco, o Dustvane também não vê pastas protegidas, então seu total é menor que o informado pelo macOS.</translation>
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
@@ -1604,7 +1602,7 @@
     </message>
     <message>
         <source>Working…</source>
-        <translation>Trabalhando…</translation>
+        <translation>Processando…</translation>
     </message>
     <message>
         <source>Updating…</source>

@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 файл</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 файл(ов)</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>В раздел «%3» перемещено: %1 (%2)</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · пропущено (используются): %1</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -49,6 +33,22 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>Это примерные результаты: на диске ничего не изменено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>%n файл (%1) перемещён в Корзину</numerusform>
+            <numerusform>%n файла (%1) перемещены в Корзину</numerusform>
+            <numerusform>%n файлов (%1) перемещено в Корзину</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n файл используется и пропущен</numerusform>
+            <numerusform> · %n файла используются и пропущены</numerusform>
+            <numerusform> · %n файлов используются и пропущены</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>QuickLook cache</source>
-        <translation>Кэш Quick Look</translation>
+        <translation>Кэш быстрого просмотра</translation>
     </message>
     <message>
         <source>Preview images of your files. They are regenerated the next time you open a folder.</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>QuickLook thumbnails</source>
-        <translation>Миниатюры Quick Look</translation>
+        <translation>Миниатюры быстрого просмотра</translation>
     </message>
     <message>
         <source>Old installers</source>
@@ -149,7 +149,7 @@
     <name>CleanupPage</name>
     <message>
         <source>%1 is running</source>
-        <translation>%1 запущено</translation>
+        <translation>Запущено приложение %1</translation>
     </message>
     <message>
         <source>Nothing left to clean. Rescan any time.</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>%1 is open. Quit it to include its cache.</source>
-        <translation>%1 открыто. Завершите его, чтобы включить его кэш.</translation>
+        <translation>Приложение %1 открыто. Завершите его, чтобы включить его кэш.</translation>
     </message>
     <message>
         <source>%1 are open. Quit them to include their caches.</source>
-        <translation>%1 открыты. Завершите их, чтобы включить их кэши.</translation>
+        <translation>Открыты приложения %1. Завершите их, чтобы включить их кэши.</translation>
     </message>
     <message>
         <source>Largest items</source>
@@ -296,10 +296,6 @@
         <translation>НЕОБРАТИМО</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>перемещаются в раздел «%1»</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>удаляются безвозвратно</translation>
     </message>
@@ -344,14 +340,6 @@
         <translation>Объекты удалены безвозвратно.</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>Перемещено в «%1». Прежнее содержимое «%1» удалено безвозвратно.</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>Перемещено в «%1». Всё ещё можно восстановить.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;Кэши запущенных приложений не тронуты:&lt;/b&gt; %1. Закройте их и повторите очистку, чтобы включить их.</translation>
     </message>
@@ -370,6 +358,18 @@
     <message>
         <source>For example: %1</source>
         <translation>Например: %1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>Перемещено в Корзину. Прежнее содержимое Корзины удалено безвозвратно.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>Перемещено в Корзину. Всё ещё можно восстановить.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>перемещаются в Корзину</translation>
     </message>
 </context>
 <context>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Повторить поиск</translation>
+        <translation>Сканировать снова</translation>
     </message>
     <message>
         <source>Find what&apos;s taking up space</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Large files</source>
-        <translation>Больших файлов</translation>
+        <translation>Найдено больших файлов</translation>
     </message>
     <message>
         <source>Largest so far</source>
@@ -457,10 +457,6 @@
         <translation>Показать в %1</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>Переместить в %1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>Папка пользователя · больше %1</translation>
     </message>
@@ -476,10 +472,6 @@
         <source>No files match.</source>
         <translation>Нет подходящих файлов.</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>Перемещение файлов в %1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
@@ -487,6 +479,14 @@
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файла</numerusform>
             <numerusform>Выбрано &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; из %3 · %n файлов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в Корзину</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>Перемещение файлов в Корзину…</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Отменить</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Dustvane is up to date</source>
-        <translation>Dustvane обновлён</translation>
+        <translation>Установлена последняя версия Dustvane</translation>
     </message>
     <message>
         <source>Version %1 is the latest version.</source>
@@ -769,14 +769,6 @@
         <translation>Включено безвозвратное удаление. Эти файлы нельзя будет восстановить.</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>Очистку объекта «%1» нельзя отменить. Всё остальное будет перемещено в «%1».</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>Всё будет перемещено в «%1», так что потом это можно восстановить.</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>Очистить %1?</translation>
     </message>
@@ -790,11 +782,11 @@
     </message>
     <message>
         <source>Keep Dustvane running?</source>
-        <translation>Оставить Dustvane работать?</translation>
+        <translation>Оставить Dustvane запущенным?</translation>
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
-        <translation>После закрытия окна Dustvane может остаться в системном трее, и плановые проверки и предупреждения о нехватке места будут действовать. Открыть его снова можно значком в трее.</translation>
+        <translation>После закрытия окна Dustvane может остаться в системном трее, и сканирование по расписанию и предупреждения о нехватке места будут действовать. Открыть его снова можно значком в трее.</translation>
     </message>
     <message>
         <source>Remember my choice</source>
@@ -812,12 +804,20 @@
         <source>Quit</source>
         <translation>Выйти</translation>
     </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Очистку Корзины нельзя отменить. Всё остальное будет перемещено в Корзину.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Всё будет перемещено в Корзину, так что потом это можно восстановить.</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>Проверено %1</translation>
+        <translation>Последнее сканирование: %1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1025,20 +1025,12 @@
         <translation>Очистка</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>Перемещать объекты в папку «%1»</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>Рекомендуется. Выключите, чтобы удалять файлы безвозвратно.</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>Размер больших файлов</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>Файлы больше этого размера попадают в раздел «Большие и старые файлы».</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1058,7 +1050,7 @@
     </message>
     <message>
         <source>Starts Dustvane in the background so scheduled scans can run.</source>
-        <translation>Запускает Dustvane в фоне, чтобы выполнялись плановые проверки.</translation>
+        <translation>Запускает Dustvane в фоне, чтобы выполнялось сканирование по расписанию.</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -1066,11 +1058,11 @@
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation>Плановая проверка</translation>
+        <translation>Сканирование по расписанию</translation>
     </message>
     <message>
         <source>Scans when Dustvane starts if the last scan is older than this. Never cleans on its own.</source>
-        <translation>Проверяет при запуске Dustvane, если последняя проверка старше этого срока. Никогда не очищает сам.</translation>
+        <translation>Сканирует при запуске Dustvane, если последнее сканирование старше этого срока. Никогда не очищает сам.</translation>
     </message>
     <message>
         <source>Low space alerts</source>
@@ -1086,7 +1078,7 @@
     </message>
     <message>
         <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>После закрытия окна Dustvane продолжит работать там, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+        <translation>После закрытия окна Dustvane продолжит работать там, и сканирование по расписанию и предупреждения о нехватке места будут действовать.</translation>
     </message>
     <message>
         <source>When closing the window</source>
@@ -1094,7 +1086,7 @@
     </message>
     <message>
         <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>В трее Dustvane продолжает работать, и плановые проверки и предупреждения о нехватке места будут действовать.</translation>
+        <translation>В трее Dustvane продолжает работать, и сканирование по расписанию и предупреждения о нехватке места будут действовать.</translation>
     </message>
     <message>
         <source>System default (%1)</source>
@@ -1186,7 +1178,7 @@
     </message>
     <message>
         <source>Full Disk Access</source>
-        <translation>Доступ к диску</translation>
+        <translation>Полный доступ к диску</translation>
     </message>
     <message>
         <source>Needed to clean Safari&apos;s cache and the Trash.</source>
@@ -1227,6 +1219,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane можно будет перезапустить после завершения текущей задачи.</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>Перемещать объекты в Корзину</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>Файлы больше этого размера попадают в раздел «Карта диска».</translation>
     </message>
 </context>
 <context>
@@ -1312,7 +1312,7 @@
     </message>
     <message>
         <source>Simulator cleanup failed: %1</source>
-        <translation>Не удалось очистить симулятор: %1</translation>
+        <translation>Не удалось выполнить очистку симулятора: %1</translation>
     </message>
     <message>
         <source>Deleted 1 unavailable simulator device</source>
@@ -1579,7 +1579,7 @@
     </message>
     <message>
         <source>No access</source>
-        <translation>Закрыто</translation>
+        <translation>Нет доступа</translation>
     </message>
     <message>
         <source>measured</source>
@@ -1603,7 +1603,7 @@
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>
-        <translation>измерено в системных данных · с &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; можно что-то сделать</translation>
+        <translation>измерено в системных данных · из них &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; можно освободить</translation>
     </message>
     <message>
         <source>Working…</source>

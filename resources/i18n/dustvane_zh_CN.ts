@@ -22,22 +22,6 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 个文件</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 个文件</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>已将 %1（%2）移到%3</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 个正在使用，已跳过</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
@@ -47,6 +31,18 @@
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>这些是示例结果：磁盘上的内容未做任何更改</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>已将 %n 个文件（%1）移到废纸篓</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n 个正在使用，已跳过</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -294,10 +290,6 @@
         <translation>无法撤销</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>将移到%1</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>将被永久删除</translation>
     </message>
@@ -342,14 +334,6 @@
         <translation>项目已被永久删除。</translation>
     </message>
     <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>已移到%1。%1中原有的内容已被永久删除。</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>已移到%1。你仍然可以恢复任何内容。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
         <translation>&lt;b&gt;已跳过正在运行的应用的缓存：&lt;/b&gt;%1。请退出这些应用并再次清理以包含它们。</translation>
     </message>
@@ -366,6 +350,18 @@
     <message>
         <source>For example: %1</source>
         <translation>例如：%1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>已移到废纸篓。废纸篓中原有的内容已被永久删除。</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>已移到废纸篓。你仍然可以恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>将移到废纸篓</translation>
     </message>
 </context>
 <context>
@@ -453,10 +449,6 @@
         <translation>在%1中显示</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>移到%1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>个人文件夹 · 大于 %1</translation>
     </message>
@@ -472,15 +464,19 @@
         <source>No files match.</source>
         <translation>没有匹配的文件。</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>正在将文件移到%1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>已选择 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 个文件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>正在将文件移到废纸篓…</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -763,14 +759,6 @@
         <translation>已开启永久删除。这些文件将无法恢复。</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>清倒%1后无法撤销。其他所有内容都会移到%1。</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>所有内容都会移到%1，之后仍可恢复。</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>清理 %1？</translation>
     </message>
@@ -806,12 +794,20 @@
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>清倒废纸篓后无法撤销。其他所有内容都会移到废纸篓。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>所有内容都会移到废纸篓，之后仍可恢复。</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>%1扫描</translation>
+        <translation>上次扫描：%1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -855,7 +851,7 @@
     </message>
     <message>
         <source>Scheduled scan</source>
-        <translation>定时扫描</translation>
+        <translation>定期扫描</translation>
     </message>
     <message>
         <source>free of %1</source>
@@ -1019,20 +1015,12 @@
         <translation>清理</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>将项目移到%1</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>推荐。关闭后将永久删除文件。</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>大文件大小</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>大于此大小的文件会显示在“大文件和旧文件”中。</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1168,7 +1156,7 @@
     </message>
     <message>
         <source>Permissions &amp; about</source>
-        <translation>权限与关于</translation>
+        <translation>权限与软件信息</translation>
     </message>
     <message>
         <source>Every cleanup writes a log you can review. Dustvane checks for updates when it starts.</source>
@@ -1221,6 +1209,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>当前任务完成后 Dustvane 才能重启。</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>将项目移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>大于此大小的文件会显示在“空间地图”中。</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1537,7 @@
     </message>
     <message>
         <source>Simulator devices whose iOS runtime is no longer installed will be deleted, with their apps and data.</source>
-        <translation>iOS 运行时已不再安装的模拟器设备将被删除，连同其中的 App 和数据。</translation>
+        <translation>iOS 运行时已不再安装的模拟器设备将被删除，连同其中的应用和数据。</translation>
     </message>
     <message>
         <source>%1 will be moved to the Trash. Xcode recreates it when you connect a device again.</source>
@@ -1593,7 +1589,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Why Storage settings shows a bigger number&lt;/b&gt;&lt;br&gt;macOS works out System Data as whatever is left on the disk after Apps, Documents, Photos and its other categories. That remainder also includes things no app can measure: the Spotlight index, APFS snapshots, purgeable space and root-only system files. Without Full Disk Access, Dustvane also can&apos;t see protected folders, so its total is lower than what macOS reports.</source>
-        <translation>&lt;b&gt;为什么“储存空间”设置显示的数字更大&lt;/b&gt;&lt;br&gt;macOS 把“系统数据”算作磁盘上除 App、文稿、照片及其他类别之外剩下的全部空间。这部分余量还包括任何 App 都无法测量的内容：聚焦索引、APFS 快照、可清除空间以及仅 root 可访问的系统文件。没有完全磁盘访问权限时，Dustvane 也看不到受保护的文件夹，因此它的总数低于 macOS 报告的数字。</translation>
+        <translation>&lt;b&gt;为什么“储存空间”设置显示的数字更大&lt;/b&gt;&lt;br&gt;macOS 把“系统数据”算作磁盘上除应用、文稿、照片及其他类别之外剩下的全部空间。这部分余量还包括任何应用都无法测量的内容：聚焦索引、APFS 快照、可清除空间以及仅 root 可访问的系统文件。没有完全磁盘访问权限时，Dustvane 也看不到受保护的文件夹，因此它的总数低于 macOS 报告的数字。</translation>
     </message>
     <message>
         <source>measured in System Data · &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; you can act on</source>

@@ -22,31 +22,27 @@
 </context>
 <context>
     <name>AppState</name>
-    <message>
-        <source>1 file</source>
-        <translation>1 個檔案</translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 個檔案</translation>
-    </message>
-    <message>
-        <source>%1 (%2) moved to the %3</source>
-        <translation>已將 %1（%2）移到%3</translation>
-    </message>
-    <message>
-        <source> · %1 in use, skipped</source>
-        <translation> · %1 個使用中，已略過</translation>
-    </message>
     <message numerus="yes">
         <source>Restored %Ln file(s)</source>
         <translation>
-            <numerusform>已復原 %Ln 個檔案</numerusform>
+            <numerusform>已還原 %Ln 個檔案</numerusform>
         </translation>
     </message>
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
         <translation>這些是範例結果：磁碟上的內容未做任何更改</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) (%1) moved to the Trash</source>
+        <translation>
+            <numerusform>已將 %n 個檔案（%1）移到垃圾桶</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n in use, skipped</source>
+        <translation>
+            <numerusform> · %n 個使用中，已略過</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -121,7 +117,7 @@
     </message>
     <message>
         <source>Items you have already deleted. Emptying cannot be undone.</source>
-        <translation>你已刪除的項目。清空後無法還原。</translation>
+        <translation>你已刪除的項目。清空後無法復原。</translation>
     </message>
     <message>
         <source>Safe</source>
@@ -171,11 +167,11 @@
     </message>
     <message>
         <source>These files need administrator rights.</source>
-        <translation>這些檔案需要管理員權限。</translation>
+        <translation>這些檔案需要管理者權限。</translation>
     </message>
     <message>
         <source>Some folders need administrator rights.</source>
-        <translation>部分檔案夾需要管理員權限。</translation>
+        <translation>部分檔案夾需要管理者權限。</translation>
     </message>
     <message>
         <source>%1 is open. Quit it to include its cache.</source>
@@ -267,7 +263,7 @@
     </message>
     <message>
         <source>Needs administrator</source>
-        <translation>需要管理員權限</translation>
+        <translation>需要管理者權限</translation>
     </message>
     <message>
         <source>Select recommended</source>
@@ -294,16 +290,12 @@
         <translation>無法復原</translation>
     </message>
     <message>
-        <source>moved to the %1</source>
-        <translation>將移到%1</translation>
-    </message>
-    <message>
         <source>deleted permanently</source>
         <translation>將被永久刪除</translation>
     </message>
     <message>
         <source> · some need admin</source>
-        <translation> · 部分需要管理員權限</translation>
+        <translation> · 部分需要管理者權限</translation>
     </message>
     <message>
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected%3</source>
@@ -327,7 +319,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Some files need administrator rights.&lt;/b&gt; Restart Dustvane as administrator and clean again to remove them.</source>
-        <translation>&lt;b&gt;部分檔案需要管理員權限。&lt;/b&gt;請以管理員身分重新啟動 Dustvane 並再次清理以移除它們。</translation>
+        <translation>&lt;b&gt;部分檔案需要管理者權限。&lt;/b&gt;請以管理者身分重新啟動 Dustvane 並再次清理以移除它們。</translation>
     </message>
     <message>
         <source>View log</source>
@@ -340,14 +332,6 @@
     <message>
         <source>Items were deleted permanently.</source>
         <translation>項目已永久刪除。</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. What the %1 held before is gone for good.</source>
-        <translation>已移到%1。%1中原有的項目已永久刪除。</translation>
-    </message>
-    <message>
-        <source>Moved to the %1. You can still restore anything.</source>
-        <translation>已移到%1。你仍可還原任何項目。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Left caches of running apps alone:&lt;/b&gt; %1. Quit them and clean again to include them.</source>
@@ -366,6 +350,18 @@
     <message>
         <source>For example: %1</source>
         <translation>例如：%1</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>已移到垃圾桶。垃圾桶中原有的項目已永久刪除。</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>已移到垃圾桶。你仍可還原任何項目。</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>將移到垃圾桶</translation>
     </message>
 </context>
 <context>
@@ -434,7 +430,7 @@
     </message>
     <message>
         <source>Looking for large files…</source>
-        <translation>正在尋找大型檔案…</translation>
+        <translation>正在尋找大型檔案⋯</translation>
     </message>
     <message>
         <source>All</source>
@@ -453,10 +449,6 @@
         <translation>在%1中顯示</translation>
     </message>
     <message>
-        <source>Move to %1</source>
-        <translation>移到%1</translation>
-    </message>
-    <message>
         <source>Home folder · over %1</source>
         <translation>個人專屬檔案夾 · 大於 %1</translation>
     </message>
@@ -472,15 +464,19 @@
         <source>No files match.</source>
         <translation>沒有相符的檔案。</translation>
     </message>
-    <message>
-        <source>Moving files to the %1…</source>
-        <translation>正在將檔案移到%1…</translation>
-    </message>
     <message numerus="yes">
         <source>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; selected of %3 · %n file(s)</source>
         <translation>
             <numerusform>已選取 &lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt;，共 %3 · %n 個檔案</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Moving files to the Trash…</source>
+        <translation>正在將檔案移到垃圾桶⋯</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -617,7 +613,7 @@
     </message>
     <message>
         <source>Open Log Folder</source>
-        <translation>打開記錄檔資料夾</translation>
+        <translation>打開記錄檔檔案夾</translation>
     </message>
     <message>
         <source>Show Sidebar</source>
@@ -652,7 +648,7 @@
     <name>Overlay</name>
     <message>
         <source>Undo</source>
-        <translation>還原</translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -763,14 +759,6 @@
         <translation>已開啟永久刪除。這些檔案將無法復原。</translation>
     </message>
     <message>
-        <source>Emptying the %1 can&apos;t be undone. Everything else goes to the %1.</source>
-        <translation>清空%1後無法還原。其他所有內容都會移到%1。</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the %1, so you can restore it later.</source>
-        <translation>所有內容都會移到%1，之後仍可復原。</translation>
-    </message>
-    <message>
         <source>Clean %1?</source>
         <translation>清理 %1？</translation>
     </message>
@@ -806,12 +794,20 @@
         <source>Quit</source>
         <translation>結束</translation>
     </message>
+    <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>清空垃圾桶後無法復原。其他所有內容都會移到垃圾桶。</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>所有內容都會移到垃圾桶，之後仍可還原。</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
     <message>
         <source>Scanned %1</source>
-        <translation>%1掃描</translation>
+        <translation>上次掃描：%1</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1019,20 +1015,12 @@
         <translation>清理</translation>
     </message>
     <message>
-        <source>Move items to the %1</source>
-        <translation>將項目移到%1</translation>
-    </message>
-    <message>
         <source>Recommended. Turn off to delete files permanently.</source>
         <translation>建議開啟。關閉後將永久刪除檔案。</translation>
     </message>
     <message>
         <source>Large file size</source>
         <translation>大型檔案大小</translation>
-    </message>
-    <message>
-        <source>Files bigger than this appear in Large &amp; Old Files.</source>
-        <translation>大於此大小的檔案會顯示在「大型與舊檔案」中。</translation>
     </message>
     <message>
         <source>Consider files old after</source>
@@ -1188,11 +1176,11 @@
     </message>
     <message>
         <source>Administrator access</source>
-        <translation>系統管理員權限</translation>
+        <translation>管理者權限</translation>
     </message>
     <message>
         <source>Dustvane is running as administrator and can clean Windows Update files.</source>
-        <translation>Dustvane 正以系統管理員身分執行，可以清理 Windows Update 檔案。</translation>
+        <translation>Dustvane 正以管理者身分執行，可以清理 Windows Update 檔案。</translation>
     </message>
     <message>
         <source>Granted</source>
@@ -1200,7 +1188,7 @@
     </message>
     <message>
         <source>Restart as admin</source>
-        <translation>以系統管理員身分重新啟動</translation>
+        <translation>以管理者身分重新啟動</translation>
     </message>
     <message>
         <source>Only needed to clean Windows Update leftovers.</source>
@@ -1221,6 +1209,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>目前的工作完成後 Dustvane 才能重新啟動。</translation>
+    </message>
+    <message>
+        <source>Move items to the Trash</source>
+        <translation>將項目移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in Space Map.</source>
+        <translation>大於此大小的檔案會顯示在「空間地圖」中。</translation>
     </message>
 </context>
 <context>
@@ -1510,7 +1506,7 @@
     </message>
     <message>
         <source>%1 leads to another folder and was left alone</source>
-        <translation>%1 指向另一個資料夾，已保持不動</translation>
+        <translation>%1 指向另一個檔案夾，已保持不動</translation>
     </message>
     <message>
         <source>Items matching your exclusions were left alone</source>
@@ -1569,7 +1565,7 @@
     </message>
     <message>
         <source>Measuring System Data…</source>
-        <translation>正在測量系統資料…</translation>
+        <translation>正在測量系統資料⋯</translation>
     </message>
     <message>
         <source>No access</source>
@@ -1601,11 +1597,11 @@
     </message>
     <message>
         <source>Working…</source>
-        <translation>正在處理…</translation>
+        <translation>正在處理⋯</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation>正在更新…</translation>
+        <translation>正在更新⋯</translation>
     </message>
     <message>
         <source>Largest: %1</source>

@@ -1,6 +1,6 @@
 // The Space Map page, driven as a user would over a fixture home: the first opening starts a walk, the scanning view
 // and its "Largest so far" rows, the filters and the search, the treemap's colours, the footer's sum and buttons, and
-// a real walk followed by "Move to %1" with one visible and one hidden ticked file and an undo.
+// a real walk followed by "Move to Trash" with one visible and one hidden ticked file and an undo.
 
 #include "app/pages/largefilesmodel.h"
 #include "app/pages/largefilespage.h"
@@ -86,7 +86,7 @@ struct Fixture
         }
         return nullptr;
     }
-    ui::Button *trashButton() const { return button(QStringLiteral("Move to %1").arg(platform::trashName())); }
+    ui::Button *trashButton() const { return button(QStringLiteral("Move to Trash")); }
     ui::Button *revealButton() const { return button(QStringLiteral("Show in %1").arg(platform::fileManagerName())); }
 
     QString footer() const { return QTextDocumentFragment::fromHtml(label("footerText")->text()).toPlainText(); }

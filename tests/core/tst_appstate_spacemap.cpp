@@ -171,7 +171,7 @@ private slots:
 
         QCOMPARE(toast.count(), 1);
         QCOMPARE(toast.first().at(0).toString(),
-                 QStringLiteral("2 files (%1) moved to the Trash · 1 in use, skipped").arg(fmt::bytes(movedBytes)));
+                 QStringLiteral("2 file(s) (%1) moved to the Trash · 1 in use, skipped").arg(fmt::bytes(movedBytes)));
         QCOMPARE(toast.first().at(1).toBool(), true);
         QCOMPARE(changed.count(), 2); // the move's start and its end
         QCOMPARE(volume.count(), 1);
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(toast.count(), 1);
         QCOMPARE(toast.first().at(0).toString(),
-                 QStringLiteral("1 file (%1) moved to the Trash").arg(fmt::bytes(aBytes)));
+                 QStringLiteral("1 file(s) (%1) moved to the Trash").arg(fmt::bytes(aBytes)));
         QVERIFY(!QFileInfo::exists(a));
         QCOMPARE(state.lastTrashed.size(), 1);
         QCOMPARE(state.lastTrashed.first().first, a);
@@ -267,13 +267,13 @@ private slots:
         QTest::addColumn<QStringList>("passed");   // names handed to trashLargeFiles; only "a" and "b" exist
         QTest::addColumn<QString>("expected");     // %1: fmt::bytes of the moved files
         QTest::addColumn<bool>("undoable");
-        QTest::newRow("one file") << QStringList{"a"} << "1 file (%1) moved to the Trash" << true;
-        QTest::newRow("two files") << QStringList{"a", "b"} << "2 files (%1) moved to the Trash" << true;
-        QTest::newRow("nothing moved") << QStringList{"gone"} << "0 files (%1) moved to the Trash · 1 in use, skipped"
+        QTest::newRow("one file") << QStringList{"a"} << "1 file(s) (%1) moved to the Trash" << true;
+        QTest::newRow("two files") << QStringList{"a", "b"} << "2 file(s) (%1) moved to the Trash" << true;
+        QTest::newRow("nothing moved") << QStringList{"gone"} << "0 file(s) (%1) moved to the Trash · 1 in use, skipped"
                                        << false;
         QTest::newRow("one of two moved") << QStringList{"gone", "b"}
-                                          << "1 file (%1) moved to the Trash · 1 in use, skipped" << true;
-        QTest::newRow("a path given twice moves once") << QStringList{"a", "a"} << "1 file (%1) moved to the Trash"
+                                          << "1 file(s) (%1) moved to the Trash · 1 in use, skipped" << true;
+        QTest::newRow("a path given twice moves once") << QStringList{"a", "a"} << "1 file(s) (%1) moved to the Trash"
                                                        << true;
     }
 
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(pathsOf(state.largeFiles), QStringList{fixture.path(QStringLiteral("a"))});
         QCOMPARE(toast.count(), 1);
         QCOMPARE(toast.first().at(0).toString(),
-                 QStringLiteral("0 files (%1) moved to the Trash · 1 in use, skipped · Open files could not be "
+                 QStringLiteral("0 file(s) (%1) moved to the Trash · 1 in use, skipped · Open files could not be "
                                 "checked: lsof is missing")
                      .arg(fmt::bytes(0)));
         QCOMPARE(toast.first().at(1).toBool(), false);

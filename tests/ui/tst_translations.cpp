@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,6 +166,116 @@ const QStringList &codes()
         return list;
     }();
     return all;
+}
+
+
+// One row of the glossary in resources/i18n/README.md: the English words that call for the term, and each
+// language's forms of it.
+struct GlossaryTerm
+{
+    QStringList english;
+    QHash<QString, QStringList> forms; // language code -> the term and its declined forms
+};
+
+QStringList tableCells(const QString &line)
+{
+    QStringList cells = line.split(QLatin1Char('|'));
+    cells = cells.mid(1, cells.size() - 2);
+    for (QString &cell : cells)
+        cell = cell.trimmed();
+    return cells;
+}
+
+// The glossary table under the README's "## Glossary" heading; empty with `error` set when it can't be read.
+QList<GlossaryTerm> readGlossary(QString *error)
+{
+    QFile file(QStringLiteral(DV_I18N_DIR "/README.md"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open ") + file.fileName();
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    qsizetype i = lines.indexOf(QStringLiteral("## Glossary"));
+    while (i >= 0 && i < lines.size() && !lines.at(i).startsWith(QLatin1Char('|')))
+        ++i;
+    if (i < 0 || i + 1 >= lines.size()) {
+        *error = QStringLiteral("the README has no glossary table under \"## Glossary\"");
+        return {};
+    }
+    const QStringList header = tableCells(lines.at(i));
+    QList<GlossaryTerm> terms;
+    for (i += 2; i < lines.size() && lines.at(i).startsWith(QLatin1Char('|')); ++i) {
+        const QStringList cells = tableCells(lines.at(i));
+        if (cells.size() != header.size()) {
+            *error = QStringLiteral("glossary row with %1 cells, the header has %2: ")
+                         .arg(cells.size())
+                         .arg(header.size()) +
+                     lines.at(i);
+            return {};
+        }
+        GlossaryTerm term;
+        term.english = cells.first().split(QStringLiteral(" / "), Qt::SkipEmptyParts);
+        for (qsizetype c = 1; c < cells.size(); ++c)
+            term.forms.insert(header.at(c), cells.at(c).split(QStringLiteral(" / "), Qt::SkipEmptyParts));
+        terms.append(term);
+    }
+    return terms;
+}
+
+// A pattern for one glossary form. A form written in lower case may also open a sentence with a capital; one written
+// with a capital keeps it, except, when `inCompound`, after a letter of the same word ("Benutzerordner").
+QString formPattern(const QString &form, bool inCompound)
+{
+    const QString first = form.left(1);
+    const QString rest = QRegularExpression::escape(form.mid(1));
+    if (first != first.toUpper())
+        return QStringLiteral("[%1%2]").arg(QRegularExpression::escape(first),
+                                            QRegularExpression::escape(first.toUpper())) +
+               rest;
+    if (inCompound && first != first.toLower())
+        return QStringLiteral("(?:%1|(?<=\\w)%2)").arg(QRegularExpression::escape(first),
+                                                        QRegularExpression::escape(first.toLower())) +
+               rest;
+    return QRegularExpression::escape(form);
+}
+
+// Matches a text that holds one of `forms`: anywhere in a translation, as a whole word (or its plural in "s") in an
+// English source.
+QRegularExpression glossaryMatcher(const QStringList &forms, bool english)
+{
+    QStringList alternatives;
+    for (const QString &form : forms) {
+        alternatives.append(english ? QStringLiteral("\\b%1s?\\b").arg(formPattern(form, false))
+                                    : formPattern(form, true));
+    }
+    return QRegularExpression(alternatives.join(QLatin1Char('|')), QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// What a translation's typography must not hold, by language (all nine when `codes` is empty), and why.
+struct TypographyRule
+{
+    QStringList codes;
+    bool allBut = false; // the rule holds for every language except `codes`
+    QString pattern;
+    const char *why;
+};
+
+const QList<TypographyRule> &typographyRules()
+{
+    static const QList<TypographyRule> rules = {
+        {{}, false, QStringLiteral(R"(\.\.\.)"), "three dots where the ellipsis character belongs"},
+        {{QStringLiteral("zh_TW")}, true, QStringLiteral("⋯"), "the Traditional Chinese ellipsis"},
+        {{QStringLiteral("zh_TW")}, false, QStringLiteral("…"), "\"…\" where Traditional Chinese writes ⋯"},
+        {{QStringLiteral("de")}, false, QStringLiteral(R"(\S…)"), "German puts a space before the ellipsis"},
+        {{QStringLiteral("fr")}, false, QStringLiteral(" [:;?!»]|« "),
+         "an ordinary space where French needs a no-break one"},
+        {{QStringLiteral("fr"), QStringLiteral("ja"), QStringLiteral("zh_TW")}, false, QStringLiteral("[“”]"),
+         "“” where the language quotes with « » or 「」"},
+        {{QStringLiteral("ja"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")}, false,
+         QStringLiteral(R"((?<=[^\x{00}-\x{7f}])[:;?!,()])"), "ASCII punctuation beside CJK text"},
+        {{}, false, QStringLiteral("[\'\"](?![^<]*>)"), "an ASCII quote outside markup"},
+    };
+    return rules;
 }
 
 } // namespace
@@ -353,6 +464,109 @@ private slots:
                     faults.append(where + QLatin1String(": empty translation"));
                 else if (placeholders(t) != placeholders(m.source))
                     faults.append(where + QLatin1String(": placeholders differ in \"") + t + QLatin1Char('"'));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void glossaryFormsMatch_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("as listed") << "Corbeille" << "Placer dans la Corbeille" << true;
+        QTest::newRow("a capital kept") << "Corbeille" << "Vider la corbeille" << false;
+        QTest::newRow("lower case opens a sentence") << "pasta" << "Pastas ocultas" << true;
+        QTest::newRow("inside a compound") << "Ordner" << "Im Benutzerordner" << true;
+        QTest::newRow("another word") << "Speicherbelegung" << "Speicherkarte" << false;
+        QTest::newRow("a declined form") << "Корзину" << "Переместить в Корзину" << true;
+        QTest::newRow("CJK") << "檔案夾" << "打開記錄檔資料夾" << false;
+    }
+
+    // The glossary check's matching, on texts that must and must not pass.
+    void glossaryFormsMatch()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, text);
+        QFETCH(bool, matches);
+        QCOMPARE(glossaryMatcher({form}, false).match(text).hasMatch(), matches);
+    }
+
+    void englishGlossaryWordsAreWholeWords()
+    {
+        const QRegularExpression folder = glossaryMatcher({QStringLiteral("folder")}, true);
+        QVERIFY(folder.match(QStringLiteral("Open Log Folder")).hasMatch());
+        QVERIFY(folder.match(QStringLiteral("Hidden folders")).hasMatch());
+        QVERIFY(!folder.match(QStringLiteral("Folderless")).hasMatch());
+        const QRegularExpression undo = glossaryMatcher({QStringLiteral("Undo")}, true);
+        QVERIFY(undo.match(QStringLiteral("Undo")).hasMatch());
+        QVERIFY(!undo.match(QStringLiteral("CANNOT BE UNDONE")).hasMatch());
+    }
+
+    void glossaryTermsAreUsed_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : codes()) {
+            if (code != QLatin1String("en"))
+                QTest::newRow(qPrintable(code)) << code;
+        }
+    }
+
+    // A text whose English names a glossary term holds the glossary's word for it (resources/i18n/README.md), so
+    // one concept keeps one name across the program.
+    void glossaryTermsAreUsed()
+    {
+        QFETCH(QString, code);
+        QString error;
+        const QList<GlossaryTerm> glossary = readGlossary(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(glossary.size() >= 10);
+        const QList<Message> messages = readTs(tsPath(code), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList faults;
+        for (const GlossaryTerm &term : glossary) {
+            const QStringList forms = term.forms.value(code);
+            QVERIFY2(!forms.isEmpty(), qPrintable(QStringLiteral("the glossary has no %1 word for ").arg(code) +
+                                                  term.english.join(QStringLiteral(" / "))));
+            const QRegularExpression english = glossaryMatcher(term.english, true);
+            const QRegularExpression local = glossaryMatcher(forms, false);
+            QVERIFY2(english.isValid() && local.isValid(), qPrintable(term.english.join(QStringLiteral(" / "))));
+            for (const Message &m : messages) {
+                if (!english.match(m.source).hasMatch())
+                    continue;
+                for (const QString &t : m.translations) {
+                    if (!local.match(t).hasMatch())
+                        faults.append(m.context + QLatin1String(" / ") + m.source + QLatin1String(": \"") + t +
+                                      QLatin1String("\" lacks ") + forms.join(QStringLiteral(" / ")));
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void typographyFollowsTheLanguage_data()
+    {
+        glossaryTermsAreUsed_data();
+    }
+
+    void typographyFollowsTheLanguage()
+    {
+        QFETCH(QString, code);
+        QString error;
+        const QList<Message> messages = readTs(tsPath(code), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList faults;
+        for (const TypographyRule &rule : typographyRules()) {
+            if (!rule.codes.isEmpty() && rule.codes.contains(code) == rule.allBut)
+                continue;
+            const QRegularExpression pattern(rule.pattern, QRegularExpression::UseUnicodePropertiesOption);
+            QVERIFY2(pattern.isValid(), qPrintable(rule.pattern));
+            for (const Message &m : messages) {
+                for (const QString &t : m.translations) {
+                    if (pattern.match(t).hasMatch())
+                        faults.append(m.context + QLatin1String(" / ") + m.source + QLatin1String(": ") +
+                                      QLatin1String(rule.why) + QLatin1String(" in \"") + t + QLatin1Char('"'));
+                }
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
