@@ -7,17 +7,22 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
     startup::prepareApplication();
     QApplication app(argc, argv);
     startup::configureApplication(&app);
-    ui::SingleInstance instance;
-    if (const ui::SingleInstance::Claim claim = instance.claim(); claim != ui::SingleInstance::Claim::Running)
-        return claim == ui::SingleInstance::Claim::HandedOver ? 0 : 1;
-    startup::registerTypes();
     i18n::install(&app);
+    ui::SingleInstance instance;
+    if (const ui::SingleInstance::Claim claim = instance.claim(); claim != ui::SingleInstance::Claim::Running) {
+        if (claim == ui::SingleInstance::Claim::HandedOver)
+            return 0;
+        QMessageBox::warning(nullptr, QStringLiteral("Dustvane"), ui::SingleInstance::refusal(claim));
+        return 1;
+    }
+    startup::registerTypes();
     Theme::get()->install(&app);
     ui::installAccessibility();
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -12,22 +13,137 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace ui {
 
 namespace {
 
 const QByteArray kReopen = "reopen\n";
 const QByteArray kDone = "ok\n";
+const QString kSocketName = QStringLiteral("/dustvane.socket");
 // A client that sends nothing useful within this time is dropped.
 const int kClientMs = 5000;
-// How long a start waits for a program on its way out to let go of the socket.
-const int kTakeOverMs = 30000;
+// The pause between two tries while a program on its way out still holds the socket.
+const int kRetryMs = 50;
 
 SingleInstance *g_running = nullptr;
 
+// The runtime folder the system gives the user's session; empty when there is none.
 QString runtimeFolder()
 {
+#ifdef Q_OS_MACOS
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#else
+    // Read directly: without the variable Qt falls back to a folder of its own and warns.
+    return qEnvironmentVariable("XDG_RUNTIME_DIR");
+#endif
+}
+
+// The user's cache folder ($XDG_CACHE_HOME, else ~/.cache), the same for every start of the user's (QStandardPaths
+// answers differently in its test mode).
+QString cacheFolder()
+{
+    const QString configured = qEnvironmentVariable("XDG_CACHE_HOME");
+    return QDir::isAbsolutePath(configured) ? configured : QDir::homePath() + QStringLiteral("/.cache");
+}
+
+// A folder (a link to one counts only with `followLink`) of this user's own that nobody else may enter.
+bool isPrivateFolder(const QString &folder, bool followLink)
+{
+    struct stat st;
+    const QByteArray name = QFile::encodeName(folder);
+    const int result = followLink ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st);
+    return result == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// The socket can be made at its place in `folder`: its path fits a socket address, and nothing but a socket (of a
+// running program or of a crashed one) is in the way.
+bool socketFits(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder + kSocketName);
+    if (size_t(path.size()) >= sizeof(sockaddr_un::sun_path))
+        return false;
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 ? S_ISSOCK(st.st_mode) : errno == ENOENT;
+}
+
+// "dustvane-<uid>" in `parent`, made private when missing; empty when it can't be used.
+QString privateFolder(const QString &parent)
+{
+    if (parent.isEmpty() || !QDir().mkpath(parent))
+        return QString();
+    const QString folder = parent + QStringLiteral("/dustvane-") + QString::number(::geteuid());
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    // A folder of the user's own that others may enter is closed to them (a link is never followed).
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & 077) != 0)
+        ::chmod(name.constData(), 0700);
+    return isPrivateFolder(folder, false) ? folder : QString();
+}
+
+int msLeft(const QDeadlineTimer &deadline)
+{
+    return int(qMax<qint64>(0, deadline.remainingTime()));
+}
+
+// What became of a reopen sent to the socket.
+enum class Answer {
+    Taken,   // the running program answered as it does
+    Dropped, // the connection closed unanswered: a program on its way out
+    Nobody,  // nobody listens on the socket
+    Wrong,   // an owner that answers something else, too much, or nothing in time
+};
+
+// Sends a reopen to the socket at `path` and reads at most SingleInstance::kMaxAnswer bytes of the answer, until
+// `deadline`.
+Answer sendReopen(const QString &path, const QDeadlineTimer &deadline)
+{
+    QLocalSocket socket;
+    socket.setReadBufferSize(SingleInstance::kMaxAnswer);
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(msLeft(deadline))) {
+        const QLocalSocket::LocalSocketError error = socket.error();
+        return error == QLocalSocket::ConnectionRefusedError || error == QLocalSocket::ServerNotFoundError
+                   ? Answer::Nobody
+                   : Answer::Wrong;
+    }
+    socket.write(kReopen);
+    socket.flush();
+    QByteArray answer;
+    while (!answer.contains('\n')) {
+        if (answer.size() >= SingleInstance::kMaxAnswer)
+            return Answer::Wrong;
+        if (socket.bytesAvailable() > 0) {
+            answer += socket.read(SingleInstance::kMaxAnswer - answer.size());
+            continue;
+        }
+        if (socket.state() != QLocalSocket::ConnectedState)
+            return answer.isEmpty() ? Answer::Dropped : Answer::Wrong;
+        if (deadline.hasExpired())
+            return Answer::Wrong;
+        socket.waitForReadyRead(qMin(100, msLeft(deadline)));
+    }
+    return answer == kDone ? Answer::Taken : Answer::Wrong;
+}
+
+// Nobody listens on the socket at `path` right now.
+bool nobodyListens(const QString &path)
+{
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(100))
+        return false;
+    return probe.error() == QLocalSocket::ConnectionRefusedError
+           || probe.error() == QLocalSocket::ServerNotFoundError;
 }
 
 } // namespace
@@ -43,9 +159,43 @@ SingleInstance::~SingleInstance()
         g_running = nullptr;
 }
 
+QString SingleInstance::socketFolder()
+{
+    const QString runtime = runtimeFolder();
+    // A runtime folder that is named but missing is made, as Qt itself makes it when anything asks for it: every
+    // start then takes the same folder, whichever asked first.
+    if (QDir::isAbsolutePath(runtime))
+        ::mkdir(QFile::encodeName(runtime).constData(), 0700);
+    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime, true) && socketFits(runtime))
+        return QDir::cleanPath(runtime);
+    for (const QString &parent : {QDir::tempPath(), cacheFolder()}) {
+        const QString folder = privateFolder(parent);
+        if (!folder.isEmpty() && socketFits(folder))
+            return folder;
+    }
+    return QString();
+}
+
 QString SingleInstance::socketPath()
 {
-    return runtimeFolder() + QStringLiteral("/dustvane.socket");
+    const QString folder = socketFolder();
+    return folder.isEmpty() ? QString() : folder + kSocketName;
+}
+
+QString SingleInstance::refusal(Claim claim)
+{
+    switch (claim) {
+    case Claim::NoAnswer:
+        return QCoreApplication::translate("Main",
+                                           "Dustvane is already running but does not respond. Quit it and try again.");
+    case Claim::NoFolder:
+        return QCoreApplication::translate(
+            "Main", "Dustvane can't start: it could not set up the check that keeps it from running twice.");
+    case Claim::Running:
+    case Claim::HandedOver:
+        break;
+    }
+    return QString();
 }
 
 bool SingleInstance::isListening() const
@@ -55,43 +205,51 @@ bool SingleInstance::isListening() const
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    const QString folder = runtimeFolder();
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        qWarning("Dustvane: no runtime folder for the single-instance socket; starting anyway");
-        return Claim::Running;
+    const QString folder = socketFolder();
+    if (folder.isEmpty()) {
+        qWarning("Dustvane: no private folder for the single-instance socket");
+        return Claim::NoFolder;
     }
+    m_path = folder + kSocketName;
     // Binding the socket is atomic: whoever binds it first is the program. It fails while a socket file is there,
     // of a running program or of a crashed one.
     if (listen(false))
         return becomeRunning();
 
+    const QDeadlineTimer deadline(kHandOverMs);
     // Only one start at a time looks at what is there and takes a stale socket over. The lock is never older than
     // a claim, so only a dead owner makes it stale.
     QLockFile lock(folder + QStringLiteral("/dustvane.lock"));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(kTakeOverMs + kAnswerMs)) {
-        qWarning("Dustvane: another start of the program does not finish; starting anyway");
-        return Claim::Running;
-    }
-    const QDeadlineTimer deadline(kTakeOverMs);
     for (;;) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath());
-        if (!socket.waitForConnected(1000)) {
-            // Nobody listens: a crashed run left its socket behind, or the program just quit.
-            if (!listen(true))
-                qWarning("Dustvane: cannot listen on %s; starting anyway", qPrintable(socketPath()));
-            return becomeRunning();
+        switch (sendReopen(m_path, deadline)) {
+        case Answer::Taken:
+            return Claim::HandedOver;
+        case Answer::Wrong:
+            qWarning("Dustvane is already running but does not answer.");
+            return Claim::NoAnswer;
+        case Answer::Dropped:
+            // That program is quitting (a restart): it lets go of the socket in a moment.
+            break;
+        case Answer::Nobody:
+            // A crashed run left its socket behind, or the program just quit.
+            if (lock.isLocked() || lock.tryLock(msLeft(deadline))) {
+                if (listen(false))
+                    return becomeRunning();
+                if (nobodyListens(m_path)) {
+                    if (listen(true))
+                        return becomeRunning();
+                    qWarning("Dustvane: cannot listen on %s", qPrintable(m_path));
+                    return Claim::NoFolder;
+                }
+            }
+            break;
         }
-        const Claim outcome = handOver(socket);
-        if (outcome == Claim::HandedOver)
-            return outcome;
-        // Dropped without an answer: that program is quitting (a restart). Wait for it to let go.
-        if (outcome == Claim::NoAnswer || deadline.hasExpired()) {
+        if (deadline.hasExpired()) {
             qWarning("Dustvane is already running but does not answer.");
             return Claim::NoAnswer;
         }
-        QThread::msleep(100);
+        QThread::msleep(qMin(kRetryMs, msLeft(deadline)));
     }
 }
 
@@ -102,35 +260,19 @@ SingleInstance::Claim SingleInstance::becomeRunning()
     return Claim::Running;
 }
 
-// Sends the reopen over a connected socket. Running means the connection was dropped unanswered.
-SingleInstance::Claim SingleInstance::handOver(QLocalSocket &socket)
-{
-    socket.write(kReopen);
-    socket.waitForBytesWritten(1000);
-    const QDeadlineTimer deadline(kAnswerMs);
-    while (!socket.canReadLine()) {
-        if (socket.state() != QLocalSocket::ConnectedState)
-            return Claim::Running;
-        if (deadline.hasExpired())
-            return Claim::NoAnswer;
-        socket.waitForReadyRead(100);
-    }
-    return socket.readLine() == kDone ? Claim::HandedOver : Claim::Running;
-}
-
 bool SingleInstance::listen(bool replace)
 {
     delete m_server;
     if (replace)
-        QLocalServer::removeServer(socketPath());
+        QLocalServer::removeServer(m_path);
     // No socket options: with any, Qt binds elsewhere and renames the socket into place, which replaces a running
-    // program's socket instead of failing. The runtime folder is the user's own (mode 0700) already.
+    // program's socket instead of failing. The folder is the user's own (mode 0700) already.
     m_server = new QLocalServer(this);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *client = m_server->nextPendingConnection())
             serve(client);
     });
-    return m_server->listen(socketPath());
+    return m_server->listen(m_path);
 }
 
 void SingleInstance::serve(QLocalSocket *client)
@@ -165,7 +307,9 @@ void SingleInstance::release()
 
 bool SingleInstance::reclaim()
 {
-    return listen(true);
+    if (m_path.isEmpty())
+        m_path = socketPath();
+    return !m_path.isEmpty() && listen(true);
 }
 
 SingleInstance *SingleInstance::running()

@@ -1,18 +1,23 @@
 #pragma once
 
-// The program runs once per user. The running program listens on a local socket in the user's runtime folder
-// (socketPath()); a second start connects to it and hands over a reopen, which the running program answers by
+// The program runs once per user. The running program listens on a local socket in a private folder of the user's
+// (socketFolder()); a second start connects to it and hands over a reopen, which the running program answers by
 // running its Dock reopen handler (macsupport::reopen: the window comes back where it was), and the second process
 // then ends. Binding the socket decides who runs; when a socket file is in the way, a lock file beside it serialises
 // the look at it, so two starts at once never both run; a socket left behind by a crashed run refuses connections
 // and is taken over.
+//
+// The hand-over is bounded: the answer is read up to a few bytes, and the whole claim takes at most about
+// kHandOverMs. A start that can't hand over in that time (the socket's owner floods it, stays silent or answers
+// something else) does not run beside it: it ends and says why. So does a start that finds no private folder at
+// all.
 //
 // A restart must get through this rule: the running program stops listening as soon as it is about to quit (the
 // new program then takes over the socket), and a start whose reopen is dropped unanswered by a program on its way
 // out waits for it to go and takes over. A restart releases the claim, starts the new process, then leaves, and
 // reclaims when the start failed.
 //
-// GUI thread only; claim() blocks for at most about half a minute (when the running program does not answer).
+// GUI thread only.
 
 #include <QObject>
 #include <QString>
@@ -28,16 +33,17 @@ class SingleInstance : public QObject
 
 public:
     enum class Claim {
-        Running,    // this process is the program now (also when no socket could be made: a start is never blocked)
+        Running,    // this process is the program now
         HandedOver, // the running program took the reopen: this process should end with 0
-        NoAnswer,   // a program runs but did not answer: this process should end with a failure
+        NoAnswer,   // a program holds the socket but did not take the reopen in time: end with a failure
+        NoFolder,   // no private folder for the socket could be found or made: end with a failure
     };
 
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // Claims the program for this process or hands a reopen to the running one. Call once, with an application
-    // object in place.
+    // Claims the program for this process or hands a reopen to the running one, within about kHandOverMs. Call
+    // once, with an application object in place.
     Claim claim();
     // This process listens on the socket.
     bool isListening() const;
@@ -51,20 +57,31 @@ public:
     // The instance that claimed the program in this process, or null.
     static SingleInstance *running();
 
-    // The socket's path: the user's runtime folder + "/dustvane.socket".
+    // The folder of the socket and its lock, made when missing; empty when there is none. The user's runtime
+    // folder ($XDG_RUNTIME_DIR; macOS: its per-user temporary folder) when it is a folder of the user's own that
+    // nobody else may enter, the socket's path fits a socket address, and nothing but a socket sits at that path.
+    // Otherwise "dustvane-<uid>" in the temporary folder, else in the user's cache folder, each made with mode 0700
+    // and used only when it is the user's own folder (not a link) that nobody else may enter, with the same checks.
+    static QString socketFolder();
+    // socketFolder() + "/dustvane.socket"; empty when there is no folder.
     static QString socketPath();
 
-    // How long a second start waits for the running program to answer a reopen.
-    static constexpr int kAnswerMs = 20000;
+    // The translated sentence a start that ends with NoAnswer or NoFolder shows; empty for the other outcomes.
+    static QString refusal(Claim claim);
+
+    // The longest a claim takes when the socket's owner does not answer as the program does.
+    static constexpr int kHandOverMs = 2000;
+    // The longest answer read from the socket's owner: the answer is "ok\n".
+    static constexpr int kMaxAnswer = 16;
 
 private:
-    // Listens on the socket; `replace` removes a socket file that is in the way first.
+    // Listens on m_path; `replace` removes a socket file that is in the way first.
     bool listen(bool replace);
     Claim becomeRunning();
     void serve(QLocalSocket *client);
-    Claim handOver(QLocalSocket &socket);
 
     QLocalServer *m_server = nullptr;
+    QString m_path;
 };
 
 } // namespace ui

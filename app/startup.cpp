@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "core/appstate.h"
 #include "core/categories.h"
+#include "core/fmt.h"
 #include "core/cleaner.h"
 #include "core/largefilefinder.h"
 #include "core/platform.h"
@@ -91,7 +92,7 @@ void runDeferredTasks(ui::MainWindow *window, AppState *state, const QStringList
 {
     if (AppSettings::instance()->lowSpaceAlerts() && lowOnSpace(state->volume)) {
         window->notify(QCoreApplication::translate("Main", "%1 is almost full. Run Smart Scan to free up space.")
-                           .arg(state->volume.name));
+                           .arg(fmt::displayName(state->volume.name)));
     }
     if (wantsUpdatedNotice(arguments)) {
         window->showToast(QCoreApplication::translate("Main", "Dustvane was updated to version %1.")

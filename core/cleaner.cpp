@@ -88,7 +88,8 @@ QString native(const QString &path)
 
 void writeLine(RunContext &ctx, const QString &line)
 {
-    *ctx.log << line << '\n';
+    // A name with a line break must not start a line of its own that reads like an entry of the log.
+    *ctx.log << fmt::oneLine(line) << '\n';
 }
 
 void logSkip(RunContext &ctx, const QString &path, const QString &reason, qint64 error = 0)

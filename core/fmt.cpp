@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace fmt {
 namespace {
 
@@ -120,6 +122,53 @@ QString shortPath(const QString &path)
     const bool inside = native.size() > prefix && native.at(prefix) == QDir::separator()
                         && native.startsWith(home.left(prefix), Qt::CaseInsensitive);
     return inside ? QStringLiteral("~") + native.mid(prefix) : native;
+}
+
+QString oneLine(const QString &text)
+{
+    const auto breaksTheLine = [](char16_t c) {
+        return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029
+               || QChar(c).category() == QChar::Other_Control;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return breaksTheLine(c.unicode()); }))
+        return text;
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (breaksTheLine(c.unicode()))
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return shown;
+}
+
+QString isolated(const QString &text, Isolate how)
+{
+    const bool rightToLeft = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
+    });
+    if (!rightToLeft)
+        return text;
+    const QChar start(char16_t(how == Isolate::FirstStrong ? 0x2068 : 0x2066));
+    return start + text + QChar(char16_t(0x2069));
+}
+
+QString displayName(const QString &name)
+{
+    return isolated(oneLine(name));
+}
+
+QString displayPath(const QString &path)
+{
+    return isolated(oneLine(path), Isolate::LeftToRight);
+}
+
+QString displayNames(const QStringList &names)
+{
+    QStringList shown;
+    shown.reserve(names.size());
+    for (const QString &name : names)
+        shown.append(displayName(name));
+    return shown.join(QStringLiteral(", "));
 }
 
 } // namespace fmt

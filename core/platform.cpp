@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QUrl>
@@ -173,6 +172,28 @@ int renameNoReplace(int fromFd, const char *from, int toFd, const char *to)
 #endif
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// Puts a file holding `data` at `name` in the open folder `dirFd`: the data goes into a new file beside it, which is
+// then renamed over the name. Whatever stood there, a link included, is replaced and never written through; a
+// folder there stays and the call fails. True when the new file is in place; on failure nothing new is left behind.
+bool replaceEntry(int dirFd, const QByteArray &name, const QByteArray &data)
+{
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        const QByteArray temp = '.' + name + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(attempt);
+        const int error = writeNewFile(dirFd, temp, data);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return false;
+        if (::renameat(dirFd, temp.constData(), dirFd, name.constData()) == 0)
+            return true;
+        ::unlinkat(dirFd, temp.constData(), 0);
+        return false;
+    }
+    return false;
+}
+#endif
+
 } // namespace
 
 VolumeInfo systemVolume()
@@ -261,21 +282,26 @@ bool setOpenAtLogin(bool on, const QString &program)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const QString path = loginItemPath();
-    if (!on)
-        return !entryExists(path) || QFile::remove(path);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    if (!on) {
+        // The entry itself goes, a link as a link: what it points to is not the program's.
+        const fsat::Fd folder = fsat::openFolder(QFileInfo(path).absolutePath(), true);
+        if (!folder.isOpen())
+            return errno == ENOENT || errno == ENOTDIR; // no folder, so no entry either
+        return ::unlinkat(folder.get(), name.constData(), 0) == 0 || errno == ENOENT;
+    }
     const QByteArray exec = desktopEntryArgument(program);
     if (!QDir::isAbsolutePath(program) || exec.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=Dustvane\n"
-               "Exec=" + exec + " --background\n"
-               "Terminal=false\n"
-               "X-GNOME-Autostart-enabled=true\n");
-    return file.commit();
+    const fsat::Fd folder = fsat::openFolder(QFileInfo(path).absolutePath(), true);
+    return folder.isOpen()
+           && replaceEntry(folder.get(), name,
+                           "[Desktop Entry]\n"
+                           "Type=Application\n"
+                           "Name=Dustvane\n"
+                           "Exec=" + exec + " --background\n"
+                           "Terminal=false\n"
+                           "X-GNOME-Autostart-enabled=true\n");
 #else
     Q_UNUSED(on);
     Q_UNUSED(program);

@@ -55,8 +55,9 @@ QString loginItemPath();
 // Registers `program` (an absolute path) to start with "--background" when the user logs in (on), or removes that
 // registration (off). True when the registration is now as asked; removing one that isn't there succeeds. False
 // when the entry can't be written or removed, or when `program` holds a control character no entry can carry; a
-// failed write leaves no partial entry behind. Where loginItemPath() is empty only the caller's setting is kept and
-// the result is true. GUI thread only.
+// failed write leaves no partial entry behind. The entry itself is replaced (a new file renamed over it) and removed,
+// never written through: an entry that is a link is replaced or removed as a link, and what it points to stays as it
+// was. Where loginItemPath() is empty only the caller's setting is kept and the result is true. GUI thread only.
 bool setOpenAtLogin(bool on, const QString &program);
 
 // A system-wide recycle bin and process elevation exist only on other platforms: these report false and do nothing;

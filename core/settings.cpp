@@ -1,6 +1,9 @@
 #include "core/settings.h"
 
+#include <QVariantList>
 #include <QVariantMap>
+
+#include <limits>
 
 namespace {
 
@@ -19,6 +22,7 @@ constexpr const char *kLastScan = "history/lastScan";
 constexpr const char *kFreed = "history/freed";
 
 constexpr int kDefaultLargeFileMB = 500;
+constexpr int kDefaultOldMonths = 6;
 
 QString monthKey(const QDate &date)
 {
@@ -35,6 +39,95 @@ bool sameValue(const QVariant &stored, const QVariant &value)
         return value == QVariant(value.metaType());
     QVariant converted = stored;
     return converted.convert(value.metaType()) && converted == value;
+}
+
+// A whole number as the store holds it: a value of an integer type, or the decimal text of one (how the native store
+// reads every number back). False for anything else: another type, a fraction, text that is no number, or a number
+// beyond 64 bits (which QVariant::toInt would wrap and still call a success).
+bool storedInteger(const QVariant &stored, qint64 *out)
+{
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+        *out = stored.toLongLong();
+        return true;
+    case QMetaType::ULongLong:
+        if (stored.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            return false;
+        *out = stored.toLongLong();
+        return true;
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        bool ok = false;
+        const qint64 n = stored.toString().trimmed().toLongLong(&ok, 10);
+        if (ok)
+            *out = n;
+        return ok;
+    }
+    default:
+        return false;
+    }
+}
+
+// A yes or no as the store holds it: a bool, the text "true" or "false" (any case; how the native store reads a
+// bool back), or the number 0 or 1. False for anything else.
+bool storedBool(const QVariant &stored, bool *out)
+{
+    if (stored.typeId() == QMetaType::Bool) {
+        *out = stored.toBool();
+        return true;
+    }
+    if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray) {
+        const QString text = stored.toString().trimmed();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+            || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+            *out = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+            return true;
+        }
+    }
+    qint64 n = 0;
+    if (storedInteger(stored, &n) && (n == 0 || n == 1)) {
+        *out = n == 1;
+        return true;
+    }
+    return false;
+}
+
+// A list of texts as the store holds it: a list whose entries are all texts, one text (a list of one, as the native
+// store reads it back) or an invalid value (an empty list read back). False for anything else.
+bool storedTextList(const QVariant &stored, QStringList *out)
+{
+    switch (stored.typeId()) {
+    case QMetaType::UnknownType:
+        out->clear();
+        return true;
+    case QMetaType::QStringList:
+        *out = stored.toStringList();
+        return true;
+    case QMetaType::QString:
+        *out = QStringList{stored.toString()};
+        return true;
+    case QMetaType::QVariantList:
+        out->clear();
+        for (const QVariant &entry : stored.toList()) {
+            if (entry.typeId() != QMetaType::QString)
+                return false;
+            out->append(entry.toString());
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A byte count of the freed history: a whole number of at least 0, else 0.
+qint64 storedBytes(const QVariant &stored)
+{
+    qint64 n = 0;
+    return storedInteger(stored, &n) && n > 0 ? n : 0;
 }
 
 } // namespace
@@ -61,9 +154,23 @@ void AppSettings::put(const char *key, const QVariant &value)
     emit changed();
 }
 
+bool AppSettings::boolean(const char *key, bool fallback) const
+{
+    bool on = fallback;
+    return storedBool(m_store.value(QLatin1String(key)), &on) ? on : fallback;
+}
+
+int AppSettings::integer(const char *key, int fallback, int lowest, int highest) const
+{
+    qint64 n = 0;
+    if (!storedInteger(m_store.value(QLatin1String(key)), &n) || n < lowest || n > highest)
+        return fallback;
+    return int(n);
+}
+
 bool AppSettings::moveToTrash() const
 {
-    return get(kMoveToTrash, true).toBool();
+    return boolean(kMoveToTrash, true);
 }
 
 void AppSettings::setMoveToTrash(bool on)
@@ -73,7 +180,8 @@ void AppSettings::setMoveToTrash(bool on)
 
 AppSettings::Schedule AppSettings::schedule() const
 {
-    return static_cast<Schedule>(get(kSchedule, int(Schedule::Weekly)).toInt());
+    return static_cast<Schedule>(
+        integer(kSchedule, int(Schedule::Weekly), int(Schedule::Off), int(Schedule::Monthly)));
 }
 
 void AppSettings::setSchedule(Schedule schedule)
@@ -83,7 +191,7 @@ void AppSettings::setSchedule(Schedule schedule)
 
 bool AppSettings::lowSpaceAlerts() const
 {
-    return get(kLowSpaceAlerts, true).toBool();
+    return boolean(kLowSpaceAlerts, true);
 }
 
 void AppSettings::setLowSpaceAlerts(bool on)
@@ -93,7 +201,8 @@ void AppSettings::setLowSpaceAlerts(bool on)
 
 AppSettings::CloseAction AppSettings::closeAction() const
 {
-    return static_cast<CloseAction>(get(kCloseAction, int(CloseAction::Ask)).toInt());
+    return static_cast<CloseAction>(
+        integer(kCloseAction, int(CloseAction::Ask), int(CloseAction::Ask), int(CloseAction::Quit)));
 }
 
 void AppSettings::setCloseAction(CloseAction action)
@@ -103,7 +212,7 @@ void AppSettings::setCloseAction(CloseAction action)
 
 bool AppSettings::showInTray() const
 {
-    return get(kShowInTray, true).toBool();
+    return boolean(kShowInTray, true);
 }
 
 void AppSettings::setShowInTray(bool on)
@@ -113,7 +222,7 @@ void AppSettings::setShowInTray(bool on)
 
 bool AppSettings::startAtLogin() const
 {
-    return get(kStartAtLogin, false).toBool();
+    return boolean(kStartAtLogin, false);
 }
 
 void AppSettings::setStartAtLogin(bool on)
@@ -123,9 +232,7 @@ void AppSettings::setStartAtLogin(bool on)
 
 int AppSettings::largeFileMB() const
 {
-    bool ok = false;
-    const int megabytes = get(kLargeFileMB, kDefaultLargeFileMB).toInt(&ok);
-    return ok && megabytes >= 1 ? megabytes : kDefaultLargeFileMB;
+    return integer(kLargeFileMB, kDefaultLargeFileMB, 1, kMaxLargeFileMB);
 }
 
 void AppSettings::setLargeFileMB(int megabytes)
@@ -135,7 +242,7 @@ void AppSettings::setLargeFileMB(int megabytes)
 
 int AppSettings::oldMonths() const
 {
-    return get(kOldMonths, 6).toInt();
+    return integer(kOldMonths, kDefaultOldMonths, 1, kMaxOldMonths);
 }
 
 void AppSettings::setOldMonths(int months)
@@ -145,7 +252,8 @@ void AppSettings::setOldMonths(int months)
 
 AppSettings::ThemeMode AppSettings::themeMode() const
 {
-    return static_cast<ThemeMode>(get(kTheme, int(ThemeMode::System)).toInt());
+    return static_cast<ThemeMode>(
+        integer(kTheme, int(ThemeMode::System), int(ThemeMode::System), int(ThemeMode::Dark)));
 }
 
 void AppSettings::setThemeMode(ThemeMode mode)
@@ -155,7 +263,8 @@ void AppSettings::setThemeMode(ThemeMode mode)
 
 QString AppSettings::language() const
 {
-    return get(kLanguage, QString()).toString();
+    const QVariant stored = m_store.value(QLatin1String(kLanguage));
+    return stored.typeId() == QMetaType::QString ? stored.toString() : QString();
 }
 
 void AppSettings::setLanguage(const QString &code)
@@ -165,7 +274,11 @@ void AppSettings::setLanguage(const QString &code)
 
 QStringList AppSettings::exclusions() const
 {
-    return get(kExclusions, QStringList{QStringLiteral("**/.git")}).toStringList();
+    const QString key = QLatin1String(kExclusions);
+    QStringList patterns;
+    if (m_store.contains(key) && storedTextList(m_store.value(key), &patterns))
+        return patterns;
+    return QStringList{QStringLiteral("**/.git")};
 }
 
 void AppSettings::setExclusions(const QStringList &patterns)
@@ -193,7 +306,7 @@ QList<qint64> AppSettings::freedHistory(int months, const QDate &today) const
     const QVariantMap freed = get(kFreed, QVariantMap()).toMap();
     QList<qint64> totals;
     for (int i = months; i >= 1; --i)
-        totals.append(freed.value(monthKey(today.addMonths(1 - i))).toLongLong());
+        totals.append(storedBytes(freed.value(monthKey(today.addMonths(1 - i)))));
     return totals;
 }
 
@@ -203,7 +316,11 @@ void AppSettings::addFreed(qint64 bytes)
         return;
     QVariantMap freed = get(kFreed, QVariantMap()).toMap();
     const QString month = monthKey(QDate::currentDate());
-    freed.insert(month, qlonglong(freed.value(month).toLongLong() + bytes));
+    // A total that would pass 64 bits stays at the largest count instead of wrapping to a negative one.
+    const qint64 before = storedBytes(freed.value(month));
+    const qint64 total = before > std::numeric_limits<qint64>::max() - bytes ? std::numeric_limits<qint64>::max()
+                                                                            : before + bytes;
+    freed.insert(month, qlonglong(total));
     put(kFreed, freed);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 // The program's preferences and its small history, kept in one QSettings store (native format, user scope, placed by
-// the organisation and application names set at start-up). Every key has a typed getter that returns its default
-// while the key is absent, and a setter that writes only a real change and then emits changed() synchronously, on the
-// writer's thread, before it returns. Used from the GUI thread only; workers get copies of the values they need.
+// the organisation and application names set at start-up). Every key has a typed getter and a setter that writes only
+// a real change and then emits changed() synchronously, on the writer's thread, before it returns. A getter returns
+// only a value its setting allows: its default while the key is absent and also when the stored value is of the wrong
+// type, out of range or too large to read (a store edited by hand or written by a newer version), so that what the
+// Settings page shows is what the program does. Reading never writes: such a value stays in the store untouched until
+// the user changes that setting. Used from the GUI thread only; workers get copies of the values they need.
 
 #include <QDate>
 #include <QDateTime>
@@ -50,15 +53,20 @@ public:
     void setShowInTray(bool on);
     bool startAtLogin() const;
     void setStartAtLogin(bool on);
-    // The Space Map's size threshold in megabytes (1000 × 1000 bytes). A stored value below 1 or not a number reads
-    // as the default 500, so a hand-edited store can never make the Space Map keep every file.
+    // The largest values the two Space Map settings take; a stored value beyond them reads as the default.
+    static constexpr int kMaxLargeFileMB = 1000000;
+    static constexpr int kMaxOldMonths = 1200;
+
+    // The Space Map's size threshold in megabytes (1000 × 1000 bytes), 1 to kMaxLargeFileMB, else the default 500,
+    // so a hand-edited store can never make the Space Map keep every file.
     int largeFileMB() const;
     void setLargeFileMB(int megabytes);
+    // After how many whole months a file counts as unused, 1 to kMaxOldMonths, else the default 6.
     int oldMonths() const;
     void setOldMonths(int months);
     ThemeMode themeMode() const;
     void setThemeMode(ThemeMode mode);
-    // An interface language code; empty follows the system.
+    // An interface language code; empty follows the system (so does a code that names no language of the program).
     QString language() const;
     void setLanguage(const QString &code);
     QStringList exclusions() const;
@@ -85,6 +93,10 @@ signals:
 
 private:
     AppSettings();
+
+    // The stored bool or whole number under `key` when it is one (within lowest..highest), else `fallback`.
+    bool boolean(const char *key, bool fallback) const;
+    int integer(const char *key, int fallback, int lowest, int highest) const;
 
     QSettings m_store;
 };

@@ -1,6 +1,7 @@
 #include "core/systemdata.h"
 
 #include "core/appguard.h"
+#include "core/fmt.h"
 #include "core/fs.h"
 #include "core/fsat.h"
 #include "core/platform.h"
@@ -113,14 +114,15 @@ QString reviewInFinder(const SystemDataItem &item, bool *ok)
     if (item.id == QLatin1String("hidden") && !item.detail.isEmpty())
         target = homeRelative(item.detail.section(QLatin1String(", "), 0, 0));
     *ok = platform::openPath(target);
-    return *ok ? QString() : QCoreApplication::translate("SystemData", "Couldn't open %1").arg(target);
+    return *ok ? QString()
+               : QCoreApplication::translate("SystemData", "Couldn't open %1").arg(fmt::displayPath(target));
 }
 
 // Why a row folder that is a link was left alone: where it leads is either protected or simply elsewhere.
 QString linkedFolderReason(const QString &folder)
 {
     const QString target = QFileInfo(folder).canonicalFilePath();
-    const QString shown = QDir::toNativeSeparators(folder);
+    const QString shown = fmt::displayPath(QDir::toNativeSeparators(folder));
     if (!target.isEmpty() && safety::isProtected(target))
         return QCoreApplication::translate("SystemData", "%1 leads to a protected location and was left alone")
             .arg(shown);

@@ -22,8 +22,10 @@ places merge cleanly.
 
 `resolve` is for a merge that stopped on conflicts in the .ts files (resolve the conflicts in the sources first). It
 takes the other branch's version of each conflicted file, lets lupdate (the update_translations target of the given
-build folder, "build" by default) add the texts that only this branch knows, fills in this branch's translations of
-them, and stages the files.
+build folder, "build" by default) add the texts that only this branch knows, and merges entry by entry against the
+common ancestor: this branch's translation is written wherever only this branch added or changed it, the other's stays
+wherever only the other changed it. An entry that both branches changed differently keeps the other's and is listed,
+to be settled by hand with `fill`. The files are staged either way.
 """
 
 import html
@@ -201,11 +203,15 @@ def resolve(build_dir="build"):
     if not conflicted:
         print("no conflicted .ts files")
         return 0
-    ours = {}
+    def finished(stage, name):
+        # A file the ancestor did not have yet (stage 1 missing) has no finished translations to compare with.
+        text = git("show", f":{stage}:{name}", check_result=False)
+        return {(e.context, e.source): e.forms for e in entries(text) if e.kind == ""}
+
+    base, ours, theirs = {}, {}, {}
     for name in conflicted:
         lang = Path(name).stem.removeprefix("dustvane_")
-        mine = git("show", f":2:{name}")
-        ours[lang] = {(e.context, e.source): e.forms for e in entries(mine) if e.kind == ""}
+        base[lang], ours[lang], theirs[lang] = finished(1, name), finished(2, name), finished(3, name)
         (PROJECT_DIR / name).write_text(git("show", f":3:{name}"), encoding="utf-8")
     build = Path(build_dir)
     if not build.is_absolute():
@@ -216,8 +222,19 @@ def resolve(build_dir="build"):
         lang = Path(name).stem.removeprefix("dustvane_")
         path = PROJECT_DIR / name
         text = path.read_text(encoding="utf-8")
-        open_entries = {(e.context, e.source) for e in entries(text) if e.kind == "unfinished"}
-        wanted = {k: v for k, v in ours[lang].items() if k in open_entries}
+        live = entries(text)
+        open_entries = {(e.context, e.source) for e in live if e.kind == "unfinished"}
+        live_keys = {(e.context, e.source) for e in live}
+        wanted = {}
+        for key, mine in ours[lang].items():
+            if key not in live_keys:  # a text the merged sources no longer have
+                continue
+            before, other = base[lang].get(key), theirs[lang].get(key)
+            if key in open_entries or (mine != before and other == before):
+                wanted[key] = mine
+            elif mine != before and other != mine:
+                problems.append(f"{path.name}: {key[0]} / {key[1]!r}: changed on both branches; the other "
+                                f"branch's {other!r} is kept, this branch had {mine!r}")
         text, changed = fill_text(text, lang, wanted, problems, path.name)
         path.write_text(text, encoding="utf-8")
         git("add", name)

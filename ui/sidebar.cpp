@@ -264,7 +264,8 @@ void DriveCard::paintEvent(QPaintEvent *)
     p.setFont(nameFont);
     p.setPen(t->text);
     p.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(nameFont).elidedText(volume.name, Qt::ElideRight, int(nameRect.width())));
+               QFontMetrics(nameFont).elidedText(fmt::displayName(volume.name), Qt::ElideRight,
+                                                          int(nameRect.width())));
     const QRectF freeRect(tx, y + 18, w - tx - 10, 18);
     const QFont freeFont = t->mono(11, 400);
     p.setFont(freeFont);
@@ -428,10 +429,11 @@ void Sidebar::refreshBadge()
 void Sidebar::setCollapsed(bool collapsed, bool animate)
 {
     m_collapsed = collapsed;
-    // Rewriting the value the store holds would only cost a file write.
+    // Only a real change is written: rewriting the value the store holds (or, absent, its default) would cost a
+    // file write, and at start it would rewrite a store that a newer version of the program wrote.
     QSettings settings;
     const QString key = QLatin1String(kCollapsedKey);
-    if (!settings.contains(key) || settings.value(key).toBool() != collapsed)
+    if (settings.value(key, false).toBool() != collapsed)
         settings.setValue(key, collapsed);
     emit collapsedChanged(collapsed);
     m_toggle->setToolTip(collapsed ? QCoreApplication::translate("Sidebar", "Expand sidebar")

@@ -160,7 +160,8 @@ QMenu *Tray::buildMenu()
     connect(menu, &QMenu::aboutToShow, this, [state, status] {
         state->refreshVolume();
         status->setText(literal(QCoreApplication::translate("Tray", "%1 · %2 free")
-                                    .arg(state->volume.name, fmt::bytes(state->volume.availableBytes))));
+                                    .arg(fmt::displayName(state->volume.name),
+                                         fmt::bytes(state->volume.availableBytes))));
     });
     menu->addSeparator();
     connect(menu->addAction(QCoreApplication::translate("Tray", "Settings")), &QAction::triggered, this, [host] {

@@ -60,16 +60,17 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
     QHBoxLayout *what = hbox(10);
     what->addWidget(new IconView(itemIcon(categoryId, item), Tone::Text3, 18));
     QVBoxLayout *texts = vbox(1);
-    auto *name = new ElidedLabel(item.name);
+    auto *name = new ElidedLabel(fmt::displayName(item.name));
     name->setStyleSheet(QStringLiteral("font-weight: 500;"));
-    name->setToolTip(plainToolTip(QDir::toNativeSeparators(item.path)));
+    name->setToolTip(plainToolTip(fmt::displayPath(QDir::toNativeSeparators(item.path))));
     texts->addWidget(name);
     ElidedLabel *where = nullptr;
     if (!item.owner.isEmpty()) {
-        where = new ElidedLabel(QCoreApplication::translate("CleanupPage", "%1 is running").arg(item.owner), "warn");
+        where = new ElidedLabel(
+            QCoreApplication::translate("CleanupPage", "%1 is running").arg(fmt::displayName(item.owner)), "warn");
         where->setStyleSheet(QStringLiteral("font-size: 11px;"));
     } else {
-        where = new ElidedLabel(fmt::shortPath(QFileInfo(item.path).path()), "mono");
+        where = new ElidedLabel(fmt::displayPath(fmt::shortPath(QFileInfo(item.path).path())), "mono");
         where->setStyleSheet(QStringLiteral("font-size: 10px;"));
     }
     texts->addWidget(where);
@@ -173,7 +174,7 @@ void CleanupPage::rebuildDetail()
     const QStringList owners = runningOwners(*r);
     if (!owners.isEmpty()) {
         detailLayout->addSpacing(10);
-        const QString names = owners.join(QStringLiteral(", ")).toHtmlEscaped();
+        const QString names = fmt::displayNames(owners).toHtmlEscaped();
         Note *note = new Note(Note::Kind::Warning, QStringLiteral("alert"),
                               owners.size() == 1
                                   ? QCoreApplication::translate("CleanupPage", "%1 is open. Quit it to include its cache.")

@@ -111,7 +111,9 @@ void CleanupPage::showCleanProgress(qlonglong done, qlonglong total, const QStri
     ring->setProgress(total >= 1 ? double(done) / double(total) : 0.0);
     ring->setText(fmt::bytes(done), QCoreApplication::translate("CleanupPage", "of %1").arg(fmt::bytes(total)));
     if (!path.isEmpty())
-        cleaningPath->setText(cleaningPath->fontMetrics().elidedText(path, Qt::ElideMiddle, 640));
+        cleaningPath->setText(
+            fmt::isolated(cleaningPath->fontMetrics().elidedText(fmt::oneLine(path), Qt::ElideMiddle, 640),
+                          fmt::Isolate::LeftToRight));
 }
 
 QWidget *CleanupPage::buildDone()
@@ -240,7 +242,7 @@ QString CleanupPage::skippedNoteText() const
     if (!report.runningApps.isEmpty())
         lines.append(QCoreApplication::translate("CleanupPage", "<b>Left caches of running apps alone:</b> %1. Quit "
                                                                 "them and clean again to include them.")
-                         .arg(report.runningApps.join(QStringLiteral(", ")).toHtmlEscaped()));
+                         .arg(fmt::displayNames(report.runningApps).toHtmlEscaped()));
     if (!report.openCheckFailure.isEmpty()) {
         // Without the check every file may have been in use; quitting apps would not help.
         lines.append(QCoreApplication::translate("CleanupPage", "<b>%1.</b> Any file could have been in use, so every "
@@ -253,10 +255,12 @@ QString CleanupPage::skippedNoteText() const
                                                    "Quit the apps using them and rescan to remove them.",
                                                    nullptr, n);
         if (!report.skippedSamples.isEmpty()) {
-            const QString sample = fontMetrics().elidedText(report.skippedSamples.first(), Qt::ElideMiddle, 360);
+            const QString sample =
+                fontMetrics().elidedText(fmt::oneLine(report.skippedSamples.first()), Qt::ElideMiddle, 360);
             if (!sample.isEmpty())
                 text += QLatin1Char(' ')
-                        + QCoreApplication::translate("CleanupPage", "For example: %1").arg(sample.toHtmlEscaped());
+                        + QCoreApplication::translate("CleanupPage", "For example: %1")
+                              .arg(fmt::isolated(sample, fmt::Isolate::LeftToRight).toHtmlEscaped());
         }
         lines.append(text);
     }

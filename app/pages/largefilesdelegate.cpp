@@ -54,12 +54,13 @@ void paintName(QPainter *p, const QRect &r, const LargeFile &file)
     p->setFont(nameFont);
     p->setPen(t->text);
     p->drawText(text, Qt::AlignLeft | Qt::AlignTop,
-                QFontMetrics(nameFont).elidedText(file.name, Qt::ElideRight, text.width()));
+                QFontMetrics(nameFont).elidedText(fmt::displayName(file.name), Qt::ElideRight, text.width()));
     const QFont folderFont = t->mono(11, 400);
     p->setFont(folderFont);
     p->setPen(t->text3);
     p->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
-                QFontMetrics(folderFont).elidedText(fmt::shortPath(file.folder), Qt::ElideMiddle, text.width()));
+                QFontMetrics(folderFont).elidedText(fmt::displayPath(fmt::shortPath(file.folder)), Qt::ElideMiddle,
+                                                          text.width()));
 }
 
 } // namespace

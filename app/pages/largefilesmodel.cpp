@@ -82,7 +82,7 @@ QVariant LargeFilesModel::data(const QModelIndex &index, int role) const
     const LargeFile &file = files.at(index.row());
     switch (role) {
     case Qt::ToolTipRole:
-        return plainToolTip(QDir::toNativeSeparators(file.path));
+        return plainToolTip(fmt::displayPath(QDir::toNativeSeparators(file.path)));
     case FileRole:
         return QVariant::fromValue(file);
     case CheckedRole:

@@ -366,9 +366,9 @@ void LargeFilesPage::showLargest(const QList<LargeFile> &list)
         const KindStyle style = kindStyle(file.kind);
         row->addWidget(new IconTile(style.icon, style.color, 30));
         QVBoxLayout *text = vbox(1);
-        auto *name = new ElidedLabel(file.name);
+        auto *name = new ElidedLabel(fmt::displayName(file.name));
         name->setStyleSheet(QStringLiteral("font-weight: 500;"));
-        auto *folder = new ElidedLabel(fmt::shortPath(file.folder), "mono");
+        auto *folder = new ElidedLabel(fmt::displayPath(fmt::shortPath(file.folder)), "mono");
         folder->setStyleSheet(QStringLiteral("font-size: 10px;"));
         text->addWidget(name);
         text->addWidget(folder);
@@ -422,7 +422,7 @@ void LargeFilesPage::applyFilter()
     for (const LargeFile &file : std::as_const(kept)) {
         const int n = perKind[file.kind]++;
         const QColor color = tileColor(kindStyle(file.kind).color, n);
-        tiles.append({file.path, file.name, fmt::bytes(file.size), file.size, color});
+        tiles.append({file.path, fmt::displayName(file.name), fmt::bytes(file.size), file.size, color});
     }
     m_treemap->setItems(tiles);
     m_treemapCard->setVisible(!kept.isEmpty());

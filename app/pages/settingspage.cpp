@@ -3,6 +3,7 @@
 #include "core/appguard.h"
 #include "core/appstate.h"
 #include "core/cleaner.h"
+#include "core/fmt.h"
 #include "core/platform.h"
 #include "core/safety.h"
 #include "core/settings.h"
@@ -28,6 +29,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 
 namespace ui {
 namespace {
@@ -118,16 +120,34 @@ void settingsSection(QVBoxLayout *target, const QString &title, const QList<QWid
 }
 
 // A select of the choices whose item data are the values; the current item is the first holding `current`, else
-// the first item.
-Select *settingsSelect(const char *name, const QList<Choice> &choices, int current)
+// the first item. With `label`, a current value that is none of the choices (a store edited by hand) gets an item of
+// its own, labelled `label(current)` and placed in value order, so that the page shows the value the program uses.
+Select *settingsSelect(const char *name, const QList<Choice> &choices, int current,
+                       const std::function<QString(int)> &label = {})
 {
     auto *select = new Select;
     select->setObjectName(QLatin1String(name));
     select->setMinimumWidth(130);
     for (const Choice &choice : choices)
         select->addItem(QCoreApplication::translate("SettingsPage", choice.label), choice.value);
+    if (label && select->findData(current) < 0) {
+        int at = 0;
+        while (at < select->count() && select->itemData(at).toInt() < current)
+            ++at;
+        select->insertItem(at, label(current), current);
+    }
     select->setCurrentIndex(std::max(0, select->findData(current)));
     return select;
+}
+
+QString largeFileSizeLabel(int megabytes)
+{
+    return fmt::bytes(qint64(megabytes) * fmt::unit() * fmt::unit());
+}
+
+QString monthsLabel(int months)
+{
+    return QCoreApplication::translate("SettingsPage", "%n month(s)", nullptr, months);
 }
 
 // Calls `store` with the value of each item the user chooses.
@@ -263,9 +283,10 @@ void SettingsPage::addCleaning(QVBoxLayout *column)
     AppSettings *settings = AppSettings::instance();
     Switch *trash = settingsSwitch("clean/moveToTrash", settings->moveToTrash());
     connect(trash, &Switch::toggled, settings, &AppSettings::setMoveToTrash);
-    Select *largeSize = settingsSelect("large/thresholdMB", kLargeFileSizes, settings->largeFileMB());
+    Select *largeSize =
+        settingsSelect("large/thresholdMB", kLargeFileSizes, settings->largeFileMB(), largeFileSizeLabel);
     onChoice(largeSize, this, [this](int megabytes) { changeLargeFileSize(megabytes); });
-    Select *oldAfter = settingsSelect("large/oldMonths", kOldAfter, settings->oldMonths());
+    Select *oldAfter = settingsSelect("large/oldMonths", kOldAfter, settings->oldMonths(), monthsLabel);
     onChoice(oldAfter, this, [](int months) { AppSettings::instance()->setOldMonths(months); });
 
     settingsSection(
@@ -472,7 +493,7 @@ void SettingsPage::rebuildExclusions()
         QHBoxLayout *box = hbox(6, QMargins(10, 3, 4, 3));
         card->setLayout(box);
         // A long path is cut with an ellipsis; its tool tip holds it whole.
-        auto *text = new ElidedLabel(entry, "mono");
+        auto *text = new ElidedLabel(fmt::displayPath(entry), "mono");
         text->setStyleSheet(QStringLiteral("color: palette(text); font-size: 12px;"));
         box->addWidget(text, 1);
         auto *remove = new Button(QString(), "ghost", QStringLiteral("x"));

@@ -440,7 +440,8 @@ QWidget *SystemDataPage::buildRow(const SystemDataItem &item, int columnWidth, b
     if (!item.detail.isEmpty() && item.id != kSnapshots) {
         // The hidden row's detail names folders of the home folder: shown literally.
         const QString detail = item.id == QLatin1String("hidden")
-            ? QCoreApplication::translate("SystemDataPage", "Largest: %1").arg(item.detail)
+            ? QCoreApplication::translate("SystemDataPage", "Largest: %1")
+                  .arg(fmt::displayNames(item.detail.split(QStringLiteral(", "))))
             : item.detail;
         QLabel *detailLabel = plainLabel(detail, "micro");
         detailLabel->setObjectName(QStringLiteral("detail"));

@@ -498,6 +498,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane wurde auf Version %1 aktualisiert.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane läuft bereits, reagiert aber nicht. Beende es und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Dustvane kann nicht starten: Die Prüfung, die einen doppelten Start verhindert, konnte nicht eingerichtet werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1214,6 +1222,13 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane kann neu starten, sobald die laufende Aufgabe beendet ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monaten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Move items to the Trash</source>

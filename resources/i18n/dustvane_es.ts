@@ -498,6 +498,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane se ha actualizado a la versión %1.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane ya se está ejecutando, pero no responde. Ciérralo e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Dustvane no puede iniciarse: no se pudo preparar la comprobación que evita que se ejecute dos veces.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1214,6 +1222,13 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane podrá reiniciarse cuando termine la tarea en curso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
     </message>
     <message>
         <source>Move items to the Trash</source>

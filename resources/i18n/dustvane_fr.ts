@@ -498,6 +498,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane a été mis à jour vers la version %1.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane est déjà ouvert mais ne répond pas. Quittez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Impossible de lancer Dustvane : la vérification qui l’empêche de s’exécuter deux fois n’a pas pu être mise en place.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1214,6 +1222,13 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane pourra redémarrer une fois la tâche en cours terminée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
     </message>
     <message>
         <source>Move items to the Trash</source>

@@ -493,6 +493,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane がバージョン %1 にアップデートされました。</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane はすでに実行中ですが、応答しません。終了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Dustvane を起動できません：二重起動を防ぐためのチェックを準備できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1209,6 +1217,12 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>現在の処理が終わると Dustvane を再起動できます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n か月</numerusform>
+        </translation>
     </message>
     <message>
         <source>Move items to the Trash</source>

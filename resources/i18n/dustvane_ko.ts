@@ -493,6 +493,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane이 버전 %1(으)로 업데이트되었습니다.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane이 이미 실행 중이지만 응답하지 않습니다. 종료한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Dustvane을 시작할 수 없습니다: 중복 실행을 막는 검사를 설정하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1209,6 +1217,12 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>현재 작업이 끝나면 Dustvane을 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n개월</numerusform>
+        </translation>
     </message>
     <message>
         <source>Move items to the Trash</source>

@@ -498,6 +498,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>O Dustvane foi atualizado para a versão %1.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>O Dustvane já está em execução, mas não responde. Encerre-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Não é possível iniciar o Dustvane: não foi possível configurar a verificação que impede que ele seja executado duas vezes.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1214,6 +1222,13 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>O Dustvane poderá reiniciar quando a tarefa atual terminar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mês</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
     </message>
     <message>
         <source>Move items to the Trash</source>

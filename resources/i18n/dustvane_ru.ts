@@ -503,6 +503,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane обновлён до версии %1.</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane уже запущен, но не отвечает. Завершите его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Не удаётся запустить Dustvane: не удалось настроить проверку, которая не даёт ему запуститься дважды.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1219,6 +1227,14 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane можно будет перезапустить после завершения текущей задачи.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
+        </translation>
     </message>
     <message>
         <source>Move items to the Trash</source>

@@ -493,6 +493,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane 已更新到版本 %1。</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane 已在运行，但没有响应。请退出它后重试。</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Dustvane 无法启动：无法设置防止其重复运行的检查。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1209,6 +1217,12 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>当前任务完成后 Dustvane 才能重启。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
+        </translation>
     </message>
     <message>
         <source>Move items to the Trash</source>

@@ -493,6 +493,14 @@
         <source>Dustvane was updated to version %1.</source>
         <translation>Dustvane 已更新至版本 %1。</translation>
     </message>
+    <message>
+        <source>Dustvane is already running but does not respond. Quit it and try again.</source>
+        <translation>Dustvane 已在執行中，但沒有回應。請結束它後再試一次。</translation>
+    </message>
+    <message>
+        <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
+        <translation>Dustvane 無法啟動：無法設定防止其重複執行的檢查。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1209,6 +1217,12 @@
     <message>
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>目前的工作完成後 Dustvane 才能重新啟動。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n 個月</numerusform>
+        </translation>
     </message>
     <message>
         <source>Move items to the Trash</source>

@@ -152,6 +152,16 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A folder of fake tools whose process list takes two seconds, which holds a cleanup at its start, and whose open
+// file list is empty; empty when the scripts could not be written.
+QString slowProcessList()
+{
+    const QString tools = testenv::freshFolder(QStringLiteral("tools"));
+    const bool written = testenv::writeScript(tools + QStringLiteral("/ps"), "sleep 2\n")
+                         && testenv::writeScript(tools + QStringLiteral("/lsof"), "exit 0\n");
+    return written ? tools : QString();
+}
+
 } // namespace
 
 class CleanupFlowTest : public QObject
@@ -409,9 +419,8 @@ private slots:
         AppState &state = *flow.state;
         // A slow process list holds the cleanup at its start, so it certainly still runs when the second request
         // comes; no file is open.
-        const QString tools = testenv::freshFolder(QStringLiteral("tools"));
-        QVERIFY(testenv::writeScript(tools + QStringLiteral("/ps"), "sleep 2\n"));
-        QVERIFY(testenv::writeScript(tools + QStringLiteral("/lsof"), "exit 0\n"));
+        const QString tools = slowProcessList();
+        QVERIFY(!tools.isEmpty());
         testenv::ToolGuard guard(tools);
 
         QVERIFY(flow.openConfirmation());
@@ -427,6 +436,32 @@ private slots:
         QVERIFY(flow.window->toast()->isVisible());
         QCOMPARE(flow.window->toast()->label->text(),
                  QStringLiteral("A cleanup is already running. Clean again once its report is shown."));
+        QVERIFY(waitFor([&] { return state.phase == AppState::Done; }));
+    }
+
+    // A confirmation left open while a cleanup started behind it refuses its Clean with the same word.
+    void confirmationOpenWhileACleanupStartsRefuses()
+    {
+        Flow flow;
+        QVERIFY(flow.build());
+        QVERIFY(flow.scan());
+        AppState &state = *flow.state;
+        const QString tools = slowProcessList();
+        QVERIFY(!tools.isEmpty());
+        testenv::ToolGuard guard(tools);
+
+        QVERIFY(flow.openConfirmation());
+        QPointer<ui::ConfirmCleanDialog> dialog = flow.dialog();
+        state.clean();
+        QVERIFY(state.cleaner->isRunning());
+        state.setPhase(AppState::Results);
+        QVERIFY(dialog);
+        QSignalSpy phases(&state, &AppState::phaseChanged);
+        clickCentre(dialog->findChild<ui::Button *>(QStringLiteral("confirmButton")));
+        QVERIFY(flow.window->toast()->isVisible());
+        QCOMPARE(flow.window->toast()->label->text(),
+                 QStringLiteral("A cleanup is already running. Clean again once its report is shown."));
+        QVERIFY(phases.isEmpty());
         QVERIFY(waitFor([&] { return state.phase == AppState::Done; }));
     }
 

@@ -452,6 +452,23 @@ private slots:
         QTest::newRow("a sample is shown literally")
             << qint64(1) << QStringList{"/h/<i>x</i>.log"} << QStringList() << QString() << false
             << one + QStringLiteral(" For example: /h/&lt;i&gt;x&lt;/i&gt;.log");
+        // Names from the disk stay on one line and take nothing after them along: an override shows as a mark,
+        // right-to-left letters sit in an isolate.
+        const QString fsi = QString(QChar(0x2068));
+        const QString pdi = QString(QChar(0x2069));
+        const QString mark = QString(QChar::ReplacementCharacter);
+        QTest::newRow("a sample with a line break and an override")
+            << qint64(1) << QStringList{QString::fromUtf16(u"/h/two\nlines/invoice\u202Egpj.exe")} << QStringList()
+            << QString() << false
+            << one + QStringLiteral(" For example: /h/two") + mark + QStringLiteral("lines/invoice") + mark
+                   + QStringLiteral("gpj.exe");
+        QTest::newRow("running apps with an override and right-to-left letters")
+            << qint64(0) << QStringList()
+            << QStringList{QString::fromUtf16(u"Edit\u202Eor"), QString::fromUtf16(u"\u05E2\u05D5\u05E8\u05DA")}
+            << QString() << false
+            << QStringLiteral("<b>Left caches of running apps alone:</b> Edit") + mark + QStringLiteral("or, ") + fsi
+                   + QString::fromUtf16(u"\u05E2\u05D5\u05E8\u05DA") + pdi
+                   + QStringLiteral(". Quit them and clean again to include them.");
         QTest::newRow("running apps only") << qint64(0) << QStringList() << QStringList{"Spotify", "Tom & Jerry"}
                                            << QString() << false << apps;
         QTest::newRow("running apps and skipped files")

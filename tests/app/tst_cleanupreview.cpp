@@ -396,6 +396,48 @@ private slots:
             running = running || (l->text() == QStringLiteral("<b>Editor</b> is running") && l->textFormat() == Qt::PlainText);
         QVERIFY(running);
     }
+
+    // A name with a line break, a right-to-left override or right-to-left letters shows on one line, its marks
+    // visible, and takes nothing around it along: rows keep their height and the note after a name reads in order.
+    void namesFromTheDiskStayOnOneLine()
+    {
+        const QString broken = QStringLiteral("two\nlines.txt");
+        const QString spoofed = QString::fromUtf16(u"invoice\u202Egpj.exe");
+        const QString hebrew = QString::fromUtf16(u"\u05E2\u05D5\u05E8\u05DA");
+        const QString folder = QStringLiteral("/h/Library/Caches/app\nwith a break");
+        FoundItem first = item(folder + QLatin1Char('/') + broken, 7 * MB);
+        first.name = broken;
+        FoundItem second = item(QStringLiteral("/h/Library/Caches/app/") + spoofed, 6 * MB, spoofed);
+        FoundItem plain = item(QStringLiteral("/h/Library/Caches/app/plain.txt"), 5 * MB, hebrew);
+        showReview({category("appcache", {first, second, plain})});
+
+        QStringList texts;
+        QList<int> heights;
+        for (auto *l : detail(*page)->findChildren<ui::ElidedLabel *>()) {
+            texts.append(l->text());
+            QVERIFY2(!l->text().contains(QLatin1Char('\n')) && !l->text().contains(QChar(0x202E)),
+                     qPrintable(l->text()));
+            QVERIFY2(!l->toolTip().contains(QLatin1Char('\n')) && !l->toolTip().contains(QChar(0x202E)),
+                     qPrintable(l->toolTip()));
+            const QStringList names{fmt::oneLine(broken), fmt::oneLine(spoofed), QStringLiteral("plain.txt")};
+            if (names.contains(l->text()))
+                heights.append(l->sizeHint().height());
+        }
+        QVERIFY2(texts.contains(fmt::oneLine(broken)), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(texts.contains(fmt::oneLine(spoofed)));
+        QVERIFY(texts.contains(fmt::displayPath(fmt::shortPath(folder))));
+        QVERIFY(texts.contains(QStringLiteral("%1 is running").arg(fmt::displayName(hebrew))));
+        QCOMPARE(heights.size(), 3);
+        QCOMPARE(heights.count(heights.first()), 3);
+
+        // Both owners in the note, each isolated, the override marked.
+        auto *note = detail(*page)->findChild<ui::Note *>(QStringLiteral("runningNote"));
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("%1 are open. Quit them to include their caches.")
+                                   .arg(fmt::displayNames({spoofed, hebrew}).toHtmlEscaped()));
+        QVERIFY(!note->text().contains(QChar(0x202E)));
+        QVERIFY(note->text().contains(QChar(0x2068) + hebrew + QChar(0x2069)));
+    }
 };
 
 DV_TEST_MAIN(TestCleanupReview)

@@ -3,6 +3,7 @@
 
 #include "app/pages/largefilesdelegate.h"
 #include "app/pages/largefilesmodel.h"
+#include "core/fmt.h"
 #include "ui/theme.h"
 
 #include "largefilerecord.h"
@@ -11,7 +12,10 @@
 #include <QCursor>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -198,6 +202,41 @@ private slots:
         const QString tip = model.index(5, 1).data(Qt::ToolTipRole).toString();
         QVERIFY(tip.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;.iso")));
         QVERIFY(!tip.contains(QStringLiteral("<b>")));
+    }
+
+    // The table paints a name with a line break as the name with its mark on one line, never a second line over
+    // the folder under it.
+    void namesArePaintedOnOneLine()
+    {
+        LargeFilesModel model;
+        QTableView view;
+        view.setModel(&model);
+        ui::LargeFileDelegate delegate(&model, &view);
+        const auto paintRow = [&](const QString &name, const QString &folder) {
+            model.setFiles({file(name, 1, 0, folder)});
+            QImage image(600, 54, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QStyleOptionViewItem option;
+            option.rect = image.rect();
+            delegate.paint(&painter, option, model.index(0, 1));
+            return image;
+        };
+        const QImage marked =
+            paintRow(fmt::oneLine(QStringLiteral("two\nlines.iso")), QStringLiteral("/srv/a\uFFFDb"));
+        QCOMPARE(paintRow(QStringLiteral("two\nlines.iso"), QStringLiteral("/srv/a\nb")), marked);
+        QVERIFY(marked != paintRow(QStringLiteral("twolines.iso"), QStringLiteral("/srv/ab")));
+    }
+
+    // A path with a line break or an override shows in the tooltip on one line, with the mark in place.
+    void tooltipsStayOnOneLine()
+    {
+        LargeFilesModel model;
+        const QString name = QString::fromUtf16(u"invoice\u202Egpj.exe");
+        model.setFiles({file(name, 1, 0, QStringLiteral("/home/u/two\nlines"))});
+        const QString tip = model.index(0, 1).data(Qt::ToolTipRole).toString();
+        QCOMPARE(tip, fmt::displayPath(QDir::toNativeSeparators(model.files.first().path)));
+        QVERIFY(!tip.contains(QLatin1Char('\n')) && !tip.contains(QChar(0x202E)));
     }
 
     void kindStyles_data()

@@ -209,7 +209,8 @@ private slots:
         QTest::newRow("off") << 0 << "Off";
         QTest::newRow("weekly") << 1 << "Weekly";
         QTest::newRow("monthly") << 2 << "Monthly";
-        QTest::newRow("unknown") << 5 << "Monthly";
+        // A schedule the program doesn't know is the default one, as the Settings page and the scan take it.
+        QTest::newRow("unknown") << 5 << "Weekly";
     }
 
     void statCardsFollowTheSettings()

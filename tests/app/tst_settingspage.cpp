@@ -252,6 +252,50 @@ private slots:
             QCOMPARE(control<ui::Select>(key)->currentIndex(), chosen.toInt());
     }
 
+    // A stored value shows as what the program makes of it: a value the program can't use as the default it uses
+    // instead, a usable one that is none of the choices as an item of its own, in its place among them. Building
+    // the page writes nothing back.
+    void storedValuesShowAsUsed_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("index");
+        const auto tr = [](const char *text) { return QCoreApplication::translate("SettingsPage", text); };
+        QTest::newRow("size wrapping to 1 MB") << "large/thresholdMB" << QVariant(QStringLiteral("4294967297"))
+                                               << tr("500 MB") << 2;
+        QTest::newRow("size of no choice") << "large/thresholdMB" << QVariant(120)
+                                           << QLocale().toString(120) + QStringLiteral(" MB") << 1;
+        QTest::newRow("size below the choices") << "large/thresholdMB" << QVariant(1)
+                                                << QLocale().toString(1) + QStringLiteral(" MB") << 0;
+        QTest::newRow("months as text") << "large/oldMonths" << QVariant(QStringLiteral("abc")) << tr("6 months") << 1;
+        QTest::newRow("months of no choice") << "large/oldMonths" << QVariant(7)
+                                             << QCoreApplication::translate("SettingsPage", "%n month(s)", nullptr, 7)
+                                             << 2;
+        QTest::newRow("months past the choices") << "large/oldMonths" << QVariant(36)
+                                                 << QCoreApplication::translate("SettingsPage", "%n month(s)",
+                                                                                nullptr, 36)
+                                                 << 4;
+        QTest::newRow("schedule of a newer version") << "auto/schedule" << QVariant(7) << tr("Weekly") << 1;
+        QTest::newRow("theme of a newer version") << "ui/theme" << QVariant(5) << tr("System") << 0;
+    }
+    void storedValuesShowAsUsed()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QFETCH(int, index);
+        QSettings().setValue(key, stored);
+        QSignalSpy changed(AppSettings::instance(), &AppSettings::changed);
+        QVERIFY(newPage());
+        auto *select = control<ui::Select>(key);
+        QVERIFY(select);
+        QCOMPARE(select->currentText().replace(QChar::Nbsp, QLatin1Char(' ')), shown);
+        QCOMPARE(select->currentIndex(), index);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(QSettings().value(key), stored);
+    }
+
     void choicesTakeEffect()
     {
         QVERIFY(newPage());

@@ -1,19 +1,29 @@
 // One program per user: a second start of the real program hands a reopen to the running one (here: this test
 // process) and ends with 0; the socket of a crashed run is taken over; a restart gets through while the old program
-// is on its way out.
+// is on its way out. A socket's owner that floods, stays silent or answers nonsense holds a start for about two
+// seconds at most, and never makes it run beside that owner; without a usable runtime folder the socket moves to a
+// private folder of the user's own.
 
 #include "support/testenv.h"
 
 #include "app/singleinstance.h"
 #include "ui/mac/macsupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 
+#include <atomic>
+#include <thread>
+
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -33,6 +43,104 @@ bool leaveStaleSocket(const QString &path)
     if (fd >= 0)
         ::close(fd);
     return bound && QFileInfo(path).exists();
+}
+
+// A socket's owner that is not the program: it accepts connections on `path` and then floods them, says nothing,
+// or answers nonsense, until it is destroyed.
+class FakeOwner
+{
+public:
+    enum Mode { Flood, Silent, Garbage, Slam };
+
+    FakeOwner(const QString &path, Mode mode)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        m_path = name;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_ok = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+               && ::listen(m_fd, 8) == 0;
+        if (m_ok)
+            m_thread = std::thread([this, mode] { serve(mode); });
+    }
+    ~FakeOwner()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (m_ok)
+            ::unlink(m_path.constData());
+    }
+    bool ok() const { return m_ok; }
+    int connections() const { return m_connections; }
+    qint64 sent() const { return m_sent; }
+
+private:
+    void serve(Mode mode)
+    {
+        QList<int> clients;
+        const QByteArray chunk(64 * 1024, 'x');
+        while (!m_stop) {
+            pollfd listening{m_fd, POLLIN, 0};
+            if (::poll(&listening, 1, 10) > 0) {
+                const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                if (client >= 0) {
+                    ++m_connections;
+                    if (mode == Garbage)
+                        ::send(client, "hello there\n", 12, MSG_NOSIGNAL);
+                    if (mode == Slam)
+                        ::close(client);
+                    else
+                        clients.append(client);
+                }
+            }
+            if (mode == Flood) {
+                for (int client : clients) {
+                    const ssize_t n = ::send(client, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL);
+                    if (n > 0)
+                        m_sent += n;
+                }
+            }
+        }
+        for (int client : clients)
+            ::close(client);
+    }
+
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_ok = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_connections{0};
+    std::atomic<qint64> m_sent{0};
+    std::thread m_thread;
+};
+
+// The folder's mode bits and whether this user owns it, not following a link.
+bool privateToMe(const QString &folder)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+           && st.st_uid == ::geteuid() && (st.st_mode & 0777) == 0700;
+}
+
+// Starts the real program, which must hand a reopen to this process and end with 0 soon.
+bool secondStartHandsOver(int *reopened)
+{
+    const int before = *reopened;
+    QProcess second;
+    second.start(QStringLiteral(DV_DUSTVANE), {});
+    if (!second.waitForStarted(10000))
+        return false;
+    if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000)) {
+        second.kill();
+        second.waitForFinished();
+        return false;
+    }
+    return second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0 && *reopened == before + 1;
 }
 
 bool someoneListens()
@@ -88,6 +196,156 @@ private slots:
         instance.release();
         QVERIFY(!instance.isListening());
         QVERIFY(!someoneListens());
+    }
+
+    // An owner of the socket that isn't the program holds a start for about the hand-over's time at most, however
+    // much it sends; the start neither takes its socket over nor runs beside it.
+    void anOwnerThatDoesNotAnswerHoldsAStartBriefly_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("flooding") << int(FakeOwner::Flood);
+        QTest::newRow("silent") << int(FakeOwner::Silent);
+        QTest::newRow("answering nonsense") << int(FakeOwner::Garbage);
+        QTest::newRow("dropping every connection") << int(FakeOwner::Slam);
+    }
+    void anOwnerThatDoesNotAnswerHoldsAStartBriefly()
+    {
+        QFETCH(int, mode);
+        QVERIFY(!someoneListens());
+        const QString path = ui::SingleInstance::socketPath();
+        FakeOwner owner(path, FakeOwner::Mode(mode));
+        QVERIFY(owner.ok());
+        ui::SingleInstance instance;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(instance.claim(), ui::SingleInstance::Claim::NoAnswer);
+        QVERIFY2(clock.elapsed() < ui::SingleInstance::kHandOverMs + 1000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!instance.isListening());
+        QVERIFY(owner.connections() >= 1);
+        QVERIFY(QFileInfo(path).exists());
+        QVERIFY(!ui::SingleInstance::refusal(ui::SingleInstance::Claim::NoAnswer).isEmpty());
+        if (mode == FakeOwner::Silent || mode == FakeOwner::Slam)
+            QVERIFY(clock.elapsed() >= ui::SingleInstance::kHandOverMs - 100);
+    }
+
+    // Where the runtime folder can't hold the socket, a private folder of the user's own does, and the rule holds
+    // there: a second start hands over.
+    void privateFolderStandsIn_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("used"); // "runtime", "temp" or "cache"
+        QTest::newRow("no runtime folder") << "unset" << "temp";
+        QTest::newRow("a folder at the socket's path") << "folder" << "temp";
+        QTest::newRow("a path too long for a socket") << "long" << "temp";
+        QTest::newRow("a runtime folder open to others") << "open" << "temp";
+        QTest::newRow("the runtime folder is missing: made") << "missing" << "runtime";
+        QTest::newRow("a link in the temporary folder's place") << "unset" << "cache";
+    }
+    void privateFolderStandsIn()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QString, used);
+        const bool inCache = used == QLatin1String("cache");
+        const QString missingRuntime = testenv::root() + QStringLiteral("/no-such-runtime");
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        const QString runtime = QString::fromLocal8Bit(saved);
+        const QString inTemp = QDir::tempPath() + QStringLiteral("/dustvane-") + QString::number(::geteuid());
+        const QString cache =
+            qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/dustvane-") + QString::number(::geteuid());
+        QString longFolder;
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", saved);
+            ::chmod(QFile::encodeName(runtime).constData(), 0700);
+            QDir(runtime + QStringLiteral("/dustvane.socket")).removeRecursively();
+            QFile::remove(inTemp);
+            QDir(inTemp).removeRecursively();
+            QDir(cache).removeRecursively();
+            if (!longFolder.isEmpty())
+                QDir(longFolder).removeRecursively();
+            QDir(missingRuntime).removeRecursively();
+        });
+        QVERIFY(runtime.startsWith(testenv::root() + QLatin1Char('/')));
+        if (problem == QLatin1String("unset")) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else if (problem == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(runtime + QStringLiteral("/dustvane.socket")));
+        } else if (problem == QLatin1String("long")) {
+            longFolder = testenv::freshFolder(QStringLiteral("long"));
+            const QString deep = longFolder + QLatin1Char('/') + QString(120, QLatin1Char('r'));
+            QVERIFY(QDir().mkpath(deep));
+            QVERIFY(QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+        } else if (problem == QLatin1String("open")) {
+            QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0755) == 0);
+        } else if (problem == QLatin1String("missing")) {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(missingRuntime));
+        }
+        if (inCache) {
+            const QString elsewhere = testenv::freshFolder(QStringLiteral("elsewhere"));
+            QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::link(elsewhere, inTemp));
+        }
+
+        const QString expected = inCache ? cache : used == QLatin1String("temp") ? inTemp : missingRuntime;
+        QCOMPARE(ui::SingleInstance::socketFolder(), expected);
+        QVERIFY(privateToMe(expected));
+        QCOMPARE(ui::SingleInstance::socketPath(), expected + QStringLiteral("/dustvane.socket"));
+
+        int reopened = 0;
+        macsupport::onDockReopen([&reopened] { ++reopened; });
+        const auto noHandler = qScopeGuard([] { macsupport::onDockReopen({}); });
+        ui::SingleInstance first;
+        QCOMPARE(first.claim(), ui::SingleInstance::Claim::Running);
+        QVERIFY(first.isListening());
+        QVERIFY(secondStartHandsOver(&reopened));
+        first.release();
+        // The runtime folder was left alone.
+        struct stat st;
+        const bool socketThere = ::lstat(QFile::encodeName(runtime + QStringLiteral("/dustvane.socket")).constData(),
+                                         &st) == 0 && S_ISSOCK(st.st_mode);
+        QVERIFY(used == QLatin1String("runtime") || !socketThere);
+    }
+
+    // A stand-in folder that someone else could enter is closed to them before use; one that isn't a folder of the
+    // user's own is not used at all.
+    void aStandInOpenToOthersIsClosed()
+    {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        const QString inTemp = QDir::tempPath() + QStringLiteral("/dustvane-") + QString::number(::geteuid());
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", saved);
+            QDir(inTemp).removeRecursively();
+        });
+        qunsetenv("XDG_RUNTIME_DIR");
+        QVERIFY(QDir().mkpath(inTemp));
+        QVERIFY(::chmod(QFile::encodeName(inTemp).constData(), 0777) == 0);
+        QCOMPARE(ui::SingleInstance::socketFolder(), inTemp);
+        QVERIFY(privateToMe(inTemp));
+    }
+
+    // Two starts at once: while another start holds the lock and looks at a stale socket, a claim waits for it
+    // instead of taking the socket over beside it.
+    void aClaimWaitsForTheLockBeforeTakingOver()
+    {
+        QVERIFY(!someoneListens());
+        QVERIFY(leaveStaleSocket(ui::SingleInstance::socketPath()));
+        QLockFile other(ui::SingleInstance::socketFolder() + QStringLiteral("/dustvane.lock"));
+        QVERIFY(other.tryLock(0));
+        std::thread releaser([&other] {
+            QThread::msleep(700);
+            other.unlock();
+        });
+        ui::SingleInstance instance;
+        QElapsedTimer clock;
+        clock.start();
+        const ui::SingleInstance::Claim claim = instance.claim();
+        const qint64 waited = clock.elapsed();
+        releaser.join();
+        QCOMPARE(claim, ui::SingleInstance::Claim::Running);
+        QVERIFY2(waited >= 600, qPrintable(QString::number(waited)));
+        QVERIFY(someoneListens());
+        instance.release();
     }
 
     // A restart starts the new program before the old one has gone: the old one lets go of the socket when it

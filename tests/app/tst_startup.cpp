@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSemaphore>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QThreadPool>
 
@@ -96,6 +97,35 @@ private slots:
         QFETCH(bool, updated);
         QCOMPARE(startup::wantsBackground(arguments), background);
         QCOMPARE(startup::wantsUpdatedNotice(arguments), updated);
+    }
+
+    // A store written by a newer version, with values this one can't use and keys it doesn't know, is read but
+    // not written back by a start: the window built, shown and its deferred task run.
+    void startLeavesANewerStoreAlone()
+    {
+        QSettings store;
+        store.clear();
+        store.setValue("auto/schedule", 3);
+        store.setValue("ui/theme", 4);
+        store.setValue("ui/closeAction", QStringLiteral("minimise"));
+        store.setValue("large/thresholdMB", QStringLiteral("4294967297"));
+        store.setValue("newer/feature", QStringLiteral("kept"));
+        store.sync();
+        const QByteArray before = testenv::readFile(store.fileName());
+        QVERIFY(before.contains("newer"));
+        {
+            AppState state;
+            ui::MainWindow window(&state);
+            window.restoreWindowState();
+            startup::showWindow(&window, false);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            startup::runDeferredTasks(&window, &state, {"dustvane"});
+            QTest::qWait(200);
+            QCOMPARE(state.phase, AppState::Idle);
+        }
+        store.sync();
+        QCOMPARE(testenv::readFile(store.fileName()), before);
+        store.clear();
     }
 
     void shownWithoutBackground()

@@ -65,6 +65,7 @@ private slots:
     void cleanAndAcknowledge();
     void cleanOnlyFromResults_data();
     void cleanOnlyFromResults();
+    void noSecondCleanupWhileOneRuns();
     void logFolderIsNeverOfferedNorCleaned();
     void cleanWithNothingSelectedDoesNothing();
     void acknowledgeOutsideDoneDoesNothing();
@@ -326,6 +327,34 @@ void TestAppState::cleanOnlyFromResults()
     blocker.release();
     QTRY_VERIFY(!state.scanner->isRunning());
     QVERIFY(QFileInfo::exists(file));
+}
+
+// A clean requested while a cleanup runs, also when something set the phase back to Results meanwhile, neither
+// changes the phase nor starts a second run.
+void TestAppState::noSecondCleanupWhileOneRuns()
+{
+    const QString file = testenv::freshFolder(QStringLiteral("second")) + QStringLiteral("/junk.bin");
+    QVERIFY(testenv::writeFile(file, QByteArray(5000, 'j')));
+    AppState state;
+    state.results = {category("temp", 5000, {file})};
+    state.selectAll(true);
+    testenv::PoolBlocker blocker;
+    QVERIFY(blocker.ok());
+    state.setPhase(AppState::Results);
+    state.clean();
+    QCOMPARE(state.phase, AppState::Cleaning);
+    QVERIFY(state.cleaner->isRunning());
+    state.setPhase(AppState::Results);
+    QSignalSpy phases(&state, &AppState::phaseChanged);
+    QSignalSpy finished(state.cleaner, &Cleaner::finished);
+    state.clean();
+    QVERIFY(phases.isEmpty());
+    QCOMPARE(state.phase, AppState::Results);
+    blocker.release();
+    QTRY_COMPARE(finished.count(), 1);
+    QTRY_VERIFY(!state.cleaner->isRunning());
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 1);
 }
 
 // Outside the test mode the cleanup logs lie inside the logs category's folder (~/Library/Logs/Dustvane): a scan

@@ -606,7 +606,8 @@ void TestCleaner::keepsWhatIsOpenWhateverItsName()
     QVERIFY(fs::list(folder).size() == 1);
     QVERIFY(QFileInfo::exists(held));
     const QString log = readLog(run.report.logPath).join(QLatin1Char('\n'));
-    QVERIFY2(log.contains("\nSKIPPED  " + n(held) + "  (open in an app)\n"), qPrintable(log));
+    // The log keeps one line per entry: a line break or tab in the name shows as a mark.
+    QVERIFY2(log.contains("\nSKIPPED  " + fmt::oneLine(n(held)) + "  (open in an app)\n"), qPrintable(log));
 }
 
 void TestCleaner::neverCleansTheLogFolder_data()

@@ -3,7 +3,9 @@
 #include "core/fmt.h"
 
 #include <QDir>
+#include <QFont>
 #include <QLocale>
+#include <QTextLayout>
 
 class TestFmt : public QObject
 {
@@ -166,6 +168,111 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, text);
         QCOMPARE(fmt::shortPath(path), text);
+    }
+
+    // A name shows on one line, every character that would break it or reorder what surrounds it as a mark, and
+    // sits in an isolate of its own.
+    void displayName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown"); // between the isolate's ends
+        const QString mark = QString(QChar::ReplacementCharacter);
+        QTest::newRow("plain") << "report.pdf" << "report.pdf";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("line break") << "two\nlines" << "two" + mark + "lines";
+        QTest::newRow("carriage return and tab") << "a\r\tb" << "a" + mark + mark + "b";
+        QTest::newRow("nul and delete") << QString::fromUtf16(u"a\u0000b\u007F", 4) << "a" + mark + "b" + mark;
+        QTest::newRow("next line, a C1 control") << QString::fromUtf16(u"a\u0085b") << "a" + mark + "b";
+        QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"a\u2028b\u2029c")
+                                                       << "a" + mark + "b" + mark + "c";
+        QTest::newRow("right-to-left override") << QString::fromUtf16(u"invoice\u202Egpj.exe")
+                                                << "invoice" + mark + "gpj.exe";
+        QTest::newRow("every embedding and override") << QString::fromUtf16(u"\u202A\u202B\u202C\u202D")
+                                                      << mark + mark + mark + mark;
+        QTest::newRow("an isolate's end that would close ours") << QString::fromUtf16(u"a\u2069b\u2066c\u2067d\u2068")
+                                                                << "a" + mark + "b" + mark + "c" + mark + "d" + mark;
+        QTest::newRow("right-to-left letters stay") << QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD.txt")
+                                                    << QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD.txt");
+        QTest::newRow("marks of direction stay") << QString::fromUtf16(u"a\u200Fb\u200Ec")
+                                                 << QString::fromUtf16(u"a\u200Fb\u200Ec");
+        QTest::newRow("not in the basic plane")
+            << QString::fromUtf16(u"\U0001F600 x") << QString::fromUtf16(u"\U0001F600 x");
+    }
+    void displayName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QCOMPARE(fmt::oneLine(name), shown);
+        QCOMPARE(fmt::displayName(name), fmt::isolated(shown));
+    }
+
+    // Right-to-left text is isolated from what surrounds it; text without any can't be reordered in the program's
+    // left-to-right languages and stays as it is.
+    void isolated_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrapped");
+        QTest::newRow("latin") << "report.pdf" << false;
+        QTest::newRow("digits and punctuation") << "2024 (1).tar.gz" << false;
+        QTest::newRow("cyrillic and chinese") << QString::fromUtf16(u"отчёт 报告") << false;
+        QTest::newRow("hebrew") << QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD") << true;
+        QTest::newRow("arabic in a latin name") << QString::fromUtf16(u"photo-\u0635\u0648\u0631\u0629.jpg") << true;
+        QTest::newRow("arabic digits") << QString::fromUtf16(u"scan \u0661\u0662") << true;
+        QTest::newRow("empty") << "" << false;
+    }
+    void isolated()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wrapped);
+        QCOMPARE(fmt::isolated(text), wrapped ? QChar(0x2068) + text + QChar(0x2069) : text);
+        QCOMPARE(fmt::isolated(text, fmt::Isolate::LeftToRight),
+                 wrapped ? QChar(0x2066) + text + QChar(0x2069) : text);
+        QCOMPARE(fmt::displayName(text), fmt::isolated(text));
+        QCOMPARE(fmt::displayPath(text), fmt::isolated(text, fmt::Isolate::LeftToRight));
+    }
+
+    // A path reads folder by folder from the left, whatever the script of a folder's name; a name takes the
+    // direction of its first letter.
+    void pathsReadFromTheLeft()
+    {
+        const auto xOf = [](const QString &text, qsizetype at) {
+            QTextLayout layout(text, QFont());
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(10000);
+            layout.endLayout();
+            return line.cursorToX(int(at));
+        };
+        const QString path = QString::fromUtf16(u"~/\u05E1\u05E8\u05D8/x.mp4");
+        const QString shown = QStringLiteral("In %1.").arg(fmt::displayPath(path));
+        QVERIFY(xOf(shown, shown.indexOf(QChar(0x05E8))) < xOf(shown, shown.indexOf(QStringLiteral(".mp4"))));
+        const QString name = QString::fromUtf16(u"\u05E1\u05E8\u05D8.mp4");
+        const QString named = QStringLiteral("In %1.").arg(fmt::displayName(name));
+        // (Inner characters: a cursor between two runs has two places.)
+        QVERIFY(xOf(named, named.indexOf(QStringLiteral("p4"))) < xOf(named, named.indexOf(QChar(0x05E8))));
+    }
+
+    // An override in a name changes nothing after it: the rest of the text keeps its order on screen.
+    void aNameLeavesTheTextAfterItInOrder()
+    {
+        const QString sentence = QStringLiteral("%1 is open. Quit it.")
+                                     .arg(fmt::displayName(QString::fromUtf16(u"invoice\u202Egpj.exe \u05D0")));
+        QTextLayout layout(sentence, QFont());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(10000);
+        layout.endLayout();
+        QCOMPARE(layout.lineCount(), 1);
+        // Logical and visual order agree from "is open" on: each of its characters lies right of the one before.
+        const int from = int(sentence.indexOf(QStringLiteral("is open")));
+        qreal previous = line.cursorToX(from);
+        for (int i = from + 1; i < sentence.size(); ++i) {
+            const qreal x = line.cursorToX(i);
+            QVERIFY2(x > previous, qPrintable(QStringLiteral("at %1").arg(i)));
+            previous = x;
+        }
+        // The name itself reads in the order of its characters up to its right-to-left word.
+        QVERIFY(line.cursorToX(int(sentence.indexOf(QStringLiteral("gpj")))) > line.cursorToX(1));
     }
 };
 

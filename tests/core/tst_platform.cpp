@@ -317,12 +317,55 @@ private slots:
         QDir(folder).removeRecursively();
         QVERIFY(testenv::writeFile(folder, "not a folder"));
         QVERIFY(!platform::setOpenAtLogin(true, QStringLiteral("/usr/bin/dustvane")));
+        QVERIFY(platform::setOpenAtLogin(false, QStringLiteral("/usr/bin/dustvane"))); // nothing there to remove
         QVERIFY(QFile::remove(folder));
 
         // The entry is a folder with contents: it can't be removed, and that is reported.
         QVERIFY(testenv::writeFile(entry + QStringLiteral("/inside"), "x"));
         QVERIFY(!platform::setOpenAtLogin(false, QStringLiteral("/usr/bin/dustvane")));
         QVERIFY(QFileInfo(entry).isDir());
+    }
+
+    // An entry that is a link is replaced, or removed, as a link: what it points to is never written or removed.
+    void openAtLoginNeverWritesThroughALink_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("to a file") << false;
+        QTest::newRow("to nothing") << true;
+    }
+    void openAtLoginNeverWritesThroughALink()
+    {
+        QFETCH(bool, dangling);
+        const QString entry = platform::loginItemPath();
+        const QString target = testenv::home() + QStringLiteral("/.ssh/authorized_keys");
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(entry);
+            QFile::remove(target);
+        });
+        QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+        QFile::remove(target);
+        if (!dangling)
+            QVERIFY(testenv::writeFile(target, "ssh-ed25519 AAAA key\n"));
+        QVERIFY(QFile::link(target, entry));
+
+        QVERIFY(platform::setOpenAtLogin(true, QStringLiteral("/usr/bin/dustvane")));
+        QVERIFY(!QFileInfo(entry).isSymLink());
+        QVERIFY(testenv::readFile(entry).startsWith("[Desktop Entry]\n"));
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        if (!dangling)
+            QCOMPARE(testenv::readFile(target), QByteArray("ssh-ed25519 AAAA key\n"));
+        QCOMPARE(QDir(QFileInfo(entry).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                  | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("dustvane.desktop")});
+
+        // Off removes the link, not what it points to.
+        QVERIFY(QFile::remove(entry));
+        QVERIFY(QFile::link(target, entry));
+        QVERIFY(platform::setOpenAtLogin(false, QStringLiteral("/usr/bin/dustvane")));
+        QVERIFY(!QFileInfo(entry).isSymLink() && !QFileInfo::exists(entry));
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        if (!dangling)
+            QCOMPARE(testenv::readFile(target), QByteArray("ssh-ed25519 AAAA key\n"));
     }
 
     // Every move writes its record: where the entry came from, percent-encoded, and when it went. A name the trash

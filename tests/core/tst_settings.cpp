@@ -2,14 +2,37 @@
 
 #include "core/settings.h"
 
+#include <QHash>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <functional>
+#include <limits>
 
 class TestSettings : public QObject
 {
     Q_OBJECT
 
     AppSettings *s = nullptr;
+
+    // The value of the setting under `key` as its getter returns it.
+    QVariant readThrough(const QString &key) const
+    {
+        const QHash<QString, std::function<QVariant()>> getters = {
+            {QStringLiteral("clean/moveToTrash"), [this] { return QVariant(s->moveToTrash()); }},
+            {QStringLiteral("auto/schedule"), [this] { return QVariant(int(s->schedule())); }},
+            {QStringLiteral("auto/lowSpaceAlerts"), [this] { return QVariant(s->lowSpaceAlerts()); }},
+            {QStringLiteral("ui/closeAction"), [this] { return QVariant(int(s->closeAction())); }},
+            {QStringLiteral("ui/showInTray"), [this] { return QVariant(s->showInTray()); }},
+            {QStringLiteral("auto/startAtLogin"), [this] { return QVariant(s->startAtLogin()); }},
+            {QStringLiteral("large/thresholdMB"), [this] { return QVariant(s->largeFileMB()); }},
+            {QStringLiteral("large/oldMonths"), [this] { return QVariant(s->oldMonths()); }},
+            {QStringLiteral("ui/theme"), [this] { return QVariant(int(s->themeMode())); }},
+            {QStringLiteral("ui/language"), [this] { return QVariant(s->language()); }},
+            {QStringLiteral("clean/exclusions"), [this] { return QVariant(s->exclusions()); }},
+        };
+        return getters.value(key)();
+    }
 
 private slots:
     void initTestCase()
@@ -139,6 +162,125 @@ private slots:
         QFETCH(int, expected);
         QSettings().setValue("large/thresholdMB", stored);
         QCOMPARE(s->largeFileMB(), expected);
+    }
+
+    // Every getter returns a value its setting allows: what the store holds when it is one, else the default. The
+    // store hands numbers back as text after a restart, so both forms are tried.
+    void gettersReturnOnlyAllowedValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("expected");
+        const auto row = [](const char *key, const char *what, const QVariant &stored, const QVariant &expected) {
+            QTest::addRow("%s, %s", key, what) << QString::fromLatin1(key) << stored << expected;
+        };
+        row("auto/schedule", "monthly", 2, 2);
+        row("auto/schedule", "off as text", QStringLiteral("0"), 0);
+        row("auto/schedule", "past the last", 7, 1);
+        row("auto/schedule", "negative", -1, 1);
+        row("auto/schedule", "text", QStringLiteral("daily"), 1);
+        row("auto/schedule", "a fraction", QStringLiteral("1.5"), 1);
+        row("auto/schedule", "wraps to 2 in 32 bits", QStringLiteral("4294967298"), 1);
+        row("ui/closeAction", "quit", 2, 2);
+        row("ui/closeAction", "past the last", 9, 0);
+        row("ui/closeAction", "a bool", true, 0);
+        row("ui/theme", "dark", QStringLiteral("2"), 2);
+        row("ui/theme", "past the last", 5, 0);
+        row("ui/theme", "a list", QStringList{QStringLiteral("1")}, 0);
+        row("large/thresholdMB", "as chosen", 250, 250);
+        row("large/thresholdMB", "beyond 64 bits", QStringLiteral("99999999999999999999"), 500);
+        row("large/thresholdMB", "beyond 32 bits", QStringLiteral("99999999999"), 500);
+        row("large/thresholdMB", "beyond 32 bits, a number", qlonglong(99999999999LL), 500);
+        row("large/thresholdMB", "wraps to 1 in 32 bits", QStringLiteral("4294967297"), 500);
+        row("large/thresholdMB", "unsigned beyond 64 bits", qulonglong(18446744073709551615ULL), 500);
+        row("large/thresholdMB", "the largest", AppSettings::kMaxLargeFileMB, AppSettings::kMaxLargeFileMB);
+        row("large/thresholdMB", "past the largest", AppSettings::kMaxLargeFileMB + 1, 500);
+        row("large/oldMonths", "as chosen", QStringLiteral("24"), 24);
+        row("large/oldMonths", "negative", -3, 6);
+        row("large/oldMonths", "zero", 0, 6);
+        row("large/oldMonths", "text", QStringLiteral("abc"), 6);
+        row("large/oldMonths", "past the largest", AppSettings::kMaxOldMonths + 1, 6);
+        row("clean/moveToTrash", "off as text", QStringLiteral("false"), false);
+        row("clean/moveToTrash", "off as a number", 0, false);
+        row("clean/moveToTrash", "text", QStringLiteral("nope"), true);
+        row("clean/moveToTrash", "a number", 7, true);
+        row("auto/lowSpaceAlerts", "off", false, false);
+        row("auto/lowSpaceAlerts", "text", QStringLiteral("abc"), true);
+        row("ui/showInTray", "off in capitals", QStringLiteral("FALSE"), false);
+        row("ui/showInTray", "a list", QStringList{QStringLiteral("false")}, true);
+        row("auto/startAtLogin", "on as text", QStringLiteral("true"), true);
+        row("auto/startAtLogin", "text", QStringLiteral("yes please"), false);
+        row("auto/startAtLogin", "a number", 2, false);
+        row("ui/language", "a code", QStringLiteral("de"), QStringLiteral("de"));
+        row("ui/language", "a list", QStringList{QStringLiteral("de"), QStringLiteral("fr")}, QString());
+        row("ui/language", "a number", 3, QString());
+        row("clean/exclusions", "a list", QStringList{QStringLiteral("a"), QStringLiteral("b")},
+            QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        row("clean/exclusions", "a number", 5, QStringList{QStringLiteral("**/.git")});
+        row("clean/exclusions", "a list holding a number", QVariantList{QStringLiteral("a"), 5},
+            QStringList{QStringLiteral("**/.git")});
+    }
+    void gettersReturnOnlyAllowedValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, expected);
+        QSettings().setValue(key, stored);
+        QCOMPARE(readThrough(key), expected);
+    }
+
+    // Reading a value the program can't use leaves it in the store as it was: a newer version may have written it.
+    void readingNeverWrites()
+    {
+        QSettings raw;
+        raw.setValue("auto/schedule", 3);
+        raw.setValue("ui/theme", QStringLiteral("auto"));
+        raw.setValue("newer/feature", QStringLiteral("kept"));
+        raw.sync();
+        const QByteArray before = testenv::readFile(raw.fileName());
+        QVERIFY(!before.isEmpty());
+        QSignalSpy spy(s, &AppSettings::changed);
+        for (const char *key : {"clean/moveToTrash", "auto/schedule", "auto/lowSpaceAlerts", "ui/closeAction",
+                                "ui/showInTray", "auto/startAtLogin", "large/thresholdMB", "large/oldMonths",
+                                "ui/theme", "ui/language", "clean/exclusions"})
+            readThrough(QLatin1String(key));
+        s->lastScan();
+        s->freedHistory(6);
+        s->scheduledScanDue();
+        raw.sync();
+        QCOMPARE(testenv::readFile(raw.fileName()), before);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(QSettings().value("auto/schedule").toInt(), 3);
+    }
+
+    // A schedule the program doesn't know is the default one, for the scan that becomes due as for the page.
+    void unknownScheduleIsWeekly()
+    {
+        const QDateTime now(QDate(2025, 1, 3), QTime(9, 30));
+        s->setLastScan(now.addDays(-8));
+        QSettings().setValue("auto/schedule", 7);
+        QVERIFY(s->scheduledScanDue(now));
+        s->setLastScan(now.addDays(-6));
+        QVERIFY(!s->scheduledScanDue(now));
+    }
+
+    // Freed totals that are no byte count read as nothing; a total never wraps to a negative one.
+    void freedHistoryTakesOnlyByteCounts()
+    {
+        const QString month = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+        const QString last = QDate::currentDate().addMonths(-1).toString(QStringLiteral("yyyy-MM"));
+        QVariantMap map;
+        map.insert(last, QStringLiteral("lots"));
+        map.insert(month, qlonglong(std::numeric_limits<qint64>::max() - 10));
+        QSettings().setValue("history/freed", map);
+        QCOMPARE(s->freedHistory(2), (QList<qint64>{0, std::numeric_limits<qint64>::max() - 10}));
+        s->addFreed(100);
+        QCOMPARE(s->freedHistory(1), QList<qint64>{std::numeric_limits<qint64>::max()});
+        map.insert(month, qlonglong(-5));
+        QSettings().setValue("history/freed", map);
+        QCOMPARE(s->freedHistory(1), QList<qint64>{0});
+        s->addFreed(7);
+        QCOMPARE(s->freedHistory(1), QList<qint64>{7});
     }
 
     void addFreedAddsUpInTheCurrentMonth()

@@ -1,6 +1,7 @@
 // The System Data table and its actions. The external tools (tmutil, osascript, xcrun, open) are replaced by fixture
 // scripts through the platform's tool-path seam; the home folder is pointed at a fixture folder for each case.
 
+#include "core/fmt.h"
 #include "core/fs.h"
 #include "core/platform.h"
 #include "core/systemdata.h"
@@ -588,6 +589,11 @@ void TestSystemData::reviewThatCannotStart()
     QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::ReviewInFinder, {"/Library/Logs"}), &ok, {}),
              QStringLiteral("Couldn't open /Library/Logs"));
     QVERIFY(!ok);
+    // The message is a toast: a path with a line break or an override stays on one line and in order.
+    const QString hostile = QString::fromUtf16(u"/srv/two\nlines/\u202Egol");
+    QCOMPARE(systemdata::perform(itemWithAction(SystemDataItem::ReviewInFinder, {hostile}), &ok, {}),
+             QStringLiteral("Couldn't open %1").arg(fmt::oneLine(hostile)));
+    QVERIFY(!fmt::oneLine(hostile).contains(QLatin1Char('\n')));
 }
 
 void TestSystemData::openXcodeWithoutXcode()

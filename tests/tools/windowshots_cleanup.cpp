@@ -139,6 +139,19 @@ void doneWithEveryNote(ui::MainWindow *window, AppState *state)
     state->setPhase(AppState::Done);
 }
 
+// Names from the disk that hold a line break, a right-to-left override and right-to-left letters: one line each,
+// the marks visible, the sentences around them in order.
+void doneWithHostileNames(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    state->report.skipped = 2;
+    state->report.skippedSamples = {QString::fromUtf16(u"/Users/ann/Downloads/invoice\u202Egpj.exe"),
+                                    QStringLiteral("/Users/ann/two\nlines")};
+    state->report.runningApps = {QString::fromUtf16(u"\u05E2\u05D5\u05E8\u05DA"), QStringLiteral("Line\nBreak")};
+    window->go(ui::Sidebar::Cleanup);
+    state->setPhase(AppState::Done);
+}
+
 // A cleanup that could not check for open files, and so removed nothing.
 void doneUnchecked(ui::MainWindow *window, AppState *state)
 {
@@ -166,3 +179,4 @@ DV_WINDOW_VIEW(140, "cleanup-cleaning", cleaning);
 DV_WINDOW_VIEW(150, "cleanup-done", done);
 DV_WINDOW_VIEW(151, "cleanup-done-notes", doneWithEveryNote);
 DV_WINDOW_VIEW(152, "cleanup-done-unchecked", doneUnchecked);
+DV_WINDOW_VIEW(153, "cleanup-done-names", doneWithHostileNames);

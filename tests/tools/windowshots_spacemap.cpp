@@ -56,6 +56,18 @@ void results(ui::MainWindow *window, AppState *state)
     model->toggle(state->largeFiles.at(3).path);
 }
 
+// Files whose names hold a line break, a right-to-left override and right-to-left letters.
+void hostileNames(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    state->largeFiles[0].name = QStringLiteral("two\nlines.mov");
+    state->largeFiles[1].name = QString::fromUtf16(u"invoice\u202Egpj.exe");
+    state->largeFiles[2].name = QString::fromUtf16(u"\u05E1\u05E8\u05D8 (1).mp4");
+    state->largeFiles[2].folder += QStringLiteral("/line\nbreak");
+    emit state->largeFilesChanged();
+    window->go(ui::Sidebar::LargeFiles);
+}
+
 void moving(ui::MainWindow *window, AppState *state)
 {
     results(window, state);
@@ -69,3 +81,4 @@ DV_WINDOW_VIEW(210, "spacemap-intro", intro);
 DV_WINDOW_VIEW(220, "spacemap-scan", scanning);
 DV_WINDOW_VIEW(230, "spacemap-results", results);
 DV_WINDOW_VIEW(240, "spacemap-moving", moving);
+DV_WINDOW_VIEW(250, "spacemap-names", hostileNames);
