@@ -206,7 +206,7 @@ QSize DriveCard::sizeHint() const
 
 QString DriveCard::volumeName() const
 {
-    return m_state->volume.name;
+    return fmt::displayName(m_state->volume.name);
 }
 
 QString DriveCard::usageText() const

@@ -226,8 +226,8 @@ void CleanupPage::rebuildDetail()
         if (!def.recycleBin) {
             check = new QCheckBox;
             check->setChecked(state->isItemSelected(id, item.path));
-            check->setAccessibleName(item.name);
-            check->setAccessibleDescription(QDir::toNativeSeparators(item.path));
+            check->setAccessibleName(fmt::displayName(item.name));
+            check->setAccessibleDescription(fmt::displayPath(QDir::toNativeSeparators(item.path)));
             const QString path = item.path;
             connect(check, &QCheckBox::toggled, this, [this, id, path](bool on) { state->setItemSelected(id, path, on); });
             itemChecks.append({check, path});

@@ -101,7 +101,7 @@ QString LargeFilesModel::accessibleText(int column, const LargeFile &file) const
         return checked.contains(file.path) ? QCoreApplication::translate("LargeFilesModel", "Selected")
                                            : QCoreApplication::translate("LargeFilesModel", "Not selected");
     case NameColumn:
-        return file.name + QStringLiteral(", ") + fmt::shortPath(file.folder);
+        return fmt::displayName(file.name) + QStringLiteral(", ") + fmt::displayPath(fmt::shortPath(file.folder));
     case KindColumn:
         return file.kind;
     case OpenedColumn:

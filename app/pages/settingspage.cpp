@@ -501,7 +501,7 @@ void SettingsPage::rebuildExclusions()
         remove->setFixedSize(24, 24);
         remove->setStyleSheet(QStringLiteral("padding: 0; min-height: 24px; max-height: 24px;"));
         remove->setToolTip(QCoreApplication::translate("SettingsPage", "Remove"));
-        remove->setAccessibleDescription(entry);
+        remove->setAccessibleDescription(fmt::displayPath(entry));
         connect(remove, &Button::clicked, this, [this, entry] { removeExclusion(entry); });
         box->addWidget(remove);
         m_exclusionList->addWidget(card);
