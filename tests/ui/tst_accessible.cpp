@@ -18,6 +18,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -317,6 +319,43 @@ private slots:
         QVERIFY(field->hasFocus());
         QCOMPARE(seg->current(), 1);
         QVERIFY(!ui::visibleFocusRing());
+    }
+
+    // In a scrolling page the ring moves with the content and is cut where the page's viewport ends.
+    void ringFollowsScrolling()
+    {
+        auto *area = new QScrollArea;
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        auto *top = new ui::Button(QStringLiteral("Top"));
+        column->addWidget(top);
+        column->addSpacing(600);
+        auto *bottom = new ui::Button(QStringLiteral("Bottom"));
+        column->addWidget(bottom);
+        area->setWidget(content);
+        area->setWidgetResizable(true);
+        area->setFixedHeight(200);
+        QScopedPointer<QWidget> w(window({area}));
+        top->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QWidget *ring = ui::visibleFocusRing();
+        QVERIFY(ring);
+        const QRect before = ring->geometry();
+        area->verticalScrollBar()->setValue(14);
+        QCoreApplication::processEvents();
+        QCOMPARE(ui::visibleFocusRing()->geometry(), before.translated(0, -14));
+        // Scrolled half out of view: the ring is cut at the viewport's top edge.
+        const QRect viewport(area->viewport()->mapTo(w.data(), QPoint(0, 0)), area->viewport()->size());
+        QVERIFY(!viewport.contains(ring->geometry()));
+        QVERIFY(viewport.contains(ring->mask().boundingRect().translated(ring->pos())));
+        // Tab to a widget out of view scrolls it in, and the ring with it.
+        QTest::keyClick(top, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QVERIFY(bottom->hasFocus());
+        ring = ui::visibleFocusRing();
+        QVERIFY(ring);
+        QVERIFY(viewport.contains(QRect(bottom->mapTo(w.data(), QPoint(0, 0)), bottom->size())));
+        QCOMPARE(ring->geometry().center(), QRect(bottom->mapTo(w.data(), QPoint(0, 0)), bottom->size()).center());
     }
 
     void returnPressesTheFocusedButton()
