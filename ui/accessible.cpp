@@ -685,17 +685,21 @@ private:
     mutable QHash<int, QAccessible::Id> m_parts;
 };
 
+// What a label shows, as plain text.
+QString plainTextOf(const QLabel *l)
+{
+    return l->textFormat() == Qt::PlainText || !Qt::mightBeRichText(l->text())
+        ? l->text()
+        : QTextDocumentFragment::fromHtml(l->text()).toPlainText();
+}
+
 // The visible texts of the labels inside `w`, in the order they were made, as plain text.
 QString labelTexts(const QWidget *w)
 {
     QStringList parts;
     for (const QLabel *l : w->findChildren<QLabel *>()) {
-        if (!l->isVisibleTo(w) || l->text().isEmpty())
-            continue;
-        const QString text = l->textFormat() == Qt::PlainText || !Qt::mightBeRichText(l->text())
-            ? l->text()
-            : QTextDocumentFragment::fromHtml(l->text()).toPlainText();
-        parts << text.simplified();
+        if (l->isVisibleTo(w) && !l->text().isEmpty())
+            parts << plainTextOf(l).simplified();
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -734,9 +738,7 @@ QString headingText(const QWidget *w)
     for (const QLabel *l : w->findChildren<QLabel *>()) {
         const QString role = l->property("role").toString();
         if (role == QLatin1String("h1") || role == QLatin1String("h2") || role == QLatin1String("h3"))
-            return l->textFormat() == Qt::PlainText || !Qt::mightBeRichText(l->text())
-                ? l->text()
-                : QTextDocumentFragment::fromHtml(l->text()).toPlainText();
+            return plainTextOf(l);
     }
     return QString();
 }
