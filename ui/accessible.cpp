@@ -3,7 +3,6 @@
 #include "core/categories.h"
 #include "core/fmt.h"
 #include "ui/charts.h"
-#include "ui/overlay.h"
 #include "ui/pagebits.h"
 #include "ui/sidebar.h"
 #include "ui/theme.h"
@@ -19,14 +18,14 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QLayout>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStackedWidget>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
