@@ -7,6 +7,7 @@
 #include "core/fmt.h"
 #include "core/platform.h"
 #include "core/settings.h"
+#include "ui/accessible.h"
 #include "ui/charts.h"
 #include "ui/icons.h"
 #include "ui/pagebits.h"
@@ -234,6 +235,9 @@ QWidget *LargeFilesPage::buildResults()
     header->setSortIndicatorShown(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setFixedHeight(32);
+    // Tab reaches the header, whose columns sort from the keyboard as they do from a click.
+    header->setFocusPolicy(Qt::TabFocus);
+    header->installEventFilter(this);
     tableBox->addWidget(m_table);
     m_emptyLabel = plainLabel(QString(), "sub", m_table->viewport());
     m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
@@ -277,6 +281,12 @@ bool LargeFilesPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize)
         m_emptyLabel->setGeometry(m_table->viewport()->rect().adjusted(24, 24, -24, -24));
+    if (watched == m_table->horizontalHeader()) {
+        if (event->type() == QEvent::KeyPress && headerKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::Resize)
+            showHeaderColumn();
+    }
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool tick = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -293,6 +303,47 @@ bool LargeFilesPage::eventFilter(QObject *watched, QEvent *event)
         m_table->viewport()->update();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool LargeFilesPage::headerKey(QKeyEvent *event)
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    const QList<int> sortable = {LargeFilesModel::NameColumn, LargeFilesModel::OpenedColumn,
+                                 LargeFilesModel::SizeColumn};
+    const int at = std::max<int>(0, int(sortable.indexOf(m_headerColumn)));
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        m_headerColumn = sortable.at(std::clamp(at + (event->key() == Qt::Key_Left ? -1 : 1), 0,
+                                                int(sortable.size()) - 1));
+        showHeaderColumn();
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (event->isAutoRepeat())
+            return true;
+        // As a click: the sorted column turns its order round, another one starts with the largest first.
+        const int column = sortable.at(at);
+        const Qt::SortOrder order = header->sortIndicatorSection() == column
+            ? (header->sortIndicatorOrder() == Qt::DescendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder)
+            : Qt::DescendingOrder;
+        header->setSortIndicator(column, order);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void LargeFilesPage::showHeaderColumn()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    if (m_headerColumn < 0)
+        m_headerColumn = LargeFilesModel::NameColumn;
+    const QRectF section(header->sectionViewportPosition(m_headerColumn), 0, header->sectionSize(m_headerColumn),
+                         header->height());
+    setFocusShape(header, section.adjusted(4, 3, -4, -3), 6);
 }
 
 void LargeFilesPage::showEvent(QShowEvent *event)

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
@@ -171,6 +172,21 @@ private slots:
                     .data(Qt::AccessibleTextRole)
                     .toString()
                     .startsWith(QStringLiteral("small.mov, ")));
+
+        // The header sorts as a click on it does: Space on a column sorts by it, again turns the order round.
+        QHeaderView *header = table->horizontalHeader();
+        QVERIFY(tabTo(header));
+        press(Qt::Key_Space);
+        QCOMPARE(model->sortColumn, int(ui::LargeFilesModel::NameColumn));
+        QCOMPARE(model->files.first().path, small);
+        press(Qt::Key_Space);
+        QCOMPARE(model->files.first().path, big);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        press(Qt::Key_Space);
+        QCOMPARE(model->sortColumn, int(ui::LargeFilesModel::SizeColumn));
+        QCOMPARE(model->files.first().path, big);
+        QVERIFY(model->checked.contains(small));
 
         auto *map = page->findChild<ui::Treemap *>();
         QVERIFY(tabTo(map));

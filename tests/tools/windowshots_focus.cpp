@@ -1,6 +1,6 @@
 // The keyboard focus ring on the controls it has to fit: the disk orb's round core, a row of the cleanup list, a
-// tile of the treemap, a switch, a select, a sidebar entry, a primary button, a check box and the search field, each
-// as Tab leaves it.
+// tile of the treemap, a switch, a select, a sidebar entry, a primary button, a check box, the search field and the
+// Space Map table's header and rows, each as the keyboard leaves it.
 
 #include "tests/tools/windowshots.h"
 
@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace {
 
@@ -63,6 +65,28 @@ void searchField(ui::MainWindow *window, AppState *state)
     keyboardFocus(window, window->page(ui::Sidebar::LargeFiles)->findChild<QLineEdit *>());
 }
 
+void tableHeader(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    window->go(ui::Sidebar::LargeFiles);
+    auto *table = window->page(ui::Sidebar::LargeFiles)->findChild<QTableView *>();
+    keyboardFocus(window, table->horizontalHeader());
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(table->horizontalHeader(), &right);
+    windowshots::settle(50);
+}
+
+void tableRow(ui::MainWindow *window, AppState *state)
+{
+    state->loadDemo();
+    window->go(ui::Sidebar::LargeFiles);
+    auto *table = window->page(ui::Sidebar::LargeFiles)->findChild<QTableView *>();
+    keyboardFocus(window, table);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(table, &down);
+    windowshots::settle(50);
+}
+
 void treemapTile(ui::MainWindow *window, AppState *state)
 {
     state->loadDemo();
@@ -99,6 +123,8 @@ DV_WINDOW_VIEW(961, "focus-cleanup-row", cleanupRow);
 DV_WINDOW_VIEW(962, "focus-primary-button", primaryButton);
 DV_WINDOW_VIEW(963, "focus-treemap-tile", treemapTile);
 DV_WINDOW_VIEW(967, "focus-check-box", checkBox);
+DV_WINDOW_VIEW(969, "focus-table-header", tableHeader);
+DV_WINDOW_VIEW(970, "focus-table-row", tableRow);
 DV_WINDOW_VIEW(968, "focus-search", searchField);
 DV_WINDOW_VIEW(964, "focus-switch", settingsSwitch);
 DV_WINDOW_VIEW(965, "focus-select", settingsSelect);
