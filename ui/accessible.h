@@ -13,6 +13,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -83,7 +84,8 @@ private:
     QString m_name;
 };
 
-// Tells a screen reader that `w` says `text` now (an alert, for notices that appear by themselves).
+// Tells a screen reader that `w` says `text` now (an alert, for notices that appear by themselves); `text` becomes
+// `w`'s accessible name.
 void announce(QWidget *w, const QString &text);
 
 } // namespace ui
