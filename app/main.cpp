@@ -32,6 +32,6 @@ int main(int argc, char *argv[])
     window.restoreWindowState();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.saveWindowState(); });
     startup::showWindow(&window, background);
-    startup::scheduleDeferredTasks(&window, &state, QCoreApplication::arguments());
+    startup::finishStart(&window, &state, QCoreApplication::arguments());
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/pages/cleanuppage.h"
 #include "app/pages/largefilespage.h"
+#include "app/pages/pagehelpers.h"
 #include "app/pages/overviewpage.h"
 #include "app/pages/settingspage.h"
 #include "app/pages/systemdatapage.h"
@@ -31,7 +32,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -85,8 +85,10 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     , m_state(state)
 {
     setWindowTitle(QStringLiteral("Dustvane"));
-    // Rendering the icon's seven sizes takes a while; the window's first frame doesn't wait for it.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(icons::appIcon()); });
+    // Frameless before any child exists: a later change of the window's flags would polish every widget inside it
+    // again, and the polish of a style-sheet widget resets its contents margins.
+    m_agent = new WindowAgent(this);
+    m_agent->setup(this);
     setMinimumSize(960, 640);
     resize(1180, 780);
     const bool mac = Theme::get()->macLook;
@@ -124,14 +126,11 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
         buildSidebarToggle(contentLayer);
 
     m_toast = new Toast(m_contentRoot);
-    m_tray = new Tray(this, this, state);
 
     qApp->installEventFilter(this);
     // Closing the window without a tray item ends the program where no Dock can bring it back.
     QGuiApplication::setQuitOnLastWindowClosed(!macsupport::hasDock());
     macsupport::onDockReopen([this] { reopenFromDock(); });
-
-    setupUpdates();
 
     connect(m_sidebar, &Sidebar::navigate, this, &MainWindow::go);
     connect(state, &AppState::phaseChanged, this, [this] {
@@ -143,8 +142,38 @@ MainWindow::MainWindow(AppState *state, QWidget *parent)
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 
     setupFrameless();
-    setupMenuBar();
     page(Sidebar::Overview); // the page on show at start
+}
+
+void MainWindow::completeStart()
+{
+    if (m_startComplete)
+        return;
+    m_startComplete = true;
+    // Rendering the icon's seven sizes takes a while.
+    setWindowIcon(icons::appIcon());
+    m_tray = new Tray(this, this, m_state);
+    setupUpdates();
+    setupMenuBar();
+    emit startCompleted();
+}
+
+Tray *MainWindow::trayItem()
+{
+    completeStart();
+    return m_tray;
+}
+
+Updater *MainWindow::updater()
+{
+    completeStart();
+    return m_updater;
+}
+
+QMenuBar *MainWindow::menuBar()
+{
+    completeStart();
+    return m_menuBar.get();
 }
 
 MainWindow::~MainWindow()
@@ -183,8 +212,6 @@ void MainWindow::fitHeadersToSidebar(QWidget *root)
 
 void MainWindow::setupFrameless()
 {
-    m_agent = new WindowAgent(this);
-    m_agent->setup(this);
     if (Theme::get()->macLook) {
         m_agent->setTitleBar(m_sidebar->header());
         m_agent->setHitTestVisible(m_sidebar->toggleButton());
@@ -322,7 +349,7 @@ void MainWindow::showToast(const QString &text, bool undoable)
 
 void MainWindow::notify(const QString &text)
 {
-    if (!(isVisible() && !isMinimized()) && m_tray->isShown())
+    if (!(isVisible() && !isMinimized()) && trayItem()->isShown())
         m_tray->notify(QStringLiteral("Dustvane"), text);
     else
         m_toast->show(text, false);
@@ -385,7 +412,8 @@ void MainWindow::hideToTray()
 
 bool MainWindow::keepsRunningWhenClosed() const
 {
-    return macsupport::hasDock() || m_tray->isShown();
+    // Before the start is complete there is no tray item yet.
+    return macsupport::hasDock() || (m_tray && m_tray->isShown());
 }
 
 void MainWindow::setSidebarCollapsed(bool collapsed)
@@ -409,6 +437,7 @@ void MainWindow::setupUpdates()
 
 void MainWindow::checkForUpdates()
 {
+    completeStart();
     m_autoUpdateCheck = false;
     // One update dialog is enough: a second one over it would only darken the window twice.
     if (!updateDialog())
@@ -485,6 +514,11 @@ void MainWindow::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setClipRegion(event->region());
     Theme::get()->paintBackdrop(&p, rect());
+    if (!m_startComplete && !m_startQueued) {
+        m_startQueued = true;
+        // Queued behind this paint, which puts the first frame on screen before the rest of the start runs.
+        QMetaObject::invokeMethod(this, &MainWindow::completeStart, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -499,13 +533,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
             return;
         }
-        if (action == AppSettings::CloseAction::Ask && m_tray->isShown()) {
+        if (action == AppSettings::CloseAction::Ask && trayItem()->isShown()) {
             event->ignore();
             askHowToClose();
             return;
         }
     }
-    if (!m_quitting && m_tray->isShown()) {
+    if (!m_quitting && trayItem()->isShown()) {
         event->ignore();
         hide();
         return;
@@ -528,7 +562,7 @@ void MainWindow::askHowToClose()
                                                                : AppSettings::CloseAction::Quit);
         if (!keepInTray)
             QCoreApplication::quit();
-        else if (m_tray->isShown())
+        else if (trayItem()->isShown())
             hide();
         else
             close(); // the tray went away meanwhile: closing follows the rule for a window without one
@@ -656,7 +690,7 @@ void MainWindow::setupMenuBar()
     QMenu *help = m_menuBar->addMenu(menuText(QT_TRANSLATE_NOOP("MenuBar", "Help")));
     item(help, QT_TRANSLATE_NOOP("MenuBar", "Guide"), none, &MainWindow::openGuide);
     item(help, QT_TRANSLATE_NOOP("MenuBar", "FAQ"), none, &MainWindow::openFaq);
-    item(help, QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"), none, &MainWindow::openLogFolder);
+    item(help, QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"), none, &openLogFolder);
 }
 
 void MainWindow::refreshViewMenu()
@@ -682,13 +716,6 @@ void MainWindow::openFaq()
     QDesktopServices::openUrl(webPage(QStringLiteral("/support-center/")));
 }
 
-void MainWindow::openLogFolder()
-{
-    const QString folder = Cleaner::logDir();
-    QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
 void MainWindow::showAppMenu(const QPoint &pos)
 {
     auto *menu = new AppMenu(this);
@@ -707,7 +734,7 @@ void MainWindow::showAppMenu(const QPoint &pos)
     connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "FAQ"))), &QAction::triggered, this,
             &MainWindow::openFaq);
     connect(help->addAction(menuText(QT_TRANSLATE_NOOP("MenuBar", "Open Log Folder"))), &QAction::triggered, this,
-            &MainWindow::openLogFolder);
+            &openLogFolder);
     menu->addMenu(help);
     QAction *about = entry("menu-info", QT_TRANSLATE_NOOP("MenuBar", "About Dustvane"), [this] { showAbout(); });
     menu->setTrailingText(about, QStringLiteral(DUSTVANE_VERSION));
@@ -721,6 +748,7 @@ void MainWindow::showAppMenu(const QPoint &pos)
 
 void MainWindow::showWindowMenu(const QPoint &pos)
 {
+    completeStart();
     refreshViewMenu();
     auto *menu = new AppMenu(this);
     for (const QAction *entry : m_menuBar->actions()) {

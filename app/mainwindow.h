@@ -6,8 +6,9 @@
 // where the platform has no Dock to come back from), comes back on a Dock reopen (here: a second start of the
 // program), and offers the two ways of telling the user something, notify and showToast.
 //
-// It owns the updater: five seconds after construction it checks for updates once by itself, silently unless a newer
-// release is found (then the update dialog opens, when the window is in view and no other dialog is open). A
+// It owns the updater: five seconds after its start is complete (completeStart) it checks for updates once by
+// itself, silently unless a newer release is found (then the update dialog opens, when the window is in view and no
+// other dialog is open). A
 // verified update is handed over, and the program quits, only while the user can see the update dialog and no cleanup
 // or System Data action runs; otherwise the dialog stays, or comes back, saying what the update waits for, and offers
 // to install it once nothing holds it back.
@@ -82,15 +83,13 @@ public:
     // The guide and the support pages of the web site in the browser.
     static void openGuide();
     static void openFaq();
-    // The folder of the cleanup logs in the file manager, created first when it is missing.
-    static void openLogFolder();
     // Pops up the application menu (Settings, Check for Updates, Help, About, Quit) with its card's top-left corner
     // near `pos` (global). The menu is built anew each time and deletes itself once hidden.
     void showAppMenu(const QPoint &pos);
     // Pops up the menu bar's menus as one menu with a sub-menu each, at `pos` (global). Built anew each time.
     void showWindowMenu(const QPoint &pos);
-    // The menu bar: File, Edit, View, Window and Help. Owned by the window.
-    QMenuBar *menuBar() const { return m_menuBar.get(); }
+    // The menu bar: File, Edit, View, Window and Help. Owned by the window; built by completeStart().
+    QMenuBar *menuBar();
 
     AppState *state() const { return m_state; }
     Sidebar *sidebar() const { return m_sidebar; }
@@ -107,8 +106,9 @@ public:
     // The parent of every dialog overlay and of the toast.
     QWidget *contentRoot() const { return m_contentRoot; }
     Toast *toast() const { return m_toast; }
-    Tray *trayItem() const { return m_tray; }
-    Updater *updater() const { return m_updater; }
+    // Built by completeStart(), which these run first when it has not run yet.
+    Tray *trayItem();
+    Updater *updater();
     WindowAgent *windowAgent() const { return m_agent; }
     // The win look's title row above the pages (drag to move, caption buttons at its right); null in the mac look.
     QWidget *captionRow() const { return m_captionRow; }
@@ -116,6 +116,16 @@ public:
     SidebarToggle *sidebarToggle() const { return m_sidebarToggle; }
     // The application has been asked to quit: closing the window closes it for real from then on.
     bool isQuitting() const { return m_quitting; }
+
+    // The rest of the start, which the first frame does not show: the window icon, the tray item, the updater with
+    // its automatic check five seconds later, and the menu bar with the window's shortcuts. It runs once, by itself
+    // right after the window's first frame, or earlier when something needs a part of it (trayItem(), updater(),
+    // menuBar(), a close); it ends by emitting startCompleted().
+    void completeStart();
+    bool isStartComplete() const { return m_startComplete; }
+
+signals:
+    void startCompleted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -140,6 +150,7 @@ private:
     void placeSidebarToggle(bool collapsed);
     // The page headers under `root` as toolbars while the mac look's sidebar is collapsed, as headers otherwise.
     void fitHeadersToSidebar(QWidget *root);
+    // Hands the frame agent, set up at construction, its title bar and the place of its caption buttons.
     void setupFrameless();
     void reopenFromDock();
     void keepOnScreen();
@@ -169,6 +180,8 @@ private:
     SidebarToggle *m_sidebarToggle = nullptr;
     int m_toolbarInset = 0;
     bool m_quitting = false;
+    bool m_startComplete = false;
+    bool m_startQueued = false; // the first paint has queued completeStart()
     std::unique_ptr<QMenuBar> m_menuBar;
     QAction *m_sidebarAction = nullptr;
     QAction *m_fullScreenAction = nullptr;

@@ -28,7 +28,7 @@ void configureApplication(QApplication *app)
     QCoreApplication::setOrganizationName(QStringLiteral("Dustvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DUSTVANE_VERSION));
     app->setStyle(QStringLiteral("Fusion"));
-    reserveWorkerThreads();
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 void reserveWorkerThreads(int cores)
@@ -107,6 +107,18 @@ void scheduleDeferredTasks(ui::MainWindow *window, AppState *state, const QStrin
 {
     QTimer::singleShot(400, Qt::PreciseTimer, window,
                        [window, state, arguments] { runDeferredTasks(window, state, arguments); });
+}
+
+void finishStart(ui::MainWindow *window, AppState *state, const QStringList &arguments)
+{
+    const auto finish = [window, state, arguments] {
+        reserveWorkerThreads();
+        scheduleDeferredTasks(window, state, arguments);
+    };
+    if (window->isStartComplete())
+        finish();
+    else
+        QObject::connect(window, &ui::MainWindow::startCompleted, window, finish, Qt::SingleShotConnection);
 }
 
 } // namespace startup

@@ -23,7 +23,9 @@ namespace startup {
 
 // Before the QApplication exists: the scale-factor rounding policy.
 void prepareApplication();
-// Names ("Dustvane", which place the settings), version, widget style and the worker threads' reserve.
+// Names ("Dustvane", which place the settings), version and widget style. Until finishStart gives the workers
+// their reserve, the global pool keeps to one thread: the raster engine hands large fills of the first frame to it,
+// and starting a thread for every core would cost that frame more than it saves.
 void configureApplication(QApplication *app);
 
 // The model's workers each hold a thread of the global pool for as long as their task runs: a Smart Scan, a cleanup,
@@ -53,5 +55,8 @@ bool lowOnSpace(const platform::VolumeInfo &volume);
 void runDeferredTasks(ui::MainWindow *window, AppState *state, const QStringList &arguments);
 // Runs the deferred task 400 ms from now, unless the window is gone by then.
 void scheduleDeferredTasks(ui::MainWindow *window, AppState *state, const QStringList &arguments);
+// Once the window's start is complete (after its first frame, or at once when it started hidden): gives the workers
+// their reserve of threads and schedules the deferred task.
+void finishStart(ui::MainWindow *window, AppState *state, const QStringList &arguments);
 
 } // namespace startup

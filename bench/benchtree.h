@@ -333,6 +333,38 @@ inline void removeTree(const std::string &root)
         std::fprintf(stderr, "bench: could not remove %s: %s\n", root.c_str(), ec.message().c_str());
 }
 
+// A chain of `depth` folders named `name` below `root` with one small file at the bottom: a tree far deeper than one
+// path the system takes.
+inline void makeChain(const std::string &root, const std::string &name, int depth)
+{
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        die("open folder");
+    for (int i = 0; i < depth; ++i) {
+        const int next = detail::makeFolderAt(fd, name);
+        ::close(fd);
+        fd = next;
+    }
+    detail::writeFileAt(fd, "bottom", 100, std::vector<char>(100, 'b'));
+    ::close(fd);
+}
+
+// Removes what makeChain made, relative to open folders: its paths are too long for remove_all.
+inline void removeChain(const std::string &root, const std::string &name, int depth)
+{
+    std::vector<int> chain{::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    for (int i = 0; i < depth && chain.back() >= 0; ++i)
+        chain.push_back(::openat(chain.back(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (chain.back() >= 0)
+        ::unlinkat(chain.back(), "bottom", 0);
+    for (size_t i = chain.size() - 1; i > 0; --i) {
+        ::close(chain[i]);
+        if (chain[i - 1] >= 0)
+            ::unlinkat(chain[i - 1], name.c_str(), AT_REMOVEDIR);
+    }
+    ::close(chain[0]);
+}
+
 inline double seconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();

@@ -91,6 +91,17 @@ int main(int argc, char *argv[])
                     duTimes.back(), gdu.lastTime(), measureTimes.back(), oneThreadTimes.back());
     }
 
+    for (int depth : {2000, 4000, 8000}) {
+        const std::string chainRoot = benchtree::makeTreeFolder(parent, "dustvane-fsdeep");
+        const std::string name(250, 'd');
+        benchtree::makeChain(chainRoot, name, depth);
+        fs::Totals deep;
+        const double time = timeMeasure(QFile::decodeName(QByteArray::fromStdString(chainRoot)), &deep);
+        std::printf("chain of %d folders: fs::measure %.3f s (%lld file)\n", depth, time, (long long)deep.files);
+        benchtree::removeChain(chainRoot, name, depth);
+        benchtree::removeTree(chainRoot);
+    }
+
     const bool same = totals.files == g.files && oneThreadTotals.bytes == totals.bytes &&
                       oneThreadTotals.files == totals.files && oneThreadTotals.newestMs == totals.newestMs;
     std::printf("du: %lld bytes (folders included); fs::measure: %lld bytes in %lld files (%s)\n",

@@ -3,6 +3,9 @@
 #include "core/appguard.h"
 #include "core/fmt.h"
 #include "core/fs.h"
+#include "core/fsat.h"
+#include "core/platform.h"
+#include "core/removal.h"
 #include "core/settings.h"
 #include "core/systemdata.h"
 
@@ -14,6 +17,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 AppState::AppState(QObject *parent) : QObject(parent)
 {
@@ -662,32 +668,58 @@ void AppState::trashLargeFiles(const QList<QString> &paths)
         watcher->deleteLater();
         onLargeTrashDone(outcome);
     });
-    largeTrashTask = QtConcurrent::run(QThreadPool::globalInstance(), [paths] { return moveLargeFilesToTrash(paths); });
+    const QList<QString> exclusions = AppSettings::instance()->exclusions();
+    largeTrashTask = QtConcurrent::run(QThreadPool::globalInstance(),
+                                       [paths, exclusions] { return moveLargeFilesToTrash(paths, exclusions); });
     watcher->setFuture(largeTrashTask);
 }
 
-AppState::LargeTrashOutcome AppState::moveLargeFilesToTrash(const QList<QString> &paths)
+AppState::LargeTrashOutcome AppState::moveLargeFilesToTrash(const QList<QString> &paths,
+                                                             const QList<QString> &exclusions)
 {
     LargeTrashOutcome outcome;
     QSet<QString> handled;
+    const appguard::OpenFiles open = appguard::openFiles();
+    removal::Guard guard(exclusions, open);
     platform::Trash trash;
     for (const QString &path : paths) {
         // A path given twice would find its file gone the second time and count as skipped.
         if (handled.contains(path))
             continue;
         handled.insert(path);
-        fs::Entry entry;
-        const qint64 size = fs::stat(path, &entry) ? entry.allocated : 0;
         QString pathInTrash;
-        if (appguard::isFileInUse(path, &outcome.checkFailure)
-            || trash.move(path, &pathInTrash) != platform::Trash::Outcome::Moved) {
+        const qint64 size = moveOneToTrash(guard, trash, path, &pathInTrash);
+        if (size < 0) {
             ++outcome.skipped;
             continue;
         }
         outcome.moved.append({path, pathInTrash});
         outcome.movedBytes += size;
     }
+    if (!open.failure.isEmpty() && outcome.skipped > 0)
+        outcome.checkFailure = open.failure;
     return outcome;
+}
+
+qint64 AppState::moveOneToTrash(removal::Guard &guard, platform::Trash &trash, const QString &path,
+                                QString *pathInTrash)
+{
+    // The file is reached inside its folder, opened without following a link as its last component, and passes the
+    // same guard as every other removal before it moves.
+    const QFileInfo info(path);
+    const QByteArray name = fs::encodePath(info.fileName());
+    const fsat::Fd parent = fsat::openFolder(info.absolutePath(), false);
+    struct stat parentSt;
+    struct stat st;
+    if (name.isEmpty() || !parent.isOpen() || ::fstat(parent.get(), &parentSt) != 0
+        || ::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return -1;
+    guard.setRoot(info.absolutePath(), parentSt.st_dev);
+    if (S_ISDIR(st.st_mode) || guard.isProtected(path) || guard.whyItStays(path, st) != removal::Stay::No)
+        return -1;
+    if (removal::removeAt(parent.get(), name, path, st, &trash, pathInTrash) != removal::Outcome::Done)
+        return -1;
+    return S_ISREG(st.st_mode) ? qint64(st.st_blocks) * 512 : 0;
 }
 
 void AppState::onLargeTrashDone(const LargeTrashOutcome &outcome)

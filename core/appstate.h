@@ -12,6 +12,7 @@
 #include "core/cleaner.h"
 #include "core/largefilefinder.h"
 #include "core/platform.h"
+#include "core/removal.h"
 #include "core/scanner.h"
 #include "core/systemdatascanner.h"
 
@@ -193,8 +194,12 @@ private:
         qsizetype skipped = 0;                    // paths left where they were: in use, or the move failed
         QString checkFailure;                     // why the use of a file could not be told (it then counts as in use)
     };
-    // The work of trashLargeFiles, on a pool thread: touches nothing of the model.
-    static LargeTrashOutcome moveLargeFilesToTrash(const QList<QString> &paths);
+    // The work of trashLargeFiles, on a pool thread: touches nothing of the model. Every file passes the engine's
+    // removal guard (with the user's `exclusions` and one snapshot of the open files) before it moves.
+    static LargeTrashOutcome moveLargeFilesToTrash(const QList<QString> &paths, const QList<QString> &exclusions);
+    // Moves the file `path` into `trash` when `guard` lets it go: its allocated bytes, or -1 when it stayed.
+    static qint64 moveOneToTrash(removal::Guard &guard, platform::Trash &trash, const QString &path,
+                                 QString *pathInTrash);
     void onLargeTrashDone(const LargeTrashOutcome &outcome);
     QFuture<LargeTrashOutcome> largeTrashTask; // the running or last move to the Trash
     void onSystemDataFinished(const QList<SystemDataItem> &items, bool cancelled);

@@ -114,6 +114,7 @@ QList<CategoryDef> buildCategories()
             "Scratch files that apps and the system create while working. They are not needed once the app "
             "closes."));
     addRootIfDir(temporary.roots, QDir::cleanPath(temp));
+    temporary.environmentRoots = true;
     table.append(temporary);
 
     CategoryDef appCaches = makeCategory(
@@ -123,6 +124,7 @@ QList<CategoryDef> buildCategories()
             "Categories",
             "Data apps keep to load faster. Apps rebuild these automatically the next time they need them."));
     addAppCacheRoots(appCaches.roots, caches);
+    appCaches.ownedByApps = true;
     table.append(appCaches);
 
     CategoryDef browser = makeCategory(
@@ -138,6 +140,7 @@ QList<CategoryDef> buildCategories()
     addRootIfDir(browser.roots, joinClean(caches, QStringLiteral("BraveSoftware")), QStringLiteral("Brave"));
     addFirefoxRoots(browser.roots, caches);
     browser.needsFullDiskAccess = true;
+    browser.ownedByApps = true;
     table.append(browser);
 
     CategoryDef logs = makeCategory(

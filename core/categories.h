@@ -40,6 +40,9 @@ struct CategoryDef
     bool needsAdmin = false;
     bool needsFullDiskAccess = false;
     bool recycleBin = false; // the system-wide recycle bin, handled as one item through the platform layer
+    bool ownedByApps = false;      // caches that belong to apps: left alone while their app runs (appcache, browser)
+    bool environmentRoots = false; // roots named by the environment ($TMPDIR), which may point anywhere: a root that
+                                   // is the home folder, above it or protected gives no items (temp)
     QList<CategoryRoot> roots;
 };
 

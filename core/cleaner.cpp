@@ -6,6 +6,7 @@
 #include "core/fs.h"
 #include "core/fsat.h"
 #include "core/platform.h"
+#include "core/removal.h"
 #include "core/safety.h"
 
 #include <QByteArrayList>
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
@@ -34,11 +34,6 @@ namespace {
 
 using fsat::Fd;
 
-// How many folders deep below an item's root the removal goes. The removal recurses, one open folder per level, on a
-// pool thread whose stack may be small (512 KB on macOS); a tree nested deeper than any real cache, as someone could
-// plant in a shared temporary folder, is left where it is below this depth instead of exhausting the stack.
-constexpr int kMaxDepth = 256;
-
 struct RetryEntry
 {
     QString path;
@@ -46,6 +41,7 @@ struct RetryEntry
     bool useTrash = false;
     bool needsAdmin = false;
     qint64 error = 0;
+    struct stat st {}; // the busy entry as it was examined: a retry acts only on that same entry
 };
 
 struct WorkEntry
@@ -60,36 +56,30 @@ struct RunContext
 {
     QTextStream *log = nullptr;
     CleanReport *report = nullptr;
-    const appguard::OpenFiles *openFiles = nullptr;
+    removal::Guard *guard = nullptr;  // the rules; its root is the current item's
     platform::Trash *trash = nullptr; // set when the run moves to the Trash
-    QList<QString> exclusions;
-    QString logDir;
-    QString resolvedLogDir; // the log folder with every link resolved
     QList<RetryEntry> retries;
 
     // The current category.
     bool useTrash = false;
     bool needsAdmin = false;
 
-    // The current item: the folder above which nothing is removed, the same folder with every link resolved (the
-    // form lsof reports), its device, and which folders below it were found to hold something that must stay.
-    QString root;
-    QString resolvedRoot;
-    dev_t rootDev = 0;
-    int depth = 0; // folders entered below the root at this moment
-    QSet<QString> checkedDirs;
-    QSet<QString> keptDirs;
+    int depth = 0; // folders entered below the current item's root at this moment
 };
 
+// A path as the log and the report show it; the bytes of a name that is not valid UTF-8 read as replacement marks.
 QString native(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(fs::displayPath(path));
 }
 
+// Every line reaches the file at once: in delete mode the log is the only record of what went, and a cleanup that is
+// killed or loses its power must leave the lines written so far.
 void writeLine(RunContext &ctx, const QString &line)
 {
     // A name with a line break must not start a line of its own that reads like an entry of the log.
     *ctx.log << fmt::oneLine(line) << '\n';
+    ctx.log->flush();
 }
 
 void logSkip(RunContext &ctx, const QString &path, const QString &reason, qint64 error = 0)
@@ -103,141 +93,78 @@ void logSkip(RunContext &ctx, const QString &path, const QString &reason, qint64
     writeLine(ctx, line + QLatin1Char(')'));
 }
 
-void logBusy(RunContext &ctx, const QString &path, qint64 error)
+void logBusy(RunContext &ctx, const QString &path, qint64 error, const struct stat &st)
 {
     writeLine(ctx, QStringLiteral("BUSY     ") + native(path) + QStringLiteral("  (error ")
                        + QString::number(static_cast<quint64>(error)) + QStringLiteral(", will retry)"));
-    ctx.retries.append({path, ctx.root, ctx.useTrash, ctx.needsAdmin, error});
+    ctx.retries.append({path, ctx.guard->root(), ctx.useTrash, ctx.needsAdmin, error, st});
 }
 
 QString childPath(const QString &folder, const QByteArray &name)
 {
-    return fs::join(folder, QFile::decodeName(name));
+    return fs::join(folder, fs::decodePath(name));
 }
 
-// lsof reports paths with every link resolved, the item's root included (on macOS the temporary folder lies behind
-// the link /var), so a path inside the item is tested both as the scan spelled it and with its root resolved.
-QString resolvedForm(const RunContext &ctx, const QString &path)
+// Logs why an entry stays, as the log words it; the program's own log folder is never mentioned.
+void logStay(RunContext &ctx, const QString &path, removal::Stay stay)
 {
-    if (ctx.resolvedRoot.isEmpty() || ctx.resolvedRoot == ctx.root)
-        return path;
-    if (path == ctx.root)
-        return ctx.resolvedRoot;
-    if (path.startsWith(ctx.root + QLatin1Char('/')))
-        return ctx.resolvedRoot + path.mid(ctx.root.size());
-    return path;
-}
-
-// The entry is open in an app: an open file, or a folder a process works in. lsof spells some names otherwise than
-// their paths, so the entry is also recognised by its device and inode.
-bool isOpen(const RunContext &ctx, const QString &path, const struct stat &st)
-{
-    if (ctx.openFiles->containsFile(quint64(st.st_dev), quint64(st.st_ino)))
-        return true;
-    const QString resolved = resolvedForm(ctx, path);
-    return ctx.openFiles->contains(path) || (resolved != path && ctx.openFiles->contains(resolved));
-}
-
-bool holdsOpenFile(const RunContext &ctx, const QString &path)
-{
-    const QString resolved = resolvedForm(ctx, path);
-    return ctx.openFiles->containsUnder(path) || (resolved != path && ctx.openFiles->containsUnder(resolved));
-}
-
-// The user's patterns protect a location whichever way it is reached, so a path is tested as the scan spelled it and
-// with its root resolved.
-bool isExcluded(const RunContext &ctx, const QString &path)
-{
-    if (safety::isExcluded(path, ctx.exclusions))
-        return true;
-    const QString resolved = resolvedForm(ctx, path);
-    return resolved != path && safety::isExcluded(resolved, ctx.exclusions);
-}
-
-bool isAtOrBelow(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
-
-// The log folder may be reached through a link to a folder above it, so a path is also tested with its root resolved
-// against the log folder with every link resolved.
-bool inLogFolder(const RunContext &ctx, const QString &path)
-{
-    const QString clean = QDir::cleanPath(path);
-    return isAtOrBelow(clean, ctx.logDir) || isAtOrBelow(resolvedForm(ctx, clean), ctx.resolvedLogDir);
-}
-
-bool holdsLogFolder(const RunContext &ctx, const QString &path)
-{
-    const QString clean = QDir::cleanPath(path);
-    return ctx.logDir.startsWith(clean + QLatin1Char('/'))
-           || ctx.resolvedLogDir.startsWith(resolvedForm(ctx, clean) + QLatin1Char('/'));
+    switch (stay) {
+    case removal::Stay::No:
+    case removal::Stay::LogFolder:
+        return;
+    case removal::Stay::Protected:
+        logSkip(ctx, path, QStringLiteral("protected location"));
+        return;
+    case removal::Stay::OtherVolume:
+        logSkip(ctx, path, QStringLiteral("on another volume"));
+        return;
+    case removal::Stay::Excluded:
+        writeLine(ctx, QStringLiteral("EXCLUDED ") + native(path));
+        return;
+    case removal::Stay::InUse:
+        logSkip(ctx, path, QStringLiteral("open in an app"));
+        return;
+    case removal::Stay::OpenUnknown:
+        logSkip(ctx, path, QStringLiteral("open files unknown"));
+        return;
+    case removal::Stay::Unreadable:
+        logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+        return;
+    }
 }
 
 // The tests every entry inside an item passes before anything is done to it. False when it must stay where it is;
 // every reason but the program's own log folder is logged.
 bool mayTouch(RunContext &ctx, const QString &path, const struct stat &st)
 {
-    if (st.st_dev != ctx.rootDev) {
-        logSkip(ctx, path, QStringLiteral("on another volume"));
-        return false;
-    }
-    if (inLogFolder(ctx, path))
-        return false;
-    if (isExcluded(ctx, path)) {
-        writeLine(ctx, QStringLiteral("EXCLUDED ") + native(path));
-        return false;
-    }
-    if (isOpen(ctx, path, st)) {
-        logSkip(ctx, path, QStringLiteral("open in an app"));
-        return false;
-    }
-    return true;
+    const removal::Stay stay = ctx.guard->whyItStays(path, st);
+    logStay(ctx, path, stay);
+    return stay == removal::Stay::No;
 }
 
-// Counts one folder level deeper for as long as it lives.
-class Deeper
+// Removes or moves the entry through the engine's one primitive and logs what kept it. True when nothing is left to
+// do for the entry (gone, or left alone and logged); false when the system refused (errno tells why).
+bool removeEntry(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st,
+                 bool toTrash)
 {
-public:
-    explicit Deeper(int &depth) : m_depth(++depth) {}
-    ~Deeper() { --m_depth; }
-    Deeper(const Deeper &) = delete;
-    Deeper &operator=(const Deeper &) = delete;
-
-private:
-    int &m_depth;
-};
-
-// Walks the folder `name` (at `path`) and tells whether something inside it must stay: an excluded or open entry, a
-// folder on another volume, the log folder, or a folder that can't be looked into. The answer is kept for every
-// folder walked, so each folder of an item is walked once.
-bool holdsSomethingToKeep(RunContext &ctx, int parentFd, const QString &path, const QByteArray &name,
-                          const struct stat &st)
-{
-    if (ctx.checkedDirs.contains(path))
-        return ctx.keptDirs.contains(path);
-    bool keep = holdsOpenFile(ctx, path) || holdsLogFolder(ctx, path) || ctx.depth >= kMaxDepth;
-    if (!keep) {
-        const Deeper deeper(ctx.depth);
-        const Fd dir = fsat::openChildFolder(parentFd, name, st);
-        keep = !dir.isOpen();
-        const QByteArrayList children = keep ? QByteArrayList() : fsat::entryNames(dir.get());
-        for (const QByteArray &child : children) {
-            struct stat childSt;
-            if (::fstatat(dir.get(), child.constData(), &childSt, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            const QString entryPath = childPath(path, child);
-            keep = childSt.st_dev != ctx.rootDev || inLogFolder(ctx, entryPath)
-                   || isExcluded(ctx, entryPath) || isOpen(ctx, entryPath, childSt)
-                   || (S_ISDIR(childSt.st_mode) && holdsSomethingToKeep(ctx, dir.get(), entryPath, child, childSt));
-            if (keep)
-                break;
-        }
+    switch (removal::removeAt(parentFd, name, path, st, toTrash ? ctx.trash : nullptr)) {
+    case removal::Outcome::Done:
+    case removal::Outcome::Gone:
+        return true;
+    case removal::Outcome::Changed:
+        logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+        return true;
+    case removal::Outcome::OtherVolume:
+        // Moving it would take a copy by path, which a swap could redirect: it stays.
+        logSkip(ctx, path, QStringLiteral("Trash on another volume"));
+        return true;
+    case removal::Outcome::TrashUnavailable:
+        logSkip(ctx, path, QStringLiteral("Trash unavailable"));
+        return true;
+    case removal::Outcome::Failed:
+        break;
     }
-    ctx.checkedDirs.insert(path);
-    if (keep)
-        ctx.keptDirs.insert(path);
-    return keep;
+    return false;
 }
 
 using EntryWork = void (*)(RunContext &ctx, int parentFd, const QString &parentPath, const QByteArray &name);
@@ -246,11 +173,11 @@ using EntryWork = void (*)(RunContext &ctx, int parentFd, const QString &parentP
 void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByteArray &name, const struct stat &st,
                   EntryWork work)
 {
-    if (ctx.depth >= kMaxDepth) {
+    if (ctx.depth >= removal::kMaxDepth) {
         logSkip(ctx, path, QStringLiteral("nested too deeply"));
         return;
     }
-    const Deeper deeper(ctx.depth);
+    const removal::Deeper deeper(ctx.depth);
     const Fd dir = fsat::openChildFolder(parentFd, name, st);
     if (!dir.isOpen()) {
         // A link or another folder in its place: it was swapped in while we worked and is left alone. A folder closed
@@ -263,36 +190,6 @@ void forEachChild(RunContext &ctx, int parentFd, const QString &path, const QByt
         work(ctx, dir.get(), path, child);
 }
 
-// Moves the entry `name` of the open folder `parentFd`, examined as `st`, into the Trash. The move is made relative to
-// the open folder, so whatever a swap does to the path above it, only an entry of this folder can move; and the entry
-// is examined once more just before, so one that took the examined entry's place is left alone. True when nothing is
-// left to do for the entry (moved, gone, or skipped and logged); false when the system refused the move.
-bool moveToTrash(RunContext &ctx, int parentFd, const QByteArray &name, const QString &path, const struct stat &st)
-{
-    struct stat now;
-    if (::fstatat(parentFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
-        return true; // gone meanwhile
-    if (!fsat::sameFile(now, st)) {
-        logSkip(ctx, path, QStringLiteral("changed while cleaning"));
-        return true;
-    }
-    switch (ctx.trash->moveAt(parentFd, name, path)) {
-    case platform::Trash::Outcome::Moved:
-    case platform::Trash::Outcome::Gone:
-        return true;
-    case platform::Trash::Outcome::OtherVolume:
-        // Moving it would take a copy by path, which a swap could redirect: it stays.
-        logSkip(ctx, path, QStringLiteral("Trash on another volume"));
-        return true;
-    case platform::Trash::Outcome::Unavailable:
-        logSkip(ctx, path, QStringLiteral("Trash unavailable"));
-        return true;
-    case platform::Trash::Outcome::Failed:
-        break;
-    }
-    return false;
-}
-
 void deleteEntry(RunContext &ctx, int parentFd, const QString &parentPath, const QByteArray &name)
 {
     const QString path = childPath(parentPath, name);
@@ -302,9 +199,8 @@ void deleteEntry(RunContext &ctx, int parentFd, const QString &parentPath, const
     if (!mayTouch(ctx, path, st))
         return;
     if (!S_ISDIR(st.st_mode)) {
-        if (::unlinkat(parentFd, name.constData(), 0) == 0 || errno == ENOENT)
-            return;
-        logBusy(ctx, path, 0);
+        if (!removeEntry(ctx, parentFd, name, path, st, false))
+            logBusy(ctx, path, errno, st);
         return;
     }
     forEachChild(ctx, parentFd, path, name, st, deleteEntry);
@@ -321,13 +217,14 @@ void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const 
     if (!mayTouch(ctx, path, st))
         return;
     // A folder goes to the Trash whole only when nothing inside it must stay; otherwise piece by piece.
-    if (!S_ISDIR(st.st_mode) || !holdsSomethingToKeep(ctx, parentFd, path, name, st)) {
-        if (moveToTrash(ctx, parentFd, name, path, st))
+    if (!S_ISDIR(st.st_mode) || ctx.guard->whyFolderStays(parentFd, path, name, st) == removal::Stay::No) {
+        if (removeEntry(ctx, parentFd, name, path, st, true))
             return;
+        const int error = errno;
         if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return; // gone meanwhile
         if (!S_ISDIR(st.st_mode)) {
-            logBusy(ctx, path, 0);
+            logBusy(ctx, path, error, st);
             return;
         }
     }
@@ -341,22 +238,21 @@ void trashEntry(RunContext &ctx, int parentFd, const QString &parentPath, const 
 bool cleanItem(RunContext &ctx, const FoundItem &item)
 {
     const QString itemPath = QDir::cleanPath(item.path);
-    ctx.root = item.contentsOnly ? itemPath : QFileInfo(itemPath).absolutePath();
-    ctx.resolvedRoot = QFileInfo(ctx.root).canonicalFilePath();
-    ctx.checkedDirs.clear();
-    ctx.keptDirs.clear();
-    if (ctx.resolvedRoot.isEmpty())
+    const QString rootPath = item.contentsOnly ? itemPath : QFileInfo(itemPath).absolutePath();
+    const QString resolvedRoot = QFileInfo(rootPath).canonicalFilePath();
+    if (resolvedRoot.isEmpty())
         return true; // gone: there is nothing to remove
+    ctx.guard->setRoot(rootPath, 0);
 
     // The folder an item lies in may be a link, and so may a protected folder: a folder to be emptied is judged as it
     // is spelled and with every link resolved. A folder to be emptied that is itself a link now was something else
     // when the scan measured it (a link measures as nothing), so it is left alone; the folder an item lies in is
     // opened in its resolved form. Everything below is reached only through folders opened without following links.
-    if (item.contentsOnly && (safety::isProtected(itemPath) || safety::isProtected(ctx.resolvedRoot))) {
+    if (item.contentsOnly && ctx.guard->isProtected(itemPath)) {
         logSkip(ctx, itemPath, QStringLiteral("protected location"));
         return true;
     }
-    const Fd root = item.contentsOnly ? fsat::openFolder(itemPath, false) : fsat::openFolder(ctx.resolvedRoot, true);
+    const Fd root = item.contentsOnly ? fsat::openFolder(itemPath, false) : fsat::openFolder(resolvedRoot, true);
     if (item.contentsOnly && !root.isOpen() && (errno == ELOOP || errno == ENOTDIR)) {
         logSkip(ctx, itemPath, QStringLiteral("changed since the scan"));
         return false;
@@ -364,18 +260,18 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
     struct stat rootSt;
     if (!root.isOpen() || ::fstat(root.get(), &rootSt) != 0)
         return true; // gone, or closed to us: there is nothing to remove
-    ctx.rootDev = rootSt.st_dev;
+    ctx.guard->setRoot(rootPath, rootSt.st_dev);
 
     const QByteArrayList targets =
         item.contentsOnly ? fsat::entryNames(root.get())
-                          : QByteArrayList{QFile::encodeName(QFileInfo(itemPath).fileName())};
+                          : QByteArrayList{fs::encodePath(QFileInfo(itemPath).fileName())};
     // In a folder shared by all users (sticky, such as /tmp) an entry is only ever removed for its owner: one that
     // took the scanned entry's name since belongs to someone else, and a cleanup running as root passes every
     // permission check that would otherwise keep it.
     const bool shared = (rootSt.st_mode & S_ISVTX) != 0;
     for (const QByteArray &name : targets) {
-        const QString target = childPath(ctx.root, name);
-        if (safety::isProtected(target) || safety::isProtected(childPath(ctx.resolvedRoot, name))) {
+        const QString target = childPath(rootPath, name);
+        if (ctx.guard->isProtected(target)) {
             logSkip(ctx, target, QStringLiteral("protected location"));
             continue;
         }
@@ -386,16 +282,18 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
             continue;
         }
         if (ctx.useTrash)
-            trashEntry(ctx, root.get(), ctx.root, name);
+            trashEntry(ctx, root.get(), rootPath, name);
         else
-            deleteEntry(ctx, root.get(), ctx.root, name);
+            deleteEntry(ctx, root.get(), rootPath, name);
     }
     return true;
 }
 
-// One more attempt at a busy entry, reached again from its root through folders opened without following links.
-// True when the entry is gone; its folders that became empty are then removed up to, not including, the root.
-bool retry(const RetryEntry &entry, platform::Trash *trash)
+// One more attempt at a busy entry, reached again from its root through folders opened without following links, and
+// acted on only when it passes every test of the first pass: the same entry in the same state as then, and every
+// rule of the guard. True when nothing is left to do for it (gone, or now left alone and logged); its folders that
+// became empty are then removed up to, not including, the root.
+bool retry(RunContext &ctx, const RetryEntry &entry)
 {
     const QString root = QDir::cleanPath(entry.root);
     const QString path = QDir::cleanPath(entry.path);
@@ -408,8 +306,11 @@ bool retry(const RetryEntry &entry, platform::Trash *trash)
     struct stat rootSt;
     if (!chain.back().isOpen() || ::fstat(chain.back().get(), &rootSt) != 0)
         return errno == ENOENT;
+    ctx.guard->setRoot(root, rootSt.st_dev);
+    ctx.useTrash = entry.useTrash;
+    ctx.needsAdmin = entry.needsAdmin;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const QByteArray name = QFile::encodeName(parts.at(i));
+        const QByteArray name = fs::encodePath(parts.at(i));
         struct stat st;
         if (::fstatat(chain.back().get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT;
@@ -422,22 +323,23 @@ bool retry(const RetryEntry &entry, platform::Trash *trash)
     }
 
     const int parentFd = chain.back().get();
-    const QByteArray leaf = QFile::encodeName(parts.last());
-    const auto gone = [&] {
-        struct stat now;
-        return ::fstatat(parentFd, leaf.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
-    };
+    const QByteArray leaf = fs::encodePath(parts.last());
     struct stat st;
     if (::fstatat(parentFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        const bool removed = entry.useTrash ? trash->moveAt(parentFd, leaf, path) == platform::Trash::Outcome::Moved
-                                            : ::unlinkat(parentFd, leaf.constData(), 0) == 0;
-        if (!removed && !gone())
+        // The same state too: a file of the same name may have been given the freed inode of the busy one.
+        if (!fsat::sameState(st, entry.st) || S_ISDIR(st.st_mode)) {
+            logSkip(ctx, path, QStringLiteral("changed while cleaning"));
+            return true;
+        }
+        if (!mayTouch(ctx, path, st))
+            return true;
+        if (!removeEntry(ctx, parentFd, leaf, path, st, entry.useTrash))
             return false;
     } else if (errno != ENOENT) {
         return false;
     }
     for (size_t k = chain.size() - 1; k >= 1; --k) {
-        if (::unlinkat(chain[k - 1].get(), QFile::encodeName(parts.at(qsizetype(k) - 1)).constData(), AT_REMOVEDIR) != 0)
+        if (::unlinkat(chain[k - 1].get(), fs::encodePath(parts.at(qsizetype(k) - 1)).constData(), AT_REMOVEDIR) != 0)
             break;
     }
     return true;
@@ -510,6 +412,21 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     report.logPath = file.fileName();
     log.setEncoding(QStringConverter::Utf8);
 
+    RunContext ctx;
+    ctx.log = &log;
+    ctx.report = &report;
+    qint64 total = 0;
+    for (const CategoryResult &result : results)
+        total += result.bytes;
+    qint64 done = 0;
+
+    // The title and mode lines are on the disk before anything is looked at or removed.
+    writeLine(ctx, QStringLiteral("Dustvane cleanup ") + QDateTime::currentDateTime().toString(Qt::ISODate));
+    writeLine(ctx, QStringLiteral("Mode: ")
+                       + (moveToTrash ? QStringLiteral("move to ") + platform::trashName()
+                                      : QCoreApplication::translate("Cleaner", "delete permanently")));
+    writeLine(ctx, QStringLiteral("Selected: ") + fmt::bytes(total));
+
     const appguard::RunningApps apps = appguard::runningApps();
     const appguard::OpenFiles openFiles = appguard::openFiles();
 
@@ -517,27 +434,10 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     if (moveToTrash)
         trash.emplace();
 
-    RunContext ctx;
-    ctx.log = &log;
+    removal::Guard guard(exclusions, openFiles);
     ctx.trash = trash ? &*trash : nullptr;
-    ctx.report = &report;
-    ctx.openFiles = &openFiles;
-    ctx.exclusions = exclusions;
-    ctx.logDir = folder;
-    ctx.resolvedLogDir = QFileInfo(folder).canonicalFilePath();
-    if (ctx.resolvedLogDir.isEmpty())
-        ctx.resolvedLogDir = folder;
+    ctx.guard = &guard;
 
-    qint64 total = 0;
-    for (const CategoryResult &result : results)
-        total += result.bytes;
-    qint64 done = 0;
-
-    writeLine(ctx, QStringLiteral("Dustvane cleanup ") + QDateTime::currentDateTime().toString(Qt::ISODate));
-    writeLine(ctx, QStringLiteral("Mode: ")
-                       + (moveToTrash ? QStringLiteral("move to ") + platform::trashName()
-                                      : QCoreApplication::translate("Cleaner", "delete permanently")));
-    writeLine(ctx, QStringLiteral("Selected: ") + fmt::bytes(total));
     report.openCheckFailure = openFiles.failure;
     if (!openFiles.failure.isEmpty())
         writeLine(ctx, openFiles.failure);
@@ -566,7 +466,7 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
             continue;
         }
 
-        const bool ownedCaches = result.def.id == QLatin1String("browser") || result.def.id == QLatin1String("appcache");
+        const bool ownedCaches = result.def.ownedByApps;
         for (const FoundItem &item : result.items) {
             if (cancelled)
                 break;
@@ -607,7 +507,7 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
         QThread::msleep(static_cast<unsigned long>(pass) * 500);
         QList<RetryEntry> pending;
         for (const RetryEntry &entry : std::as_const(ctx.retries)) {
-            if (!retry(entry, ctx.trash))
+            if (!retry(ctx, entry))
                 pending.append(entry);
         }
         ctx.retries = pending;
@@ -643,7 +543,8 @@ void Cleaner::run(const QList<CategoryResult> &results, bool moveToTrash, const 
     writeLine(ctx, QStringLiteral("Freed ") + fmt::bytes(report.freedBytes) + QStringLiteral(", removed ")
                        + QString::number(report.removedFiles) + QStringLiteral(" files, skipped ")
                        + QString::number(report.skipped) + QLatin1Char('.'));
-    log.flush();
+    if (file.isOpen())
+        ::fsync(file.handle());
 
     emit progress(total, total, QString());
     emit finished(report);

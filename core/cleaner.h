@@ -7,11 +7,17 @@
 // where it is, with the folders above it), guarded-app data, caches of running apps, protected locations, files and
 // folders open in an app, folders on another volume than the item's root, and the program's own log folder. When the
 // open files can't be checked, any file may be open: then nothing is removed, the log says why once and the report
-// carries the reason. Busy entries are retried in three passes. Removal never follows a symbolic link: folders are
-// opened without following links and their entries removed, or moved into the Trash, relative to the open folder,
-// so a link swapped in while the cleanup works can't lead it outside the item. An entry on another volume than the
-// Trash is left where it is. Afterwards every worked item is measured again, so the report tells what was really
-// freed. Each run writes a plain-text log into logDir().
+// carries the reason. Every entry passes the engine's removal guard and is removed or moved by its one primitive
+// (core/removal.h), as everything else that removes user files. Busy entries are retried in three passes, each retry
+// acting only on the very entry that was busy and only when it still passes every test above. A folder goes to the
+// Trash whole only when all of it could be read and nothing inside must stay, and only as it was when checked;
+// otherwise it is taken entry by entry, so a change made while it is checked keeps it. Removal never follows a symbolic
+// link: folders are opened without following links and their entries removed, or moved into the Trash, relative to the
+// open folder, so a link swapped in while the cleanup works can't lead it outside the item. An entry on another volume
+// than the Trash is left where it is. Afterwards every worked item is measured again, so the report tells what was
+// really freed. Each run writes a plain-text log into logDir(): its title and mode lines before anything is looked at,
+// each category's line before its items, every line flushed as it is written and the file synced at the end, so a run
+// that is killed leaves the record of what it did so far.
 //
 // Signals are emitted on the pool thread; connect with an automatic connection from the GUI thread.
 
@@ -58,6 +64,7 @@ public:
 
     // The folder of the cleanup logs. It is never an item and never cleaned.
     static QString logDir();
+
 
 signals:
     // Before each item (its native path; `doneBytes` counts the items before it), and once at the end with

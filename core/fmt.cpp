@@ -130,14 +130,22 @@ QString oneLine(const QString &text)
         return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029
                || QChar(c).category() == QChar::Other_Control;
     };
-    if (std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return breaksTheLine(c.unicode()); }))
-        return text;
-    QString shown = text;
-    for (QChar &c : shown) {
-        if (breaksTheLine(c.unicode()))
-            c = QChar(QChar::ReplacementCharacter);
+    // A surrogate without its partner: how the file layer keeps a byte of a name that is not valid UTF-8.
+    const auto lonelySurrogate = [&](qsizetype i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate())
+            return i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate();
+        return c.isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate());
+    };
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!breaksTheLine(text.at(i).unicode()) && !lonelySurrogate(i))
+            continue;
+        if (shown.isNull())
+            shown = text;
+        shown[i] = QChar(QChar::ReplacementCharacter);
     }
-    return shown;
+    return shown.isNull() ? text : shown;
 }
 
 QString isolated(const QString &text, Isolate how)

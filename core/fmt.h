@@ -44,7 +44,8 @@ QString shortPath(const QString &path);
 
 // `text` on one line, with every character that would break the line or reorder the text around it shown as the
 // replacement mark U+FFFD ("�"): control characters (line breaks and tabs among them), line and paragraph separators
-// and the bidirectional embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069). Everything else is
+// and the bidirectional embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069), and a surrogate
+// without its partner (a byte of a name that is not valid UTF-8, as the file layer keeps it). Everything else is
 // kept as it is, right-to-left letters included. (The mark is one every system font draws; the Control Pictures
 // symbols of U+2400 are missing from many.)
 QString oneLine(const QString &text);

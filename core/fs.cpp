@@ -20,6 +20,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,62 +72,94 @@ Entry entryFrom(const struct stat &st)
     return e;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. Exactly the names that decode to a
-// QString which QFile::encodeName turns back into the same bytes.
+// The length of the strict UTF-8 sequence at the start of `s` (at most `remaining` bytes), or 0 when none starts
+// there: no overlong forms, no surrogates, nothing above U+10FFFF.
+size_t validSequence(const unsigned char *s, size_t remaining)
+{
+    const unsigned lead = s[0];
+    if (lead < 0x80)
+        return 1;
+    size_t extra;
+    char32_t cp;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (remaining <= extra)
+        return 0;
+    for (size_t k = 1; k <= extra; ++k) {
+        const unsigned next = s[k];
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    if (extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
+        return 0;
+    if (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
+        return 0;
+    return extra + 1;
+}
+
 bool isValidUtf8(const char *text, size_t length)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(text);
-    size_t i = 0;
-    while (i < length) {
-        const unsigned lead = s[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t extra;
-        char32_t cp;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else {
+    for (size_t i = 0; i < length;) {
+        const size_t n = validSequence(s + i, length - i);
+        if (n == 0)
             return false;
-        }
-        if (length - i <= extra)
-            return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const unsigned next = s[i + k];
-            if ((next & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
-            return false;
-        if (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
-            return false;
-        i += extra + 1;
+        i += n;
     }
     return true;
 }
 
+// A byte that is not part of valid UTF-8 stands in a name as the lone low surrogate U+DC00 + byte (0x80 to 0xFF),
+// which no valid name decodes to, so encodePath gives the same bytes back.
+constexpr char16_t kEscapeBase = 0xDC00;
+
+bool isEscape(const QString &text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF && (i == 0 || !text.at(i - 1).isHighSurrogate());
+}
+
+QString decodeLossless(const char *text, size_t length)
+{
+    QString decoded;
+    decoded.reserve(qsizetype(length));
+    const auto *s = reinterpret_cast<const unsigned char *>(text);
+    size_t run = 0; // start of the valid run not yet appended
+    for (size_t i = 0; i < length;) {
+        const size_t n = validSequence(s + i, length - i);
+        if (n > 0) {
+            i += n;
+            continue;
+        }
+        decoded += QString::fromUtf8(text + run, qsizetype(i - run));
+        decoded += QChar(char16_t(kEscapeBase + s[i]));
+        run = ++i;
+    }
+    decoded += QString::fromUtf8(text + run, qsizetype(length - run));
+    return decoded;
+}
+
 QString decodeName(const char *name, size_t length)
 {
+    if (!isValidUtf8(name, length))
+        return decodeLossless(name, length);
     QString text = QString::fromUtf8(name, qsizetype(length));
 #if defined(Q_OS_DARWIN)
     // The file systems of macOS treat both Unicode forms as one name; the engine works in the composed one.
     text = text.normalized(QString::NormalizationForm_C);
 #endif
     return text;
-}
-
-QString decodePath(const QByteArray &path)
-{
-    return QFile::decodeName(path);
 }
 
 // "/" is the only separator: a backslash is an ordinary character of a name.
@@ -207,35 +240,144 @@ private:
 // different threads, so its memory stays bounded and its entries are statted in parallel.
 constexpr int kNamesPerTurn = 1024;
 
-// An open folder, read in turns (one thread at a time) and closed with its last user. `followLink` decides whether
-// a link given as the path is opened as the folder it points to; folders met inside a walk are opened with it off,
-// so a folder swapped for a link is not followed.
+// Where a folder of a walk is and which folder it is: its name inside its parent (the root: its path as given) and the
+// device and inode it was listed with. The chain of parents lets a folder be opened again from the root, one checked
+// component at a time, when its parent is no longer held open (see Walk::holdLimit).
+struct Node
+{
+    std::shared_ptr<Node> parent; // null for the root
+    QByteArray name;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool known = true;       // the root may be walked without a known identity (it could not be read beforehand)
+    bool followLink = false; // the root only: a link given as the root is walked
+
+    Node() = default;
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+    // A deep chain is let go one link at a time: a recursive release could exhaust a small thread stack.
+    ~Node()
+    {
+        std::shared_ptr<Node> up = std::move(parent);
+        while (up && up.use_count() == 1)
+            up = std::move(up->parent);
+    }
+};
+
+std::shared_ptr<Node> rootNode(const QByteArray &path, const struct stat *st)
+{
+    auto node = std::make_shared<Node>();
+    node->name = path;
+    node->followLink = true;
+    node->known = st != nullptr;
+    if (st) {
+        node->dev = st->st_dev;
+        node->ino = st->st_ino;
+    }
+    return node;
+}
+
+std::shared_ptr<Node> childNode(const std::shared_ptr<Node> &parent, const char *name, size_t length, dev_t dev,
+                                ino_t ino)
+{
+    auto node = std::make_shared<Node>();
+    node->parent = parent;
+    node->name = QByteArray(name, qsizetype(length));
+    node->dev = dev;
+    node->ino = ino;
+    return node;
+}
+
+// The path of `node` as handed to the system, built from its chain.
+QByteArray pathOf(const Node &node)
+{
+    std::vector<const Node *> chain;
+    for (const Node *n = &node; n; n = n->parent.get())
+        chain.push_back(n);
+    QByteArray path = chain.back()->name;
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it)
+        path = joinNative(path, (*it)->name.constData(), size_t((*it)->name.size()));
+    return path;
+}
+
+// Keeps `fd` only when it is the folder `node` describes; closes it otherwise (errno ESTALE).
+int checkedFolder(int fd, const Node &node)
+{
+    if (fd < 0 || !node.known)
+        return fd;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_dev == node.dev && st.st_ino == node.ino)
+        return fd;
+    ::close(fd);
+    errno = ESTALE;
+    return -1;
+}
+
+constexpr int kChildFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Opens the root of a walk, or a path given to list. A path longer than one call takes is opened a component at a time.
+int openByPath(const QByteArray &path, bool followLink)
+{
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+    int fd = ::open(path.constData(), flags);
+    if (fd < 0 && errno == ENAMETOOLONG)
+        fd = openLongPath(path, flags);
+    return fd;
+}
+
+// Opens the folder `node` from the root down, each folder inside the one above it, never following a link and
+// checking each against the identity it was listed with: for a folder whose parent is no longer held open.
+int reopen(const Node &node)
+{
+    std::vector<const Node *> chain;
+    for (const Node *n = &node; n; n = n->parent.get())
+        chain.push_back(n);
+    const Node &root = *chain.back();
+    int fd = checkedFolder(openByPath(root.name, root.followLink), root);
+    for (auto it = chain.rbegin() + 1; it != chain.rend() && fd >= 0; ++it) {
+        const int next = checkedFolder(::openat(fd, (*it)->name.constData(), kChildFolderFlags), **it);
+        closeKeepingErrno(fd);
+        fd = next;
+    }
+    return fd;
+}
+
+// Open folders (FolderReader) of every walk in this process, held for their subfolders or being read.
+std::atomic<int> g_openFolders{0};
+
+// An open folder, read in turns (one thread at a time) and closed with its last user: the turns reading it and the
+// subfolders waiting to be opened inside it.
 class FolderReader
 {
 public:
-    FolderReader(const QByteArray &path, bool followLink)
+    // The folder at `path`; a link given as the path is followed only when `followLink` is set.
+    FolderReader(const QByteArray &path, bool followLink) { adopt(openByPath(path, followLink)); }
+    // The folder `node`: opened inside the open folder `parentFd` (its parent) when that is given, else from the root
+    // down; never through a link, and only when it is still the folder that was listed.
+    FolderReader(int parentFd, const Node &node)
     {
-        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
-        int fd = ::open(path.constData(), flags);
-        if (fd < 0 && errno == ENAMETOOLONG)
-            fd = openLongPath(path, flags);
-        if (fd >= 0 && !(m_dir = ::fdopendir(fd)))
-            closeKeepingErrno(fd);
+        if (parentFd >= 0)
+            adopt(checkedFolder(::openat(parentFd, node.name.constData(), kChildFolderFlags), node));
+        else if (!node.parent)
+            adopt(checkedFolder(openByPath(node.name, node.followLink), node));
         else
-            m_fd = fd;
+            adopt(reopen(node));
     }
     ~FolderReader()
     {
-        if (m_dir)
+        if (m_dir) {
             ::closedir(m_dir);
+            g_openFolders.fetch_sub(1, std::memory_order_relaxed);
+        }
     }
     FolderReader(const FolderReader &) = delete;
     FolderReader &operator=(const FolderReader &) = delete;
 
     bool isOpen() const { return m_dir != nullptr; }
+    int fd() const { return m_fd; }
 
-    // Replaces *names with up to kNamesPerTurn further names, "." and ".." and names that are not valid UTF-8 left
-    // out. True when the folder may hold more.
+    // Replaces *names with up to kNamesPerTurn further names, "." and ".." left out. True when the folder may hold
+    // more.
     bool read(Names *names)
     {
         names->clear();
@@ -246,10 +388,7 @@ public:
             const char *name = d->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
-            const size_t length = std::strlen(name);
-            if (!isValidUtf8(name, length))
-                continue;
-            names->append(name, length);
+            names->append(name, std::strlen(name));
             ++count;
         }
         return true;
@@ -269,6 +408,18 @@ public:
     }
 
 private:
+    void adopt(int fd)
+    {
+        if (fd < 0)
+            return;
+        if (!(m_dir = ::fdopendir(fd))) {
+            closeKeepingErrno(fd);
+            return;
+        }
+        m_fd = fd;
+        g_openFolders.fetch_add(1, std::memory_order_relaxed);
+    }
+
     DIR *m_dir = nullptr;
     int m_fd = -1; // the folder's descriptor, owned by m_dir
 };
@@ -301,10 +452,10 @@ public:
 
     bool isEmpty() const { return m_paths.isEmpty(); }
 
-    bool contains(const QString &folder, const char *name, size_t length) const
+    bool contains(const Node &folder, const char *name, size_t length) const
     {
         const QString text = decodeName(name, length);
-        return m_lastNames.contains(text) && m_paths.contains(QDir::cleanPath(join(folder, text)));
+        return m_lastNames.contains(text) && m_paths.contains(QDir::cleanPath(join(decodePath(pathOf(folder)), text)));
     }
 
 private:
@@ -315,9 +466,9 @@ private:
 // A folder waiting to be listed, or the rest of one that is read in turns.
 struct Folder
 {
-    QByteArray native;                    // the path as handed to the system
+    std::shared_ptr<Node> node;           // which folder it is and where
+    std::shared_ptr<FolderReader> parent; // its parent, held open until the folder is; null: opened from the root down
     QString path;                         // its text form, where the walk needs one
-    bool followLink = false;              // the root only: a link given as the root is walked
     std::shared_ptr<FolderReader> reader; // set once the first turn has opened the folder
 };
 
@@ -361,6 +512,16 @@ bool watch(const std::atomic<unsigned> &counter, unsigned seen)
     return true;
 }
 
+// How many folders the walks may hold open at once: a quarter of the descriptors the process may open, read when a
+// walk starts, between 16 and 256.
+int holdLimit()
+{
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 256;
+    return int(std::clamp<rlim_t>(limit.rlim_cur / 4, 16, 256));
+}
+
 class Pool;
 
 // One call's walk as the pool sees it: the folders still to list and the lists waiting for the calling thread. The
@@ -369,7 +530,7 @@ class Pool;
 class Walk
 {
 public:
-    explicit Walk(const std::atomic<bool> &cancel) : m_cancel(cancel) {}
+    explicit Walk(const std::atomic<bool> &cancel) : m_cancel(cancel), m_holdLimit(holdLimit()) {}
     virtual ~Walk() = default;
     Walk(const Walk &) = delete;
     Walk &operator=(const Walk &) = delete;
@@ -385,7 +546,17 @@ public:
 
 protected:
     friend class Pool;
+
+    // `reader` when its folder may stay open for its subfolders to be opened inside it; null when the process holds
+    // so many folders open that the subfolders are opened from the root down instead, so a walk of a wide and deep
+    // tree never runs out of descriptors. Most walks hold a few folders per level of the folder they are in.
+    std::shared_ptr<FolderReader> heldForSubfolders(const std::shared_ptr<FolderReader> &reader) const
+    {
+        return g_openFolders.load(std::memory_order_relaxed) < m_holdLimit ? reader : nullptr;
+    }
+
     const std::atomic<bool> &m_cancel;
+    const int m_holdLimit;
     std::vector<Folder> m_tasks;      // a stack: the walk goes depth first, which keeps it short
     int m_inFlight = 0;               // folders being listed now, by any thread
     int m_helpers = 0;                // pool threads among them
@@ -543,19 +714,22 @@ protected:
     // enter without asking the calling thread go to *enter. Runs on any thread, without the lock.
     virtual qsizetype listTurn(Folder &&folder, Batch *batch, std::vector<Folder> *enter) = 0;
 
-    // Opens `folder` on its first turn and reads its next names into *names. A folder with more to read is put back
-    // on the stack at once, so another thread reads on while these names are statted. Null when the folder can't be
-    // opened; the folder is closed when the last turn's reader is let go.
+    // Opens `folder` on its first turn (inside its parent, see FolderReader) and reads its next names into *names. A
+    // folder with more to read is put back on the stack at once, so another thread reads on while these names are
+    // statted. Null when the folder can't be opened, or is no longer the folder that was listed; the folder is closed
+    // when the last turn's reader and the last of its subfolders waiting to be opened are let go.
     std::shared_ptr<FolderReader> readTurn(Folder &folder, Names *names)
     {
         std::shared_ptr<FolderReader> reader = std::move(folder.reader);
-        if (!reader)
-            reader = std::make_shared<FolderReader>(folder.native, folder.followLink);
+        if (!reader) {
+            reader = std::make_shared<FolderReader>(folder.parent ? folder.parent->fd() : -1, *folder.node);
+            folder.parent.reset();
+        }
         if (!reader->isOpen())
             return nullptr;
         if (reader->read(names)) {
             std::vector<Folder> rest;
-            rest.push_back(Folder{folder.native, folder.path, false, reader});
+            rest.push_back(Folder{folder.node, {}, folder.path, reader});
             push(std::move(rest));
         }
         return reader;
@@ -666,7 +840,7 @@ struct Counted
 
 struct MeasureBatch
 {
-    QByteArray folder; // the folder listed, as handed to the system
+    std::shared_ptr<Node> folder; // the folder listed
     std::vector<Counted> entries;
 };
 
@@ -680,12 +854,12 @@ public:
     {
     }
 
-    Totals run(const QString &root, const Progress &progress)
+    Totals run(const QString &root, const struct stat &rootSt, const Progress &progress)
     {
         Totals totals;
         QSet<InodeKey> counted;
         int sinceProgress = 0;
-        WalkOf::run(Folder{QFile::encodeName(root), {}, true, {}}, [&](const MeasureBatch &batch) {
+        WalkOf::run(Folder{rootNode(encodePath(root), &rootSt), {}, {}, {}}, [&](const MeasureBatch &batch) {
             QString folderText;
             for (const Counted &entry : batch.entries) {
                 if (entry.key.inode != 0) {
@@ -703,7 +877,7 @@ public:
                     continue;
                 }
                 if (folderText.isNull())
-                    folderText = decodePath(batch.folder);
+                    folderText = decodePath(pathOf(*batch.folder));
                 progress(folderText, totals.bytes, totals.files);
                 sinceProgress = 0;
             }
@@ -718,8 +892,7 @@ private:
         const std::shared_ptr<FolderReader> reader = readTurn(folder, &names);
         if (!reader)
             return 0;
-        // The folder's text form is needed only for the skip test, which most folders don't reach.
-        QString folderText;
+        const std::shared_ptr<FolderReader> held = heldForSubfolders(reader);
         reader->statEach(names, [&](const char *name, size_t length, const struct stat &st) {
             if (isDataless(st))
                 return;
@@ -735,15 +908,11 @@ private:
             const qint64 dev = deviceOf(st);
             if (m_rootDev != 0 && dev != 0 && dev != m_rootDev)
                 return;
-            if (!m_skip.isEmpty()) {
-                if (folderText.isNull())
-                    folderText = decodePath(folder.native);
-                if (m_skip.contains(folderText, name, length))
-                    return;
-            }
-            enter->push_back(Folder{joinNative(folder.native, name, length), {}, false, {}});
+            if (!m_skip.isEmpty() && m_skip.contains(*folder.node, name, length))
+                return;
+            enter->push_back(Folder{childNode(folder.node, name, length, st.st_dev, st.st_ino), held, {}, {}});
         });
-        batch->folder = folder.native;
+        batch->folder = folder.node;
         return qsizetype(batch->entries.size());
     }
 
@@ -753,7 +922,8 @@ private:
 
 struct VisitBatch
 {
-    Folder folder;              // the folder listed
+    Folder folder;                        // the folder listed
+    std::shared_ptr<FolderReader> reader; // the folder held open for its subfolders, when it has some (may be null)
     Names names;                // the names of the entries below, in the same order
     std::vector<Entry> entries; // subfolders to ask about and files to report, their names not yet filled in
 };
@@ -766,9 +936,9 @@ class VisitWalk : public WalkOf<VisitBatch>
 public:
     VisitWalk(const std::atomic<bool> &cancel, qint64 rootDev) : WalkOf(cancel), m_rootDev(rootDev) {}
 
-    bool run(const QString &root, const SkipDir &skipDir, const OnFile &onFile)
+    bool run(const QString &root, const struct stat *rootSt, const SkipDir &skipDir, const OnFile &onFile)
     {
-        return WalkOf::run(Folder{QFile::encodeName(root), root, true, {}}, [&](VisitBatch &batch) {
+        return WalkOf::run(Folder{rootNode(encodePath(root), rootSt), {}, root, {}}, [&](VisitBatch &batch) {
             const Folder &folder = batch.folder;
             std::vector<Folder> enter;
             auto entry = batch.entries.begin();
@@ -778,7 +948,8 @@ public:
                 if (!e.isDir)
                     return;
                 if (!skipDir || !skipDir(folder.path, e.name))
-                    enter.push_back({joinNative(folder.native, name, length), join(folder.path, e.name), false, {}});
+                    enter.push_back({childNode(folder.node, name, length, dev_t(e.dev), ino_t(e.inode)), batch.reader,
+                                     join(folder.path, e.name), {}});
             });
             push(std::move(enter));
             for (const Entry &e : batch.entries) {
@@ -795,6 +966,7 @@ private:
         const std::shared_ptr<FolderReader> reader = readTurn(folder, &names);
         if (!reader)
             return 0;
+        bool subfolders = false;
         reader->statEach(names, [&](const char *name, size_t length, const struct stat &st) {
             if (S_ISLNK(st.st_mode) || isDataless(st))
                 return;
@@ -802,10 +974,14 @@ private:
                 const qint64 dev = deviceOf(st);
                 if (m_rootDev != 0 && dev != 0 && dev != m_rootDev)
                     return;
+                subfolders = true;
             }
             batch->names.append(name, length);
             batch->entries.push_back(entryFrom(st));
         });
+        // Only a folder with subfolders stays open while its batch waits for the calling thread.
+        if (subfolders)
+            batch->reader = heldForSubfolders(reader);
         batch->folder = std::move(folder);
         return qsizetype(batch->entries.size());
     }
@@ -814,6 +990,43 @@ private:
 };
 
 } // namespace
+
+QString decodePath(const QByteArray &path)
+{
+    if (!isValidUtf8(path.constData(), size_t(path.size())))
+        return decodeLossless(path.constData(), size_t(path.size()));
+    return QFile::decodeName(path);
+}
+
+QByteArray encodePath(const QString &path)
+{
+    qsizetype first = 0;
+    while (first < path.size() && !isEscape(path, first))
+        ++first;
+    if (first == path.size())
+        return QFile::encodeName(path);
+    QByteArray encoded;
+    qsizetype run = 0;
+    for (qsizetype i = first; i < path.size(); ++i) {
+        if (!isEscape(path, i))
+            continue;
+        encoded += QFile::encodeName(path.mid(run, i - run));
+        encoded += char(path.at(i).unicode() - kEscapeBase);
+        run = i + 1;
+    }
+    encoded += QFile::encodeName(path.mid(run));
+    return encoded;
+}
+
+QString displayPath(const QString &path)
+{
+    QString shown = path;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (isEscape(path, i))
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
 
 QString join(const QString &dir, const QString &name)
 {
@@ -830,7 +1043,7 @@ QString join(const QString &dir, const QString &name)
 QList<Entry> list(const QString &dir)
 {
     QList<Entry> entries;
-    FolderReader folder(QFile::encodeName(dir), true);
+    FolderReader folder(encodePath(dir), true);
     if (!folder.isOpen())
         return entries;
     Names names;
@@ -849,7 +1062,7 @@ QList<Entry> list(const QString &dir)
 bool stat(const QString &path, Entry *out)
 {
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(encodePath(path).constData(), &st) != 0)
         return false;
     Entry e = entryFrom(st);
     e.name = QDir(path).dirName();
@@ -859,7 +1072,7 @@ bool stat(const QString &path, Entry *out)
 
 bool isReadable(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(encodePath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
         return true;
@@ -870,22 +1083,20 @@ bool isReadable(const QString &path)
 Totals measure(const QString &root, const std::atomic<bool> &cancel, const Progress &progress,
                const QList<QString> &skip)
 {
-    Entry top;
-    if (!fs::stat(root, &top) || top.dataless)
+    struct stat st;
+    if (::lstat(encodePath(root).constData(), &st) != 0 || isDataless(st))
         return {};
-    if (!top.isDir)
-        return {top.allocated, 1, top.mtimeMs};
-    return MeasureWalk(cancel, top.dev, skip).run(root, progress);
+    if (!S_ISDIR(st.st_mode))
+        return {S_ISREG(st.st_mode) ? qint64(st.st_blocks) * 512 : 0, 1, millis(modifiedAt(st))};
+    return MeasureWalk(cancel, deviceOf(st), skip).run(root, st, progress);
 }
 
 bool visitFiles(const QString &root, const std::atomic<bool> &cancel, const SkipDir &skipDir, const OnFile &onFile)
 {
     // Links followed: a root that is a link to a folder on another volume is walked on that volume.
-    qint64 rootDev = 0;
     struct stat st;
-    if (::stat(QFile::encodeName(root).constData(), &st) == 0)
-        rootDev = deviceOf(st);
-    return VisitWalk(cancel, rootDev).run(root, skipDir, onFile);
+    const bool known = ::stat(encodePath(root).constData(), &st) == 0;
+    return VisitWalk(cancel, known ? deviceOf(st) : 0).run(root, known ? &st : nullptr, skipDir, onFile);
 }
 
 void setWalkThreads(int count)

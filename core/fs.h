@@ -6,11 +6,18 @@
 //
 // Rules every function keeps:
 // - Sizes are bytes allocated on disk (block count x 512, regular files only), never the logical length.
-// - Symbolic links are never followed inside a walk; a link is reported as itself.
-// - Paths are absolute with "/" separators. A path is handed to the system as QFile::encodeName encodes it (on macOS
-//   that is Unicode form D; elsewhere UTF-8 as it is), and names read from a folder are decoded from UTF-8 (on macOS
-//   then brought to form C), so fs and Qt's own file calls always reach the same file. A name that is not valid
-//   UTF-8 can't be rebuilt into a path that reaches the entry, so it is left out everywhere.
+// - Symbolic links are never followed inside a walk; a link is reported as itself. A walk opens every folder below
+//   its root inside its parent's open folder, never by its path, and only when it is still the folder that was listed
+//   (same device and inode): a folder swapped for a link or for another folder while the walk runs is not entered,
+//   wherever in the tree the swap is made. So the cost of a walk grows with the number of folders whatever their depth,
+//   and it holds only a bounded number of folders open (a share of the process's descriptor limit); beyond that a
+//   folder is opened again from the root, one checked folder at a time.
+// - Paths are absolute with "/" separators. A path is handed to the system as encodePath encodes it (for a valid
+//   name as QFile::encodeName does: on macOS Unicode form D, elsewhere UTF-8 as it is), and names read from a folder
+//   are decoded by decodePath (on macOS then brought to form C), so fs and Qt's own file calls reach the same file.
+//   A name that is not valid UTF-8 is kept losslessly: each byte that is not part of valid UTF-8 becomes the lone
+//   surrogate U+DC00 + byte, and encodePath gives the same bytes back. Qt's file calls would encode such a path
+//   otherwise: it is opened, moved and removed only through the engine's own calls (fs, fsat, the Trash).
 // - No function reports an error: an unreadable folder counts as empty, an unreadable entry is left out.
 // - Every function may run on any thread at the same time as the others. measure and visitFiles list and stat
 //   folders on a small pool of the layer's own threads (at most eight, fewer than the machine's cores) besides the
@@ -60,12 +67,21 @@ using SkipDir = std::function<bool(const QString &folder, const QString &name)>;
 // Called by visitFiles for every file (anything but a folder or a link) with its path and entry.
 using OnFile = std::function<void(const QString &path, const Entry &entry)>;
 
+// The text form of a path or name as read from the system; valid UTF-8 as QFile::decodeName gives it.
+QString decodePath(const QByteArray &path);
+// The bytes to hand to the system for `path`: decodePath's inverse, and QFile::encodeName for every valid name.
+QByteArray encodePath(const QString &path);
+
+// `path` as it is shown and matched against patterns: each byte of a name that is not valid UTF-8 becomes the
+// replacement mark U+FFFD. Never handed to the system.
+QString displayPath(const QString &path);
+
 // `dir` followed by `name` when `dir` ends with "/", otherwise `dir` + "/" + `name`. Never cleaned. A backslash is an
 // ordinary character of a name, never a separator.
 QString join(const QString &dir, const QString &name);
 
 // The entries of one folder in the order the system reads them, hidden ones included, "." and ".." left out, as
-// are entries whose metadata can't be read and names that are not valid UTF-8. A link given as `dir` is listed as
+// are entries whose metadata can't be read. A link given as `dir` is listed as
 // the folder it points to. An unreadable or missing folder, or a file, gives an empty list.
 QList<Entry> list(const QString &dir);
 

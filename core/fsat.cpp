@@ -1,5 +1,7 @@
 #include "core/fsat.h"
 
+#include "core/fs.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -22,10 +24,21 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+bool sameState(const struct stat &a, const struct stat &b)
+{
+#if defined(Q_OS_DARWIN)
+    const struct timespec &am = a.st_mtimespec, &bm = b.st_mtimespec, &ac = a.st_ctimespec, &bc = b.st_ctimespec;
+#else
+    const struct timespec &am = a.st_mtim, &bm = b.st_mtim, &ac = a.st_ctim, &bc = b.st_ctim;
+#endif
+    return sameFile(a, b) && am.tv_sec == bm.tv_sec && am.tv_nsec == bm.tv_nsec && ac.tv_sec == bc.tv_sec
+           && ac.tv_nsec == bc.tv_nsec;
+}
+
 Fd openFolder(const QString &path, bool followLink)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
-    return Fd(::open(QFile::encodeName(path).constData(), flags));
+    return Fd(::open(fs::encodePath(path).constData(), flags));
 }
 
 Fd openChildFolder(int parentFd, const QByteArray &name, const struct stat &expected)
@@ -41,9 +54,11 @@ Fd openChildFolder(int parentFd, const QByteArray &name, const struct stat &expe
     return dir;
 }
 
-QByteArrayList entryNames(int dirFd)
+QByteArrayList entryNames(int dirFd, bool *complete)
 {
     QByteArrayList names;
+    if (complete)
+        *complete = false;
     const int copy = ::dup(dirFd);
     if (copy < 0)
         return names;
@@ -53,11 +68,14 @@ QByteArrayList entryNames(int dirFd)
         return names;
     }
     ::rewinddir(dir);
+    errno = 0;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
             names.append(name);
     }
+    if (complete)
+        *complete = errno == 0;
     ::closedir(dir);
     return names;
 }

@@ -43,6 +43,9 @@ private:
 
 // Both describe the same file: the same device and inode.
 bool sameFile(const struct stat &a, const struct stat &b);
+// Both describe the same file in the same state: sameFile, and the same modification and change times, so for a
+// folder no entry was added, removed or renamed in between.
+bool sameState(const struct stat &a, const struct stat &b);
 
 // Opens the folder at `path` (read-only, closed on exec). Links on the way are followed; a link as the last component
 // only when `followLink` is set. On failure the descriptor is not open and errno tells why.
@@ -54,7 +57,8 @@ Fd openFolder(const QString &path, bool followLink);
 Fd openChildFolder(int parentFd, const QByteArray &name, const struct stat &expected);
 
 // The names in an open folder in reading order, "." and ".." left out. Read through a duplicate of the descriptor,
-// so the folder stays open and may be read again.
-QByteArrayList entryNames(int dirFd);
+// so the folder stays open and may be read again. *complete, when given, tells whether the whole folder was read
+// (false when it could not be read or a read failed part way).
+QByteArrayList entryNames(int dirFd, bool *complete = nullptr);
 
 } // namespace fsat

@@ -60,8 +60,9 @@ LargeFile largeFileFrom(const QString &path, const fs::Entry &entry)
 {
     LargeFile file;
     file.path = path;
-    file.name = entry.name;
-    file.folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    // Shown only: the bytes of a name that is not valid UTF-8 read as replacement marks; `path` stays exact.
+    file.name = fs::displayPath(entry.name);
+    file.folder = QDir::toNativeSeparators(fs::displayPath(QFileInfo(path).absolutePath()));
     file.kind = LargeFileFinder::kindFor(entry.name);
     file.size = entry.allocated;
     file.lastOpened = QDateTime::fromMSecsSinceEpoch(std::max(entry.mtimeMs, entry.atimeMs));

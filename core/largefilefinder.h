@@ -25,8 +25,8 @@
 struct LargeFile
 {
     QString path;         // absolute, "/" separators, as the walk built it
-    QString name;         // the directory entry's name
-    QString folder;       // the folder that holds the file, native separators
+    QString name;         // the directory entry's name, as shown (fs::displayPath)
+    QString folder;       // the folder that holds the file, native separators, as shown (fs::displayPath)
     QString kind;         // LargeFileFinder::kindFor(name): an English kind name, translated by whoever shows it
     qint64 size = 0;      // bytes allocated on disk, not the logical length
     QDateTime lastOpened; // the later of the modification and access times

@@ -1,5 +1,7 @@
 #include "core/platform.h"
 
+#include "core/fs.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -78,13 +80,6 @@ bool startDetached(Tool tool, const QStringList &arguments)
     return QProcess::startDetached(toolPath(tool), arguments, QString());
 }
 
-// An item exists when the name itself is there, also as a link whose target is gone.
-bool entryExists(const QString &path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // `program` as one quoted argument of a desktop entry's Exec key, UTF-8; empty when it holds a control character
 // (a line break would end the key). Inside the quotes '"', '`', '$' and '\\' are escaped with a backslash; the key's
@@ -107,20 +102,51 @@ QByteArray desktopEntryArgument(const QString &program)
 // A name in the trash is tried with this many suffixes before the move gives up.
 constexpr int kMaxNameAttempts = 10000;
 
+// A folder of the trash is used only when it is the user's own and no one else may write into it: anyone who could
+// would be able to swap or read what goes in.
+bool isOwnPrivateFolder(int fd)
+{
+    struct stat st;
+    return fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+           && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // Creates the folder `name` inside the open folder `parentFd` when it is missing (private to the user) and opens it,
-// never following a link.
+// never following a link. Not open when it can't be opened or is not the user's own private folder.
 fsat::Fd openOrCreateFolder(int parentFd, const char *name)
 {
     if (parentFd < 0)
         return fsat::Fd();
     ::mkdirat(parentFd, name, 0700);
-    return fsat::Fd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    fsat::Fd folder(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return isOwnPrivateFolder(folder.get()) ? std::move(folder) : fsat::Fd();
+}
+
+// The longest name a folder entry may have, in bytes.
+constexpr qsizetype kNameMax = 255;
+constexpr char kRecordSuffix[] = ".trashinfo";
+
+// The name of `name` in the trash on the given attempt: the name itself, then with "-0001", "-0002" ... appended.
+// The record's name adds ".trashinfo", so a longer name is shortened to fit, at a character boundary and keeping a
+// short extension; the record keeps the whole original path.
+QByteArray nameInTrash(const QByteArray &name, int attempt)
+{
+    const QByteArray suffix = attempt == 0 ? QByteArray() : '-' + QByteArray::number(attempt).rightJustified(4, '0');
+    const qsizetype room = kNameMax - qsizetype(sizeof kRecordSuffix - 1) - suffix.size();
+    if (name.size() <= room)
+        return name + suffix;
+    const qsizetype dot = name.lastIndexOf('.');
+    const QByteArray extension = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QByteArray();
+    qsizetype cut = room - extension.size();
+    while (cut > 0 && (uchar(name.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    return name.left(cut) + extension + suffix;
 }
 
 // The freedesktop trash's record of an entry: where it came from (percent-encoded) and when it was moved, local time.
 QByteArray infoRecord(const QString &originalPath)
 {
-    return "[Trash Info]\nPath=" + QFile::encodeName(originalPath).toPercentEncoding("/") + "\nDeletionDate="
+    return "[Trash Info]\nPath=" + fs::encodePath(originalPath).toPercentEncoding("/") + "\nDeletionDate="
            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + '\n';
 }
 
@@ -393,6 +419,8 @@ Trash::Trash()
 #ifdef Q_OS_MACOS
     m_filesPath = QDir::homePath() + QStringLiteral("/.Trash");
     m_files = fsat::openFolder(m_filesPath, false);
+    if (!isOwnPrivateFolder(m_files.get()))
+        m_files = fsat::Fd();
 #else
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || !QDir().mkpath(data))
@@ -414,15 +442,24 @@ bool Trash::isOpen() const
 #endif
 }
 
+bool Trash::isWhereItsPathSays() const
+{
+    struct stat atPath, open;
+    return ::lstat(fs::encodePath(m_filesPath).constData(), &atPath) == 0 && ::fstat(m_files.get(), &open) == 0
+           && fsat::sameFile(atPath, open);
+}
+
 Trash::Outcome Trash::moveAt(int parentFd, const QByteArray &name, const QString &originalPath, QString *pathInTrash)
 {
-    if (!isOpen())
+    // A files folder moved away since it was opened would take entries whose records and paths point elsewhere.
+    if (!isOpen() || !isWhereItsPathSays()) {
+        errno = EACCES;
         return Outcome::Unavailable;
+    }
     const QByteArray record = infoRecord(originalPath);
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-        const QByteArray trashName =
-            attempt == 0 ? name : name + '-' + QByteArray::number(attempt).rightJustified(4, '0');
-        const QByteArray recordName = trashName + ".trashinfo";
+        const QByteArray trashName = nameInTrash(name, attempt);
+        const QByteArray recordName = trashName + kRecordSuffix;
         if (m_info.isOpen()) {
             const int written = writeNewFile(m_info.get(), recordName, record);
             if (written == EEXIST)
@@ -434,7 +471,8 @@ Trash::Outcome Trash::moveAt(int parentFd, const QByteArray &name, const QString
         }
         if (renameNoReplace(parentFd, name.constData(), m_files.get(), trashName.constData()) == 0) {
             if (pathInTrash)
-                *pathInTrash = m_filesPath + QLatin1Char('/') + QFile::decodeName(trashName);
+                *pathInTrash = isWhereItsPathSays() ? m_filesPath + QLatin1Char('/') + fs::decodePath(trashName)
+                                                    : QString();
             return Outcome::Moved;
         }
         const int error = errno;
@@ -460,23 +498,33 @@ Trash::Outcome Trash::move(const QString &path, QString *pathInTrash)
     const fsat::Fd parent = fsat::openFolder(info.absolutePath(), true);
     if (!parent.isOpen())
         return errno == ENOENT || errno == ENOTDIR ? Outcome::Gone : Outcome::Failed;
-    return moveAt(parent.get(), QFile::encodeName(name), QDir::cleanPath(info.absoluteFilePath()), pathInTrash);
+    return moveAt(parent.get(), fs::encodePath(name), QDir::cleanPath(info.absoluteFilePath()), pathInTrash);
 }
 
 bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath)
 {
-    if (pathInTrash.isEmpty() || originalPath.isEmpty() || entryExists(originalPath) || !entryExists(pathInTrash))
+    if (pathInTrash.isEmpty() || originalPath.isEmpty())
         return false;
-    if (!QFile::rename(pathInTrash, originalPath))
+    const QFileInfo from(pathInTrash);
+    const QFileInfo to(originalPath);
+    const QByteArray fromName = fs::encodePath(from.fileName());
+    const QByteArray toName = fs::encodePath(to.fileName());
+    // Both folders are opened without following a link as their last component: a folder the entry came from that
+    // was replaced by a link, or is gone, gets nothing back.
+    const fsat::Fd source = fsat::openFolder(from.absolutePath(), false);
+    const fsat::Fd target = fsat::openFolder(to.absolutePath(), false);
+    if (!source.isOpen() || !target.isOpen() || fromName.isEmpty() || toName.isEmpty())
+        return false;
+    if (renameNoReplace(source.get(), fromName.constData(), target.get(), toName.constData()) != 0)
         return false;
 #ifndef Q_OS_MACOS
     // The freedesktop trash keeps "info/<name>.trashinfo" next to "files/<name>".
-    const QFileInfo inTrash(pathInTrash);
-    const QDir filesDir = inTrash.dir();
-    if (filesDir.dirName() == QLatin1String("files")) {
-        const QString record = QDir::cleanPath(filesDir.absolutePath() + QStringLiteral("/../info/")
-                                               + inTrash.fileName() + QStringLiteral(".trashinfo"));
-        QFile::remove(record);
+    if (from.dir().dirName() == QLatin1String("files")) {
+        const fsat::Fd trash(::openat(source.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const fsat::Fd info(trash.isOpen() ? ::openat(trash.get(), "info", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                           : -1);
+        if (info.isOpen())
+            ::unlinkat(info.get(), (fromName + kRecordSuffix).constData(), 0);
     }
 #endif
     return true;

@@ -103,7 +103,10 @@ QString runTool(Tool tool, const QStringList &arguments, int timeoutMs, int *exi
 // trash of the home folder (the "Trash" folder of QStandardPaths::GenericDataLocation, whose "files" and "info"
 // folders are created when missing, mode 0700), and each move writes the entry's info record ("info/<name>.trashinfo"
 // with Path= and DeletionDate=) first, reserving its name, and removes it again when the move fails. A name already in
-// the trash gets "-0001", "-0002" ... appended. Not thread-safe: one thread per object.
+// the trash gets "-0001", "-0002" ... appended; a name too long to take the record's ".trashinfo" is shortened (the
+// record keeps the whole original path). A trash folder that is a link, not the user's own or writable by others is
+// never used (Unavailable), nor is a files folder moved away since the trash was opened. Not thread-safe: one thread
+// per object.
 class Trash
 {
 public:
@@ -129,13 +132,18 @@ public:
     Outcome move(const QString &path, QString *pathInTrash = nullptr);
 
 private:
+    // The files folder still lies where m_filesPath says.
+    bool isWhereItsPathSays() const;
+
     fsat::Fd m_files;
     fsat::Fd m_info; // not open on macOS, whose Trash keeps no records
     QString m_filesPath;
 };
 
-// Undoes a move into the Trash: renames `pathInTrash` back to `originalPath` and removes the trash's record of it, so
-// no stale entry stays. Refuses (false) to replace anything that now exists at `originalPath`.
+// Undoes a move into the Trash: renames `pathInTrash` back to `originalPath`, relative to both folders opened without
+// following a link as their last component, and removes the trash's record of it, so no stale entry stays. Refuses
+// (false) to replace anything that now exists at `originalPath`, and restores nothing when the folder it came from is
+// gone or is now a link.
 bool restoreFromTrash(const QString &pathInTrash, const QString &originalPath);
 
 } // namespace platform

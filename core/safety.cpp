@@ -1,5 +1,7 @@
 #include "core/safety.h"
 
+#include "core/fs.h"
+
 #include <QDir>
 #include <QHash>
 #include <QMutex>
@@ -103,7 +105,9 @@ bool isExcluded(const QString &path, const QList<QString> &patterns)
     static QHash<QString, QRegularExpression> patternCache;
     QMutexLocker lock(&mutex);
 
-    const QString n = normalizedPath(path);
+    // The bytes of a name that is not valid UTF-8 are matched as replacement marks: a pattern can't name them, and
+    // the regular expressions take no lone surrogates (such a path would match nothing and slip through).
+    const QString n = fs::displayPath(normalizedPath(path));
     const QString name = n.section(QLatin1Char('/'), -1, -1);
     for (const QString &pattern : patterns) {
         QString text = pattern.trimmed();

@@ -158,7 +158,7 @@ public:
         }
         if (!root.label.isEmpty())
             takeLabelledRoot(root);
-        else if (def.id != QLatin1String("temp") || !isUnsafeTempRoot(root.path, rootFolder(root.path)))
+        else if (!def.environmentRoots || !isUnsafeTempRoot(root.path, rootFolder(root.path)))
             takeEntries(root);
     }
 
@@ -596,7 +596,7 @@ void Scanner::finishCategory(CategoryResult &result) const
 {
     const CategoryDef &def = result.def;
 
-    if (def.id == QLatin1String("browser") || def.id == QLatin1String("appcache")) {
+    if (def.ownedByApps) {
         for (FoundItem &item : result.items)
             item.owner = appguard::runningOwner(item.path, m_apps);
     }

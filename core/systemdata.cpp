@@ -5,6 +5,7 @@
 #include "core/fs.h"
 #include "core/fsat.h"
 #include "core/platform.h"
+#include "core/removal.h"
 #include "core/safety.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <atomic>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -129,45 +129,6 @@ QString linkedFolderReason(const QString &folder)
     return QCoreApplication::translate("SystemData", "%1 leads to another folder and was left alone").arg(shown);
 }
 
-// Something inside the folder `path` matches the user's exclusions.
-bool holdsExcluded(const QString &path, const QList<QString> &exclusions)
-{
-    if (exclusions.isEmpty())
-        return false;
-    std::atomic<bool> found{false};
-    fs::visitFiles(
-        path, found,
-        [&](const QString &folder, const QString &name) {
-            if (safety::isExcluded(fs::join(folder, name), exclusions))
-                found = true;
-            return found.load();
-        },
-        [&](const QString &file, const fs::Entry &) {
-            if (safety::isExcluded(file, exclusions))
-                found = true;
-        });
-    return found;
-}
-
-enum class Stay { No, Protected, Excluded, InUse };
-
-// Why an entry of a row folder (its path, its metadata) must stay where it is, if it must: a protected location never
-// moves, whatever the row says; nor does what the user's exclusions keep, or what is open in an app (when the open
-// files can't be checked, anything may be).
-Stay whyItStays(const QString &path, const struct stat &st, const QList<QString> &exclusions,
-                const appguard::OpenFiles &open)
-{
-    if (safety::isProtected(path))
-        return Stay::Protected;
-    const bool folder = S_ISDIR(st.st_mode);
-    if (safety::isExcluded(path, exclusions) || (folder && holdsExcluded(path, exclusions)))
-        return Stay::Excluded;
-    if (!open.failure.isEmpty() || open.containsFile(quint64(st.st_dev), quint64(st.st_ino)) || open.contains(path)
-        || (folder && open.containsUnder(path)))
-        return Stay::InUse;
-    return Stay::No;
-}
-
 QString moveToTrash(const SystemDataItem &item, bool *ok, const QList<QString> &exclusions)
 {
     if (item.paths.isEmpty()) {
@@ -181,39 +142,42 @@ QString moveToTrash(const SystemDataItem &item, bool *ok, const QList<QString> &
     bool excluded = false;
     bool inUse = false;
     const appguard::OpenFiles open = appguard::openFiles();
+    removal::Guard guard(exclusions, open);
     platform::Trash trash;
     for (const QString &folder : item.paths) {
         // Each entry moves relative to its open folder, so no path is resolved again between listing and moving;
         // the row folder itself is never followed when it is a link.
         const fsat::Fd folderFd = fsat::openFolder(folder, false);
-        if (!folderFd.isOpen()) {
+        struct stat folderSt;
+        if (!folderFd.isOpen() || ::fstat(folderFd.get(), &folderSt) != 0) {
             if (QFileInfo(folder).isSymLink()) {
                 ++failed;
                 linkedFolders.append(linkedFolderReason(folder));
             }
             continue;
         }
+        guard.setRoot(folder, folderSt.st_dev);
         for (const QByteArray &name : fsat::entryNames(folderFd.get())) {
-            const QString path = fs::join(folder, QFile::decodeName(name));
+            const QString path = fs::join(folder, fs::decodePath(name));
             struct stat st;
             if (::fstatat(folderFd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 continue; // gone meanwhile
-            switch (whyItStays(path, st, exclusions, open)) {
-            case Stay::No:
-                if (trash.moveAt(folderFd.get(), name, path) == platform::Trash::Outcome::Moved) {
+            // A protected location never moves, whatever the row says; nor does what the user's exclusions keep, or
+            // what is open in an app (when the open files can't be checked, anything may be), inside a folder too.
+            removal::Stay stay = guard.isProtected(path) ? removal::Stay::Protected : guard.whyItStays(path, st);
+            if (stay == removal::Stay::No && S_ISDIR(st.st_mode))
+                stay = guard.whyFolderStays(folderFd.get(), path, name, st);
+            if (stay == removal::Stay::No) {
+                const removal::Outcome outcome = removal::removeAt(folderFd.get(), name, path, st, &trash);
+                if (outcome == removal::Outcome::Done) {
                     ++moved;
                     continue;
                 }
-                break;
-            case Stay::Protected:
-                break;
-            case Stay::Excluded:
-                excluded = true;
-                break;
-            case Stay::InUse:
-                inUse = true;
-                break;
+                if (outcome == removal::Outcome::Gone)
+                    continue;
             }
+            excluded = excluded || stay == removal::Stay::Excluded;
+            inUse = inUse || stay == removal::Stay::InUse || stay == removal::Stay::OpenUnknown;
             ++failed;
         }
     }

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
@@ -170,6 +171,29 @@ void paintOrbArc(QPainter &p, const QRectF &over, double from, double length, co
     p.drawArc(over, start, span);
 }
 
+// The glow around the core, thirteen rings of indigo 2 px apart (the outermost 114 px from the centre `c`, fainter
+// outwards), with the 98 px halo over them, as one radial gradient: each ring's colour is what the translucent discs
+// laid over each other give there. One fill instead of fourteen, which would each go through the raster engine's
+// thread pool.
+QRadialGradient coreGlow(const QPointF &c, bool hovered)
+{
+    const QColor indigo(0x63, 0x66, 0xf1);
+    const int k = hovered ? 9 : 6;
+    const int halo = hovered ? 22 : 13;
+    const qreal outer = kCoreRadius + 26;
+    QRadialGradient glow(c, outer);
+    for (int u = 2; u <= 26; u += 2) {
+        // The discs that reach out to this ring: every wider one, and the halo up to its radius.
+        double clear = kCoreRadius + u <= 98 ? 1 - halo / 255.0 : 1;
+        for (int v = u; v <= 26; v += 2)
+            clear *= 1 - int((1 - v / 28.0) * k + 1) / 255.0;
+        const QColor ring = withAlphaF(indigo, 1 - clear);
+        glow.setColorAt((kCoreRadius + u - 2) / outer + 1e-4, ring);
+        glow.setColorAt((kCoreRadius + u) / outer, ring);
+    }
+    return glow;
+}
+
 } // namespace
 
 DiskOrb::DiskOrb(QWidget *parent)
@@ -179,7 +203,10 @@ DiskOrb::DiskOrb(QWidget *parent)
     setAttribute(Qt::WA_MouseTracking);
     setFocusPolicy(Qt::TabFocus);
     setFocusShape(this, coreRect(), kCoreRadius);
-    connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(Theme::get(), &Theme::changed, this, [this] {
+        m_art[0] = m_art[1] = QPixmap();
+        update();
+    });
 }
 
 void DiskOrb::setDisk(qint64 total, qint64 used, qint64 cleanable)
@@ -246,24 +273,13 @@ void DiskOrb::paintEvent(QPaintEvent *)
 {
     const Theme *t = Theme::get();
     QPainter p(this);
+    p.drawPixmap(0, 0, art());
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c = rect().toRectF().center();
     const QRectF outer = squareAround(c, 128);
-    const QRectF core = coreRect();
     const QColor indigo(0x63, 0x66, 0xf1);
 
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(t->track, 12));
-    p.drawEllipse(outer);
-
-    p.setPen(QPen(t->lineStrong, 1));
-    for (int i = 0; i < 60; ++i) {
-        const double a = 2 * M_PI * i / 60;
-        const QPointF dir(std::cos(a), std::sin(a));
-        const qreal inner = i % 5 == 0 ? 104 : 108;
-        p.drawLine(c + dir * 112, c + dir * inner);
-    }
-
+    // The arcs lie on the track, clear of the ticks and of the glow inside them.
     const double total = double(total_);
     const double usedOnly = double(used_ - cleanable_) / total;
     if (double(used_) / total <= 0.9) {
@@ -277,18 +293,48 @@ void DiskOrb::paintEvent(QPaintEvent *)
     const QColor cyan(0x22, 0xd3, 0xee);
     paintOrbArc(p, outer, usedOnly, double(cleanable_) / total, cyan, cyan);
 
-    p.setPen(Qt::NoPen);
-    const int k = hovered_ ? 9 : 6;
-    for (int u = 26; u >= 2; u -= 2) {
-        p.setBrush(withAlpha(indigo, int((1 - u / 28.0) * k + 1)));
-        p.drawEllipse(c, kCoreRadius + u, kCoreRadius + u);
+    const QRectF core = coreRect();
+    paintText(p, core);
+    if (!pill_.isEmpty())
+        paintPill(p, core);
+}
+
+const QPixmap &DiskOrb::art()
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap &art = m_art[hovered_ ? 1 : 0];
+    if (!art.isNull() && art.devicePixelRatio() == ratio)
+        return art;
+    art = QPixmap((QSizeF(size()) * ratio).toSize());
+    art.setDevicePixelRatio(ratio);
+    art.fill(Qt::transparent);
+
+    const Theme *t = Theme::get();
+    QPainter p(&art);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = rect().toRectF().center();
+    const QRectF core = coreRect();
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(t->track, 12));
+    p.drawEllipse(squareAround(c, 128));
+
+    p.setPen(QPen(t->lineStrong, 1));
+    for (int i = 0; i < 60; ++i) {
+        const double a = 2 * M_PI * i / 60;
+        const QPointF dir(std::cos(a), std::sin(a));
+        const qreal inner = i % 5 == 0 ? 104 : 108;
+        p.drawLine(c + dir * 112, c + dir * inner);
     }
-    p.setBrush(withAlpha(indigo, hovered_ ? 22 : 13));
-    p.drawEllipse(c, 98, 98);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(coreGlow(c, hovered_));
+    p.drawEllipse(c, kCoreRadius + 26, kCoreRadius + 26);
 
     p.setBrush(t->inset);
     p.drawEllipse(core);
 
+    const QColor indigo(0x63, 0x66, 0xf1);
     QRadialGradient light(QPointF(core.center().x(), core.top() + 0.3 * core.height()), 0.6 * core.width());
     light.setColorAt(0, QColor(255, 255, 255, t->dark ? 26 : 160));
     light.setColorAt(1, QColor(255, 255, 255, 0));
@@ -304,10 +350,7 @@ void DiskOrb::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(t->lineStrong, 1));
     p.drawEllipse(core.adjusted(0.5, 0.5, -0.5, -0.5));
-
-    paintText(p, core);
-    if (!pill_.isEmpty())
-        paintPill(p, core);
+    return art;
 }
 
 void DiskOrb::paintText(QPainter &p, const QRectF &core) const
@@ -535,7 +578,7 @@ ScanStepRow::ScanStepRow(const QString &icon, const QColor &color, const QString
     QHBoxLayout *row = hbox(14, QMargins(12, 10, 14, 10));
     setLayout(row);
     row->addWidget(new IconTile(icon, color, 30));
-    name_->setStyleSheet(QStringLiteral("font-weight: 500;"));
+    name_->setProperty("textWeight", 500);
     row->addWidget(name_, 5);
     bar_->setMinimumWidth(40);
     bar_->setMaximumWidth(120);
@@ -543,12 +586,7 @@ ScanStepRow::ScanStepRow(const QString &icon, const QColor &color, const QString
     status_->setFixedWidth(78);
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(status_);
-    // The colours are fixed in the labels' style sheets: a palette change mid-scan must not leave them behind.
-    connect(Theme::get(), &Theme::changed, this, [this] {
-        if (!status_->styleSheet().isEmpty())
-            applyColors();
-        update();
-    });
+    connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
 void ScanStepRow::set(StepBar::State state, const QString &status)
@@ -565,11 +603,18 @@ void ScanStepRow::set(StepBar::State state, const QString &status)
 
 void ScanStepRow::applyColors()
 {
-    const Theme *t = Theme::get();
+    // Tones of the application style sheet, so the colours follow the palette by themselves.
+    const auto setTone = [](QLabel *label, const char *tone) {
+        const QString value = QString::fromLatin1(tone);
+        if (label->property("tone").toString() == value)
+            return;
+        label->setProperty("tone", value);
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    };
     const StepBar::State state = bar_->state();
-    status_->setStyleSheet(QStringLiteral("color: %1;").arg((state == StepBar::Done ? t->text : t->text3).name()));
-    name_->setStyleSheet(
-        QStringLiteral("font-weight: 500; color: %1;").arg((state != StepBar::Idle ? t->text : t->text2).name()));
+    setTone(status_, state == StepBar::Done ? "text" : "text3");
+    setTone(name_, state != StepBar::Idle ? "text" : "text2");
 }
 
 void ScanStepRow::paintEvent(QPaintEvent *)

@@ -9,6 +9,7 @@
 // picks its animation up where it stopped.
 
 #include <QList>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -97,9 +98,13 @@ protected:
 
 private:
     bool inCore(const QPointF &pos) const;
+    // What the orb shows whatever the disk: the ticked track, the core's glow, the core with its lights and its rim.
+    // Drawn once per palette, pixel ratio and hover state and kept; the arcs and the texts go over it.
+    const QPixmap &art();
     void paintText(QPainter &p, const QRectF &core) const;
     void paintPill(QPainter &p, const QRectF &core) const;
 
+    QPixmap m_art[2]; // by hover state; null until drawn, dropped on Theme::changed
     qint64 total_ = 1;
     qint64 used_ = 0;
     qint64 cleanable_ = 0;

@@ -7,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,6 +41,36 @@ int widestItem(const QComboBox *box, const QFont &font)
     int widest = 0;
     for (int i = 0; i < box->count(); ++i)
         widest = std::max(widest, fm.horizontalAdvance(box->itemText(i)));
+    return widest;
+}
+
+// East Asian wide characters: CJK ideographs, kana, Hangul, their punctuation and the full-width forms.
+bool isWide(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+        || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+        || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// The widest item text in `font` without shaping wide characters: each counts one em, as the CJK fonts draw them.
+// Shaping them would load a CJK font (several megabytes) only to size a field that may never show one, such as the
+// language list with its native names.
+int widestItemUnshaped(const QComboBox *box, const QFont &font)
+{
+    const QFontMetrics fm(font);
+    const int em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        QString narrow;
+        int wide = 0;
+        for (const char32_t c : box->itemText(i).toUcs4()) {
+            if (isWide(c))
+                ++wide;
+            else
+                narrow.append(QString::fromUcs4(&c, 1));
+        }
+        widest = std::max(widest, fm.horizontalAdvance(narrow) + wide * em);
+    }
     return widest;
 }
 
@@ -265,7 +297,7 @@ Select::Select(QWidget *parent)
 
 QSize Select::sizeHint() const
 {
-    return QSize(widestItem(this, font()) + 46, isMacLook() ? 30 : 34);
+    return QSize(widestItemUnshaped(this, font()) + 46, isMacLook() ? 30 : 34);
 }
 
 QSize Select::minimumSizeHint() const

@@ -20,6 +20,7 @@ class Select : public QComboBox
 public:
     explicit Select(QWidget *parent = nullptr);
 
+    // As wide as the widest item (wide East Asian characters reckoned at one em each, unshaped) and the arrow.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

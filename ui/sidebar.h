@@ -128,6 +128,8 @@ public:
 
     // The mac look's 40 px top row that holds the toggle and serves as the window's title bar; null in the win look.
     QWidget *header() const { return m_header; }
+    // The "Clean" caption above the entries.
+    QLabel *caption() const { return m_caption; }
     SidebarToggle *toggleButton() const { return m_toggle; }
     // The entry of `page`, or null when there is none.
     NavButton *button(int page) const;

@@ -120,6 +120,17 @@ QLabel[role="value"] { font-family: "@mono"; font-size: 20px; font-weight: 600; 
 QLabel[role="big"] { font-family: "@mono"; font-size: 48px; font-weight: 600; }
 QLabel[role="ok"] { font-size: 13px; font-weight: 600; color: @ok; }
 QLabel[role="warn"] { font-size: 13px; font-weight: 500; color: @warn; }
+QLabel[textSize="10"] { font-size: 10px; }
+QLabel[textSize="11"] { font-size: 11px; }
+QLabel[textSize="12"] { font-size: 12px; }
+QLabel[textSize="15"] { font-size: 15px; }
+QLabel[textSize="17"] { font-size: 17px; }
+QLabel[textSize="26"] { font-size: 26px; }
+QLabel[textWeight="500"] { font-weight: 500; }
+QLabel[tone="text"] { color: @text; }
+QLabel[tone="text2"] { color: @text2; }
+QLabel[tone="text3"] { color: @text3; }
+QLabel[tone="ok"] { color: @ok; }
 QPushButton { background: @card2; border: 1px solid @lineStrong; border-radius: @rbpx; padding: 0 16px;
   min-height: @hpx; max-height: @hpx; font-weight: 600; }
 QPushButton:hover { background: @cardHover; }
@@ -132,6 +143,7 @@ QPushButton[kind="link"]:hover { color: @accentHover; }
 QPushButton:disabled { color: @text3; background: transparent; border-color: @line; }
 QPushButton[kind="ghost"]:disabled { border-color: transparent; }
 QPushButton[buttonSize="lg"] { min-height: @lgpx; max-height: @lgpx; padding: 0 22px; font-size: 14px; border-radius: 12px; }
+QPushButton[buttonSize="icon"] { padding: 0; min-height: 24px; max-height: 24px; }
 QCheckBox { spacing: 10px; background: transparent; }
 QCheckBox:disabled { color: @text3; }
 QCheckBox::indicator { width: 16px; height: 16px; border-radius: 5px; border: none; background: transparent; }
@@ -471,10 +483,13 @@ QFont Theme::mono(int px, int weight) const
     const QString general = generalFamily();
     if (m_mono.families.isEmpty() || fixed != m_mono.fixedFamily || general != m_mono.generalFamily) {
         QString family = fixed;
+#ifdef Q_OS_MACOS
+        // Both come with macOS only; asking for them elsewhere would only cost the start a font-database scan.
         if (QFontDatabase::hasFamily(QStringLiteral("SF Mono")))
             family = QStringLiteral("SF Mono");
         else if (QFontDatabase::hasFamily(QStringLiteral("Menlo")))
             family = QStringLiteral("Menlo");
+#endif
         m_mono = {fixed, general, {family, general}};
     }
     f.setFamilies(m_mono.families);

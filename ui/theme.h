@@ -46,8 +46,8 @@ public:
     // The interface font at pixel size `px` and `weight` on QFont's 100..900 scale. The third argument is accepted for
     // headlines and changes nothing.
     QFont font(int px, int weight = 400, bool display = false) const;
-    // The monospaced font ("SF Mono", else "Menlo", else the system's fixed font), falling back to the interface
-    // family for glyphs it lacks. Looking the families up is slow, so the choice is kept until the fonts it was made
+    // The monospaced font ("SF Mono", else "Menlo", else the system's fixed font; off macOS, which alone has the
+    // first two, the system's fixed font), falling back to the interface family for glyphs it lacks. Looking the families up is slow, so the choice is kept until the fonts it was made
     // from change: the application's font database, or the system's fixed or general font.
     QFont mono(int px, int weight = 400) const;
     // The caption font of upper-case section labels: mono(px, 500) in capitals, spaced by 0.13 px per px, except for
@@ -63,7 +63,9 @@ public:
     // The application style sheet for the current colours and look. It styles widgets through string properties:
     // "role" on labels (h1, h2, h3, strong, sub, caption, micro, grp, mono, num, value, big, ok, warn), "kind" on
     // push buttons (unset, "ghost", "link"; "primary" and "danger" paint themselves and take only the height limits)
-    // and "buttonSize" on push buttons ("lg" for the large size). The size property can't be called "size": QWidget
+    // and "buttonSize" on push buttons ("lg" for the large size, "icon" for a bare 24 px icon button). Labels also
+    // take "textSize" (10, 11, 12, 15, 17 or 26 px), "textWeight" (500) and "tone" (text, text2, text3, ok), which
+    // win over what their role sets, so no widget needs a style sheet of its own. The size property can't be called "size": QWidget
     // already has a property of that name (its geometry), so setProperty("size", "lg") does nothing. A property set
     // after the widget was polished takes effect once the style re-polishes it. The sheet's lines (line, lineStrong)
     // are those colours laid over `bg` as opaque colours, so rounded borders stay even at any pixel ratio.

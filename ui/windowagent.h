@@ -56,7 +56,8 @@ public:
     explicit WindowAgent(QObject *parent = nullptr);
 
     // Makes `window` (a top-level widget, not yet shown) frameless and creates its caption buttons. False when
-    // `window` is null or already set up.
+    // `window` is null or already set up. Call it before the window gets its children: the new window flags make Qt
+    // polish every widget already inside again.
     bool setup(QWidget *window);
     // The widget that moves the window: a left press on it (or on a child that lets the press through) starts a
     // system move, a double click zooms. Null removes it.

@@ -2,6 +2,8 @@
 
 #include "app/pages/cleanuppage.h"
 
+#include "app/pages/pagehelpers.h"
+
 #include "core/appstate.h"
 #include "core/fmt.h"
 #include "core/platform.h"
@@ -61,17 +63,17 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
     what->addWidget(new IconView(itemIcon(categoryId, item), Tone::Text3, 18));
     QVBoxLayout *texts = vbox(1);
     auto *name = new ElidedLabel(fmt::displayName(item.name));
-    name->setStyleSheet(QStringLiteral("font-weight: 500;"));
+    styleText(name, 0, 500);
     name->setToolTip(plainToolTip(fmt::displayPath(QDir::toNativeSeparators(item.path))));
     texts->addWidget(name);
     ElidedLabel *where = nullptr;
     if (!item.owner.isEmpty()) {
         where = new ElidedLabel(
             QCoreApplication::translate("CleanupPage", "%1 is running").arg(fmt::displayName(item.owner)), "warn");
-        where->setStyleSheet(QStringLiteral("font-size: 11px;"));
+        styleText(where, 11);
     } else {
         where = new ElidedLabel(fmt::displayPath(fmt::shortPath(QFileInfo(item.path).path())), "mono");
-        where->setStyleSheet(QStringLiteral("font-size: 10px;"));
+        styleText(where, 10);
     }
     texts->addWidget(where);
     what->addLayout(texts, 1);
@@ -79,7 +81,7 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
 
     auto *age = new ElidedLabel(item.newestMs > 0 ? fmt::age(QDateTime::fromMSecsSinceEpoch(item.newestMs)) : QString(),
                                 "micro");
-    age->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    styleText(age, 12);
     age->setFixedWidth(84);
     line->addWidget(age);
 
@@ -122,7 +124,7 @@ void CleanupPage::rebuildDetail()
     QVBoxLayout *figures = vbox(0);
     QLabel *amount = label(emptyAndBlocked ? QStringLiteral("—") : fmt::bytes(r->bytes), "value");
     amount->setObjectName(QStringLiteral("detailAmount"));
-    amount->setStyleSheet(QStringLiteral("font-size: 26px;"));
+    styleText(amount, 26);
     amount->setAlignment(Qt::AlignRight);
     figures->addWidget(amount);
     QLabel *count = label(emptyAndBlocked ? needsAccessText()

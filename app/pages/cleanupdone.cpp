@@ -25,12 +25,6 @@ namespace ui {
 
 namespace {
 
-// The free space now, in the success colour of the palette in force.
-void tintAvailableNow(QLabel *value)
-{
-    value->setStyleSheet(QStringLiteral("font-size: 17px; color: %1;").arg(Theme::get()->ok.name(QColor::HexRgb)));
-}
-
 // The done view's seal: a green disc with a white check mark on a soft glow.
 class Badge : public QWidget
 {
@@ -163,9 +157,10 @@ QWidget *CleanupPage::buildDone()
     figures->addStretch();
     beforeLabel->setObjectName(QStringLiteral("availableBefore"));
     nowLabel->setObjectName(QStringLiteral("availableNow"));
+    // The free space now, in the success colour of the palette in force.
+    styleText(nowLabel, 0, 0, "ok");
     content->addLayout(figures);
     content->addSpacing(12);
-    connect(Theme::get(), &Theme::changed, nowLabel, [this] { tintAvailableNow(nowLabel); });
 
     skippedNote = new Note(Note::Kind::Warning, QStringLiteral("alert"), QString());
     skippedNote->setObjectName(QStringLiteral("skippedNote"));
@@ -205,7 +200,6 @@ void CleanupPage::refreshDone()
     doneSubtitle->setText(doneSubtitleText());
     beforeLabel->setText(fmt::bytes(state->freeBefore));
     nowLabel->setText(fmt::bytes(state->volume.availableBytes));
-    tintAvailableNow(nowLabel);
 
     const QString notes = skippedNoteText();
     skippedNote->setText(notes);

@@ -271,13 +271,13 @@ void CleanupPage::rebuildCategoryList()
 
             QVBoxLayout *texts = vbox(7);
             auto *name = new ElidedLabel(r.def.name);
-            name->setStyleSheet(QStringLiteral("font-weight: 500;"));
+            styleText(name, 0, 500);
             texts->addWidget(name);
             if (emptyAndBlocked) {
                 QHBoxLayout *access = hbox(5);
                 access->addWidget(new IconView(QStringLiteral("lock"), Tone::Warn, 13));
                 auto *note = new ElidedLabel(needsAccessText(), "warn");
-                note->setStyleSheet(QStringLiteral("font-size: 12px;"));
+                styleText(note, 12);
                 access->addWidget(note, 1);
                 texts->addLayout(access);
             } else {

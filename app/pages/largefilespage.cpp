@@ -29,9 +29,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
-#include <QStackedWidget>
 #include <QTableView>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -69,28 +67,18 @@ QColor tileColor(const QColor &base, int n)
 } // namespace
 
 LargeFilesPage::LargeFilesPage(AppState *state, QWidget *parent)
-    : QWidget(parent)
+    : MeasuringPage(parent)
     , m_state(state)
 {
     m_model = new LargeFilesModel(this);
 
-    QVBoxLayout *page = vbox();
-    setLayout(page);
     m_header = new PageHeader(QCoreApplication::translate("LargeFilesPage", "Space Map"));
     m_rescanButton = new Button(QCoreApplication::translate("LargeFilesPage", "Rescan"), nullptr,
                                 QStringLiteral("refresh"));
     m_header->addAction(m_rescanButton);
-    page->addWidget(m_header, 0);
-    m_views = new QStackedWidget;
-    m_views->addWidget(buildIntro());
-    m_views->addWidget(buildScan());
-    m_views->addWidget(buildResults());
-    page->addWidget(m_views, 1);
-
-    m_clock = new QTimer(this);
-    m_clock->setInterval(1000);
-    connect(m_clock, &QTimer::timeout, this,
-            [this] { m_elapsedValue->setText(fmt::clock(m_elapsed.elapsed() / 1000)); });
+    QWidget *intro = buildIntro();
+    QWidget *scan = buildScan();
+    setViews(m_header, intro, scan, buildResults(), m_radar);
 
     connect(m_rescanButton, &QPushButton::clicked, m_state, &AppState::startLargeScan);
     connect(m_findButton, &QPushButton::clicked, m_state, &AppState::startLargeScan);
@@ -113,11 +101,6 @@ LargeFilesPage::LargeFilesPage(AppState *state, QWidget *parent)
 
     refreshLook();
     syncState();
-}
-
-int LargeFilesPage::currentView() const
-{
-    return m_views->currentIndex();
 }
 
 QWidget *LargeFilesPage::buildIntro()
@@ -346,11 +329,19 @@ void LargeFilesPage::showHeaderColumn()
     setFocusShape(header, section.adjusted(4, 3, -4, -3), 6);
 }
 
-void LargeFilesPage::showEvent(QShowEvent *event)
+bool LargeFilesPage::measured() const
 {
-    QWidget::showEvent(event);
-    if (!m_state->largeScanned && !m_state->largeFinder->isRunning())
-        m_state->startLargeScan();
+    return m_state->largeScanned;
+}
+
+bool LargeFilesPage::measuring() const
+{
+    return m_state->largeFinder->isRunning();
+}
+
+void LargeFilesPage::startMeasuring()
+{
+    m_state->startLargeScan();
 }
 
 void LargeFilesPage::syncState()
@@ -362,30 +353,27 @@ void LargeFilesPage::syncState()
     const bool busy = m_state->largeTrashBusy;
     m_rescanButton->setEnabled(!busy);
     m_findButton->setEnabled(!busy);
+    sync();
+}
 
-    if (m_state->largeFinder->isRunning()) {
-        if (!m_clock->isActive()) {
-            m_elapsed.restart();
-            m_clock->start();
-            m_radar->setText(fmt::bytes(0), QCoreApplication::translate("CleanupPage", "found"));
-            m_radar->setRunning(true);
-            m_itemsValue->setText(QStringLiteral("—"));
-            m_foundValue->setText(QStringLiteral("0"));
-            m_elapsedValue->setText(fmt::clock(0));
-            m_pathLabel->clear();
-            showLargest({});
-        }
-        m_views->setCurrentIndex(ScanView);
-        return;
-    }
-    m_clock->stop();
-    m_radar->setRunning(false);
-    if (m_state->largeScanned) {
-        m_views->setCurrentIndex(ResultsView);
-        applyFilter();
-    } else {
-        m_views->setCurrentIndex(IntroView);
-    }
+void LargeFilesPage::beginMeasuringView()
+{
+    m_radar->setText(fmt::bytes(0), QCoreApplication::translate("CleanupPage", "found"));
+    m_itemsValue->setText(QStringLiteral("—"));
+    m_foundValue->setText(QStringLiteral("0"));
+    m_elapsedValue->setText(fmt::clock(0));
+    m_pathLabel->clear();
+    showLargest({});
+}
+
+void LargeFilesPage::showResults()
+{
+    applyFilter();
+}
+
+void LargeFilesPage::clockTicked()
+{
+    m_elapsedValue->setText(fmt::clock(elapsedSeconds()));
 }
 
 void LargeFilesPage::onProgress(qlonglong checked, const QString &dir, int found, qlonglong foundBytes,
@@ -418,9 +406,9 @@ void LargeFilesPage::showLargest(const QList<LargeFile> &list)
         row->addWidget(new IconTile(style.icon, style.color, 30));
         QVBoxLayout *text = vbox(1);
         auto *name = new ElidedLabel(fmt::displayName(file.name));
-        name->setStyleSheet(QStringLiteral("font-weight: 500;"));
+        styleText(name, 0, 500);
         auto *folder = new ElidedLabel(fmt::displayPath(fmt::shortPath(file.folder)), "mono");
-        folder->setStyleSheet(QStringLiteral("font-size: 10px;"));
+        styleText(folder, 10);
         text->addWidget(name);
         text->addWidget(folder);
         row->addLayout(text, 1);

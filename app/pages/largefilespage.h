@@ -9,23 +9,20 @@
 //
 // The page holds no model data: it reads AppState's members, calls its operations and rebuilds its views on
 // largeFilesChanged, largeProgress, AppSettings::changed and Theme::changed. The first time it is shown it starts a
-// walk, unless one has completed or runs. GUI thread only.
+// walk, unless one has completed or runs (MeasuringPage). GUI thread only.
 
+#include "app/pages/measuringpage.h"
 #include "core/largefilefinder.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 class AppState;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QStackedWidget;
 class QTableView;
-class QTimer;
 class QVBoxLayout;
 
 namespace ui {
@@ -40,29 +37,32 @@ class Segmented;
 class Spinner;
 class Treemap;
 
-class LargeFilesPage : public QWidget
+class LargeFilesPage : public MeasuringPage
 {
     Q_OBJECT
 
 public:
-    enum View : int { IntroView = 0, ScanView = 1, ResultsView = 2 };
     enum Filter : int { AllFilter = 0, UnusedFilter = 1, DownloadsFilter = 2 };
 
     // `state` is not owned and must outlive the page. Builds the views and shows the one that fits the model.
     explicit LargeFilesPage(AppState *state, QWidget *parent = nullptr);
 
-    int currentView() const;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    bool measured() const override;
+    bool measuring() const override;
+    void startMeasuring() override;
+    void beginMeasuringView() override;
+    void showResults() override;
+    void clockTicked() override;
 
 private:
     QWidget *buildIntro();
     QWidget *buildScan();
     QWidget *buildResults();
 
-    // Shows the view that fits the model: the walk under way, its result, or the introduction.
+    // The header and its buttons as the model is now, and the view that fits it: the walk under way, its result, or
+    // the introduction.
     void syncState();
     // Recomputes the table rows, the treemap and the footer from the filter, the search text and the settings.
     void applyFilter();
@@ -86,7 +86,6 @@ private:
     AppState *m_state;
     PageHeader *m_header = nullptr;
     Button *m_rescanButton = nullptr;
-    QStackedWidget *m_views = nullptr;
 
     IconTile *m_introTile = nullptr;
     Button *m_findButton = nullptr;
@@ -99,8 +98,6 @@ private:
     QLabel *m_lookingLabel = nullptr;
     QVBoxLayout *m_largestList = nullptr;
     QStringList m_shownLargest;
-    QElapsedTimer m_elapsed;
-    QTimer *m_clock = nullptr;
 
     Segmented *m_filter = nullptr;
     QLineEdit *m_search = nullptr;

@@ -39,10 +39,9 @@ public:
         connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
     }
 
+    // Asked again once the label is polished: its font, which the style sheet sets, changes then.
     QSize sizeHint() const override
     {
-        // The label's font comes from the style sheet, which applies once it is polished.
-        m_content->ensurePolished();
         const QMargins m = layout()->contentsMargins();
         const int text = QFontMetrics(m_content->font()).horizontalAdvance(m_content->text());
         return QSize(m.left() + m.right() + text + 4, 28);
@@ -134,7 +133,7 @@ QWidget *legendItem(const QBrush &brush, const QString &caption, const QString &
     head->addWidget(new ElidedLabel(caption, "caption"), 1);
     column->addLayout(head);
     QLabel *figure = label(number, "num");
-    figure->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    styleText(figure, 15);
     column->addWidget(figure);
     return item;
 }
@@ -149,7 +148,7 @@ Card *statCard(QLabel **value, QLabel **caption, QWidget *trailing)
     QVBoxLayout *texts = vbox(2);
     *value = label(QString(), "value");
     *caption = label(QString(), "micro");
-    (*caption)->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    styleText(*caption, 12);
     (*caption)->setWordWrap(true);
     texts->addWidget(*value);
     texts->addWidget(*caption);
@@ -264,7 +263,7 @@ QWidget *OverviewPage::buildHero()
         1);
     scanLabel = new ElidedLabel(QString(), "mono");
     scanLabel->setObjectName(QStringLiteral("scanLabel"));
-    scanLabel->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    styleText(scanLabel, 12);
     chips->addWidget(new Chip(scanLabel, false), 1);
     chips->addStretch();
     text->addLayout(chips);

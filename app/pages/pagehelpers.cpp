@@ -1,8 +1,20 @@
 #include "app/pages/pagehelpers.h"
 
+#include "core/cleaner.h"
 #include "ui/charts.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
 namespace ui {
+
+void openLogFolder()
+{
+    const QString folder = Cleaner::logDir();
+    QDir().mkpath(folder);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
 
 Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::initializer_list<ScanFigure> figures)
 {

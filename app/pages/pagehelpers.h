@@ -27,6 +27,19 @@ namespace ui {
 
 class Radar;
 
+// How the application style sheet draws `label` beyond its role: its size `px` (10, 11, 12, 15, 17 or 26), weight
+// 500 and colour `tone` ("text", "text2", "text3" or "ok"); 0 or null keeps what the role gives. The label must not
+// have been polished yet (shown or measured).
+inline void styleText(QLabel *label, int px, int weight = 0, const char *tone = nullptr)
+{
+    if (px > 0)
+        label->setProperty("textSize", px);
+    if (weight > 0)
+        label->setProperty("textWeight", weight);
+    if (tone)
+        label->setProperty("tone", QString::fromLatin1(tone));
+}
+
 // A new widget that holds `content` centred horizontally and no wider than `maxWidth`, near the top: the free height
 // goes below it. The new widget owns `content`.
 inline QWidget *centeredColumn(QWidget *content, int maxWidth)
@@ -53,12 +66,11 @@ inline QVBoxLayout *statColumn(const QString &caption, QLabel **value, int value
     QVBoxLayout *column = vbox(2);
     QLabel *figure = label(QStringLiteral("—"), "num");
     figure->setAlignment(Qt::AlignCenter);
-    figure->setStyleSheet(QStringLiteral("font-size: %1px;").arg(valuePx));
+    styleText(figure, valuePx);
     column->addWidget(figure);
     QLabel *text = label(caption, "micro");
     text->setAlignment(Qt::AlignCenter);
-    if (captionPx > 0)
-        text->setStyleSheet(QStringLiteral("font-size: %1px;").arg(captionPx));
+    styleText(text, captionPx);
     column->addWidget(text);
     if (value)
         *value = figure;
@@ -88,6 +100,10 @@ Card *scanListCard(const QString &title, QVBoxLayout **column);
 // word-wrapped blurb, and `button`, stacked near the top. The tile is handed back through `tile` for recolouring on
 // Theme::changed; the new view owns everything in it.
 QWidget *introView(const QString &icon, const QString &title, const QString &blurb, Button *button, IconTile **tile);
+
+// Opens the folder of the cleanup logs in the file manager, created first when it is missing; what either step
+// reports is not looked at.
+void openLogFolder();
 
 // fmt::age for the middle of a sentence ("Scanned today"): only its first letter turns to lower case, so words the
 // language writes with a capital keep it ("vor 3 Tagen").

@@ -1,5 +1,7 @@
 #include "app/pages/settingspage.h"
 
+#include "app/pages/pagehelpers.h"
+
 #include "core/appguard.h"
 #include "core/appstate.h"
 #include "core/cleaner.h"
@@ -16,7 +18,6 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -180,7 +181,7 @@ QWidget *settingsRow(const QString &icon, const QString &title, const QString &d
     tile->neutral = true;
     box->addWidget(tile);
     QLabel *name = label(title);
-    name->setStyleSheet(QStringLiteral("font-weight: 500;"));
+    styleText(name, 0, 500);
     name->setWordWrap(true);
     box->addWidget(name, 1);
     if (second)
@@ -443,7 +444,7 @@ void SettingsPage::addPermissionsAndAbout(QVBoxLayout *column)
     connect(updates, &Button::clicked, this, &SettingsPage::checkForUpdates);
     Button *logs =
         actionButton("openLogs", QCoreApplication::translate("SettingsPage", "Open logs"), QStringLiteral("file"));
-    connect(logs, &Button::clicked, this, &SettingsPage::openLogs);
+    connect(logs, &Button::clicked, this, &openLogFolder);
 
     settingsSection(
         column, QCoreApplication::translate("SettingsPage", "Permissions & about"),
@@ -494,12 +495,12 @@ void SettingsPage::rebuildExclusions()
         card->setLayout(box);
         // A long path is cut with an ellipsis; its tool tip holds it whole.
         auto *text = new ElidedLabel(fmt::displayPath(entry), "mono");
-        text->setStyleSheet(QStringLiteral("color: palette(text); font-size: 12px;"));
+        styleText(text, 12, 0, "text");
         box->addWidget(text, 1);
         auto *remove = new Button(QString(), "ghost", QStringLiteral("x"));
         remove->setObjectName(QStringLiteral("removeExclusion"));
         remove->setFixedSize(24, 24);
-        remove->setStyleSheet(QStringLiteral("padding: 0; min-height: 24px; max-height: 24px;"));
+        remove->setProperty("buttonSize", QStringLiteral("icon"));
         remove->setToolTip(QCoreApplication::translate("SettingsPage", "Remove"));
         remove->setAccessibleDescription(fmt::displayPath(entry));
         connect(remove, &Button::clicked, this, [this, entry] { removeExclusion(entry); });
@@ -620,13 +621,6 @@ bool SettingsPage::restart()
     }
     restartSteps.leave();
     return true;
-}
-
-void SettingsPage::openLogs()
-{
-    const QString folder = Cleaner::logDir();
-    QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 } // namespace ui

@@ -87,7 +87,6 @@ private:
     void updateRestartEnabled();
     void addExclusion();
     void removeExclusion(const QString &entry);
-    void openLogs();
 
     AppState *m_state = nullptr;
     QVBoxLayout *m_exclusionList = nullptr;

@@ -16,8 +16,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStackedWidget>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -107,26 +105,17 @@ constexpr bool kHasFullDiskAccessPane = false;
 } // namespace
 
 SystemDataPage::SystemDataPage(AppState *state, QWidget *parent)
-    : QWidget(parent)
+    : MeasuringPage(parent)
     , m_state(state)
 {
-    QVBoxLayout *page = vbox();
-    setLayout(page);
     auto *header = new PageHeader(QCoreApplication::translate("SystemDataPage", "System Data"));
     auto *rescan =
         new Button(QCoreApplication::translate("SystemDataPage", "Rescan"), nullptr, QStringLiteral("refresh"));
     rescan->setObjectName(QStringLiteral("rescanButton"));
     header->addAction(rescan);
-    page->addWidget(header, 0);
-    m_views = new QStackedWidget;
-    m_views->addWidget(buildIntro());
-    m_views->addWidget(buildScan());
-    m_views->addWidget(buildResults());
-    page->addWidget(m_views, 1);
-
-    m_clock = new QTimer(this);
-    m_clock->setInterval(1000);
-    connect(m_clock, &QTimer::timeout, this, [this] { showScanProgress(m_currentIndex, -1); });
+    QWidget *intro = buildIntro();
+    QWidget *scan = buildScan();
+    setViews(header, intro, scan, buildResults(), m_radar);
 
     connect(rescan, &QPushButton::clicked, m_state, &AppState::startSystemDataScan);
     connect(m_state, &AppState::systemDataChanged, this, &SystemDataPage::sync);
@@ -138,16 +127,24 @@ SystemDataPage::SystemDataPage(AppState *state, QWidget *parent)
     sync();
 }
 
-int SystemDataPage::currentView() const
+bool SystemDataPage::measured() const
 {
-    return m_views->currentIndex();
+    return m_state->systemDataScanned;
 }
 
-void SystemDataPage::showEvent(QShowEvent *event)
+bool SystemDataPage::measuring() const
 {
-    QWidget::showEvent(event);
-    if (!m_state->systemDataScanned && !m_state->systemDataScanner->isRunning())
-        m_state->startSystemDataScan();
+    return m_state->systemDataScanner->isRunning();
+}
+
+void SystemDataPage::startMeasuring()
+{
+    m_state->startSystemDataScan();
+}
+
+bool SystemDataPage::measuringShown() const
+{
+    return measuring() && !measured();
 }
 
 QWidget *SystemDataPage::buildIntro()
@@ -207,25 +204,17 @@ QWidget *SystemDataPage::buildResults()
     return view;
 }
 
-void SystemDataPage::sync()
+void SystemDataPage::showResults()
 {
-    if (m_state->systemDataScanner->isRunning() && !m_state->systemDataScanned) {
-        if (!m_clock->isActive())
-            startScanView();
-        m_views->setCurrentIndex(ScanView);
-        return;
-    }
-    m_clock->stop();
-    m_radar->setRunning(false);
-    if (m_state->systemDataScanned) {
-        rebuildResults();
-        m_views->setCurrentIndex(ResultsView);
-    } else {
-        m_views->setCurrentIndex(IntroView);
-    }
+    rebuildResults();
 }
 
-void SystemDataPage::startScanView()
+void SystemDataPage::clockTicked()
+{
+    showScanProgress(m_currentIndex, -1);
+}
+
+void SystemDataPage::beginMeasuringView()
 {
     clearLayout(m_stepsList);
     m_stepRows.clear();
@@ -238,9 +227,6 @@ void SystemDataPage::startScanView()
     m_itemBytes = QList<qint64>(rows.size(), -1);
     m_itemBlocked = QList<bool>(rows.size(), false);
     m_pathLabel->clear();
-    m_elapsed.restart();
-    m_clock->start();
-    m_radar->setRunning(true);
     showScanProgress(0, 0);
 }
 
@@ -270,7 +256,7 @@ void SystemDataPage::showScanProgress(int index, qint64 bytes)
         m_radar->setText(fmt::bytes(measured), QCoreApplication::translate("SystemDataPage", "measured"));
     }
 
-    const qint64 s = m_elapsed.isValid() ? m_elapsed.elapsed() / 1000 : 0;
+    const qint64 s = elapsedSeconds();
     const double p = n == 0 ? 0.0 : std::clamp((m_currentIndex + 0.5) / n, 0.0, 1.0);
     m_elapsedValue->setText(fmt::clock(s));
     // No estimate from less than a second of measuring: it would promise the end at once.
@@ -488,7 +474,7 @@ void SystemDataPage::runAction(const SystemDataItem &item)
 void SystemDataPage::refreshLook()
 {
     m_introTile->set(QStringLiteral("drive"), Theme::get()->accent);
-    if (m_views->currentIndex() == ResultsView)
+    if (currentView() == ResultsView)
         rebuildResults();
 }
 

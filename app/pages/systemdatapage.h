@@ -10,20 +10,17 @@
 // confirms runs it through AppState::runSystemDataAction; "Clean in Cleanup" is handed over as openCleanup; the other
 // actions go to the model at once. The page holds no model data: it reads AppState's members and rebuilds its views on
 // systemDataChanged, the progress signals and Theme::changed. The first time it is shown it starts a measurement,
-// unless one has completed or runs. GUI thread only.
+// unless one has completed or runs (MeasuringPage). GUI thread only.
 
+#include "app/pages/measuringpage.h"
 #include "core/systemdata.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
-#include <QWidget>
 
 class AppState;
 class QLabel;
 class QScrollArea;
-class QStackedWidget;
-class QTimer;
 class QVBoxLayout;
 
 namespace ui {
@@ -32,17 +29,13 @@ class IconTile;
 class Radar;
 class ScanStepRow;
 
-class SystemDataPage : public QWidget
+class SystemDataPage : public MeasuringPage
 {
     Q_OBJECT
 
 public:
-    enum View : int { IntroView = 0, ScanView = 1, ResultsView = 2 };
-
     // `state` is not owned and must outlive the page. Builds the views and shows the one that fits the model.
     explicit SystemDataPage(AppState *state, QWidget *parent = nullptr);
-
-    int currentView() const;
 
 signals:
     // A destructive action waits for the user's confirmation; confirming runs the action of the row `itemId`.
@@ -51,17 +44,21 @@ signals:
     void openCleanup();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    bool measured() const override;
+    bool measuring() const override;
+    void startMeasuring() override;
+    // Only the first measurement: a rescan keeps the last result on show.
+    bool measuringShown() const override;
+    // Step rows for every kind, all waiting.
+    void beginMeasuringView() override;
+    void showResults() override;
+    void clockTicked() override;
 
 private:
     QWidget *buildIntro();
     QWidget *buildScan();
     QWidget *buildResults();
 
-    // Shows the view that fits the model: the first measurement under way, the last result, or the introduction.
-    void sync();
-    // Rebuilds the step rows (all waiting) and starts the radar and the clock.
-    void startScanView();
     // Moves the step rows, the radar and the times to row `index` with `bytes` measured in it so far; a negative
     // `bytes` only updates the times.
     void showScanProgress(int index, qint64 bytes);
@@ -76,7 +73,6 @@ private:
     void refreshLook();
 
     AppState *m_state;
-    QStackedWidget *m_views = nullptr;
     IconTile *m_introTile = nullptr;
     QVBoxLayout *m_resultsBox = nullptr;
 
@@ -90,8 +86,6 @@ private:
     QList<qint64> m_itemBytes; // measured bytes per row, -1 while not measured
     QList<bool> m_itemBlocked; // a row's folder could not be read
     int m_currentIndex = 0;
-    QElapsedTimer m_elapsed;
-    QTimer *m_clock = nullptr;
 };
 
 } // namespace ui

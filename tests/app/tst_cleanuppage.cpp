@@ -529,7 +529,9 @@ private slots:
         auto *now = done.done()->findChild<QLabel *>(QStringLiteral("availableNow"));
         for (const auto mode : {AppSettings::ThemeMode::Dark, AppSettings::ThemeMode::Light}) {
             AppSettings::instance()->setThemeMode(mode);
-            QVERIFY(now->styleSheet().contains(Theme::get()->ok.name(QColor::HexRgb)));
+            now->ensurePolished();
+            QCOMPARE(now->palette().color(QPalette::WindowText), Theme::get()->ok);
+            QCOMPARE(now->font().pixelSize(), 17);
         }
     }
 

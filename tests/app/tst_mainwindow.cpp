@@ -138,10 +138,23 @@ private slots:
         };
         // The page area of the window, with what lies over it (the mac look's toggle); the sidebar is left out, as
         // the pointer a test before left over it may light one of its entries.
+        // Taken once it holds still: the layouts that the page change asked for and the repaint may come late on a
+        // busy machine.
         const auto picture = [](ui::MainWindow *window) {
-            QTest::qWait(50); // the layouts that the page change asked for, and the repaint
             const QWidget *stack = window->stack();
-            return window->grab(QRect(stack->mapTo(window, QPoint(0, 0)), stack->size())).toImage();
+            const auto grab = [&] {
+                return window->grab(QRect(stack->mapTo(window, QPoint(0, 0)), stack->size())).toImage();
+            };
+            QTest::qWait(50);
+            QImage last = grab();
+            for (int tries = 0; tries < 40; ++tries) {
+                QTest::qWait(50);
+                QImage next = grab();
+                if (next == last)
+                    break;
+                last = std::move(next);
+            }
+            return last;
         };
         QList<QImage> late;
         {
@@ -170,6 +183,21 @@ private slots:
             QVERIFY2(picture(&window) == late.at(page), qPrintable(QStringLiteral("page %1").arg(page)));
         }
         AppSettings::instance()->setThemeMode(mode);
+    }
+
+    // The sidebar's caption keeps its own margins in the finished window, so its text lines up with the entries'
+    // icons rather than with their highlight.
+    void sidebarCaptionLinesUpWithTheIcons()
+    {
+        AppState state;
+        ui::MainWindow window(&state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QLabel *caption = window.sidebar()->caption();
+        QCOMPARE(caption->contentsMargins(), QMargins(12, 8, 0, 6));
+        const int textLeft = caption->mapTo(window.sidebar(), caption->contentsRect().topLeft()).x();
+        QCOMPARE(textLeft, window.sidebar()->button(ui::Sidebar::Overview)->x() + 12);
+        QCOMPARE(textLeft, 24);
     }
 
     // The first start fits the default size into the screen and centres it; a screen below the minimum size gets a

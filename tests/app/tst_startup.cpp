@@ -1,6 +1,6 @@
 // The start of the program as main takes it, without a system tray (offscreen): what the command line decides about
-// the window, and the deferred start-up task (low-space notice at its boundary, the notice after an update, a due
-// scheduled scan).
+// the window, what waits for the first frame, and the deferred start-up task (low-space notice at its boundary, the
+// notice after an update, a due scheduled scan).
 
 #include "support/testenv.h"
 #include "support/windowtest.h"
@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSemaphore>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QThreadPool>
 
@@ -232,6 +234,65 @@ private slots:
         QCOMPARE(state.phase, AppState::Idle);
         QTRY_VERIFY(state.phase != AppState::Idle);
         waitForScanToEnd(state);
+    }
+
+    // The first frame comes before everything it does not show: the window icon, the tray item, the updater, the menu
+    // bar's shortcuts, the workers' threads and the deferred task (here a due scan) all wait for it.
+    void restOfTheStartWaitsForTheFirstFrame()
+    {
+        AppSettings::instance()->setSchedule(AppSettings::Schedule::Weekly);
+        AppSettings::instance()->setLastScan(QDateTime::currentDateTime().addDays(-8));
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->setMaxThreadCount(1);
+        AppState state;
+        ui::MainWindow window(&state);
+        startup::finishStart(&window, &state, {"dustvane"});
+        QTest::qWait(600);
+        QVERIFY(!window.isStartComplete());
+        QVERIFY(window.windowIcon().isNull());
+        QVERIFY(window.actions().isEmpty());
+        QCOMPARE(pool->maxThreadCount(), 1);
+        QCOMPARE(state.phase, AppState::Idle);
+
+        struct FirstPaint : QObject
+        {
+            ui::MainWindow *window;
+            int paints = 0;
+            bool completeAtFirstPaint = true;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && paints++ == 0)
+                    completeAtFirstPaint = window->isStartComplete();
+                return false;
+            }
+        } watch;
+        watch.window = &window;
+        window.installEventFilter(&watch);
+        QSignalSpy completed(&window, &ui::MainWindow::startCompleted);
+        window.show();
+        QTRY_VERIFY(window.isStartComplete());
+        QVERIFY(watch.paints > 0);
+        QVERIFY(!watch.completeAtFirstPaint);
+        QCOMPARE(completed.count(), 1);
+        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(!window.actions().isEmpty());
+        QCOMPARE(pool->maxThreadCount(), QThread::idealThreadCount() + startup::kLongTasks);
+        QCOMPARE(state.phase, AppState::Idle);
+        QTRY_VERIFY(state.phase != AppState::Idle);
+        waitForScanToEnd(state);
+        // Later needs find it done: it runs once.
+        QVERIFY(window.menuBar());
+        QCOMPARE(completed.count(), 1);
+    }
+
+    // A start that stays out of sight never paints: asking for the tray item completes it at once.
+    void hiddenStartCompletesAtOnce()
+    {
+        AppState state;
+        ui::MainWindow window(&state);
+        startup::showWindow(&window, true, 0);
+        QVERIFY(window.isStartComplete());
+        QVERIFY(window.menuBar());
     }
 };
 

@@ -15,7 +15,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +80,17 @@ bool trashAndWait(AppState &state, const QList<QString> &paths)
 {
     state.trashLargeFiles(paths);
     return QTest::qWaitFor([&] { return !state.largeTrashBusy; }, 60000);
+}
+
+// A fake lsof that reports `path`'s device and inode open under another name, and answers a question about the
+// path itself with "not open" (exit 1).
+QByteArray lsofReportingUnderAnotherName(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        qFatal("cannot read a fixture file");
+    return "case \"$1\" in -t) exit 1;; esac\nprintf 'p1\\nf3\\ntREG\\nD0x" + QByteArray::number(quint64(st.st_dev), 16)
+           + "\\ni" + QByteArray::number(quint64(st.st_ino)) + "\\nn/somewhere/else\\n'\n";
 }
 
 } // namespace
@@ -319,6 +335,68 @@ private slots:
                                 "checked: lsof is missing")
                      .arg(fmt::bytes(0)));
         QCOMPARE(toast.first().at(1).toBool(), false);
+    }
+
+    void theMoveKeepsWhatEveryRemovalKeeps_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("excluded") << QStringLiteral("excluded");
+        QTest::newRow("open under another name") << QStringLiteral("open");
+        QTest::newRow("its folder replaced by a link") << QStringLiteral("link");
+    }
+    // The Space Map's move asks the engine's one guard: a file the user's exclusions keep, one that is open (known by
+    // its device and inode), or one whose folder became a link to another place stays where it is.
+    void theMoveKeepsWhatEveryRemovalKeeps()
+    {
+        QFETCH(QString, why);
+        Fixture fixture({QStringLiteral("sub/a.iso")});
+        const QString file = fixture.path(QStringLiteral("sub/a.iso"));
+        AppState state;
+        QVERIFY(walkAndWait(state));
+        const QString tools = freshFolder(QStringLiteral("tools"));
+        QVERIFY(testenv::writeScript(tools + QStringLiteral("/lsof"),
+                                     why == QLatin1String("open") ? lsofReportingUnderAnotherName(file)
+                                                                   : "case \"$1\" in -t) exit 1;; esac\nexit 0\n"));
+        const testenv::ToolGuard fakeTools(tools);
+        const QStringList exclusionsBefore = AppSettings::instance()->exclusions();
+        const auto restore = qScopeGuard([&] { AppSettings::instance()->setExclusions(exclusionsBefore); });
+        const QString outside = freshFolder(QStringLiteral("outside"));
+        QVERIFY(testenv::writeFile(outside + QStringLiteral("/a.iso"), "outside"));
+        if (why == QLatin1String("excluded"))
+            AppSettings::instance()->setExclusions({QStringLiteral("*.iso")});
+        if (why == QLatin1String("link")) {
+            QVERIFY(QDir(fixture.home).rename(QStringLiteral("sub"), QStringLiteral("sub.real")));
+            QVERIFY(QFile::link(outside, fixture.path(QStringLiteral("sub"))));
+        }
+        QVERIFY(trashAndWait(state, {file}));
+        QVERIFY(state.lastTrashed.isEmpty());
+        QCOMPARE(testenv::readFile(outside + QStringLiteral("/a.iso")), QByteArray("outside"));
+        const QString real = why == QLatin1String("link") ? fixture.path(QStringLiteral("sub.real/a.iso")) : file;
+        QCOMPARE(testenv::readFile(real), content(QStringLiteral("sub/a.iso")));
+    }
+
+    // A film whose name is not valid UTF-8 is listed, moved to the Trash and put back under its own bytes.
+    void aNameThatIsNotUtf8IsListedMovedAndRestored()
+    {
+        Fixture fixture;
+        const QByteArray native = QFile::encodeName(fixture.home) + "/film \xff\xfe.mp4";
+        const QByteArray data = content(QStringLiteral("film"));
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size());
+        ::close(fd);
+        AppState state;
+        QVERIFY(walkAndWait(state));
+        const QString path = fs::decodePath(native);
+        QCOMPARE(pathsOf(state.largeFiles), QStringList{path});
+        QCOMPARE(state.largeFiles.first().name, QStringLiteral("film \uFFFD\uFFFD.mp4"));
+        QVERIFY(trashAndWait(state, {path}));
+        QCOMPARE(state.lastTrashed.size(), 1);
+        struct stat st;
+        QVERIFY(::lstat(native.constData(), &st) != 0);
+        QVERIFY(::lstat(fs::encodePath(state.lastTrashed.first().second).constData(), &st) == 0);
+        state.undoLastTrash();
+        QVERIFY(::lstat(native.constData(), &st) == 0);
+        QCOMPARE(qint64(st.st_size), qint64(data.size()));
     }
 
     void secondBatchReplacesTheFirst()

@@ -129,6 +129,9 @@ private slots:
         QVERIFY(!def.recycleBin);
         QVERIFY(!def.description.isEmpty());
         QVERIFY(def.roots.isEmpty());
+        // The caches of apps are left alone while their app runs; the temporary folder comes from the environment.
+        QCOMPARE(def.ownedByApps, id == QLatin1String("appcache") || id == QLatin1String("browser"));
+        QCOMPARE(def.environmentRoots, id == QLatin1String("temp"));
     }
 
     void fixedRootsWhereFoldersExist()

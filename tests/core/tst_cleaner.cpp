@@ -1,8 +1,10 @@
 #include "core/cleaner.h"
 
+#include "core/categories.h"
 #include "core/fmt.h"
 #include "core/fs.h"
 #include "core/platform.h"
+#include "core/removal.h"
 #include "support/testenv.h"
 #include "support/toolguard.h"
 
@@ -18,7 +20,12 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <atomic>
 #include <thread>
@@ -110,6 +117,13 @@ CategoryResult resultOf(const QString &id, const QString &name, Safety safety, c
     result.def.id = id;
     result.def.name = name;
     result.def.safety = safety;
+    // The traits of the category of that id in the real table.
+    for (const CategoryDef &def : categories::forThisPlatform()) {
+        if (def.id == id) {
+            result.def.ownedByApps = def.ownedByApps;
+            result.def.environmentRoots = def.environmentRoots;
+        }
+    }
     result.items = items;
     for (const FoundItem &item : items) {
         result.bytes += item.bytes;
@@ -194,6 +208,12 @@ bool forbidRemoval(const QString &folder)
     return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
 }
 
+// The error the system gives for a removal that forbidRemoval forbids, as the log writes it.
+QString refusal()
+{
+    return QString::number(testenv::isRoot() ? EPERM : EACCES);
+}
+
 void allowRemoval(const QString &folder)
 {
     if (testenv::isRoot())
@@ -203,6 +223,25 @@ void allowRemoval(const QString &folder)
 }
 
 int g_fixture = 0;
+
+// Sets the cleanup's step hook for the guard's lifetime.
+class StepGuard
+{
+public:
+    explicit StepGuard(removal::StepHook hook) { removal::setStepHook(std::move(hook)); }
+    ~StepGuard() { removal::setStepHook({}); }
+    StepGuard(const StepGuard &) = delete;
+    StepGuard &operator=(const StepGuard &) = delete;
+};
+
+bool rename(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Where the child of aKilledCleanupLeavesItsLog finds its item and tells its log folder.
+constexpr char kKilledItem[] = "DV_KILLED_CLEANUP_ITEM";
+constexpr char kKilledLogDirFile[] = "DV_KILLED_CLEANUP_LOGDIR_FILE";
 
 // The column "trash" of a test run once with the Trash and once deleting permanently.
 void addTrashOrNotRows()
@@ -254,6 +293,18 @@ private slots:
     void unwritableLogDoesNotStopTheCleanup();
     void cleanupsInOneSecondKeepTheirOwnLogs();
     void logDirInTestMode();
+    void aChildRenamedDuringTheCheckKeepsItsFolder_data();
+    void aChildRenamedDuringTheCheckKeepsItsFolder();
+    void anEntrySwappedBeforeItsRemovalStays_data();
+    void anEntrySwappedBeforeItsRemovalStays();
+    void aRetryActsOnlyOnTheEntryItFoundBusy_data();
+    void aRetryActsOnlyOnTheEntryItFoundBusy();
+    void aKilledCleanupLeavesItsLog();
+    void anOpenFileIsKnownByItsInode_data();
+    void aNameThatIsNotUtf8IsCleanedLikeAnyOther_data();
+    void aNameThatIsNotUtf8IsCleanedLikeAnyOther();
+    void anOpenFileIsKnownByItsInode();
+    void killedCleanupChild();
 };
 
 void TestCleaner::initTestCase()
@@ -470,8 +521,9 @@ void TestCleaner::busyFileIsRetriedAndNeverFollowsASwappedLink()
     QCOMPARE(sandboxTree(), expected);
 
     const QStringList log = readLog(report.logPath);
-    QVERIFY2(log.contains("BUSY     " + n(busy) + "  (error 0, will retry)"), qPrintable(log.join('\n')));
-    QVERIFY2(log.contains("SKIPPED  " + n(busy) + "  (in use or access denied)"), qPrintable(log.join('\n')));
+    QVERIFY2(log.contains("BUSY     " + n(busy) + "  (error " + refusal() + ", will retry)"), qPrintable(log.join('\n')));
+    QVERIFY2(log.contains("SKIPPED  " + n(busy) + "  (in use or access denied, error " + refusal() + ")"),
+             qPrintable(log.join('\n')));
     QVERIFY(log.contains("EXCLUDED " + n(item + "/.git")));
     QCOMPARE(report.skipped, qint64(1));
     QCOMPARE(report.skippedSamples, QStringList{n(busy)});
@@ -508,7 +560,7 @@ void TestCleaner::busyFileThatGoesTakesItsEmptyFolders()
     QCOMPARE(report.skipped, qint64(0));
     QCOMPARE(report.freedBytes, results.first().bytes);
     const QStringList log = readLog(report.logPath);
-    QVERIFY(log.contains("BUSY     " + n(busy) + "  (error 0, will retry)"));
+    QVERIFY(log.contains("BUSY     " + n(busy) + "  (error " + refusal() + ", will retry)"));
     QVERIFY(log.contains("DELETED  " + n(item) + "  " + fmt::bytes(results.first().items.first().bytes)));
 }
 
@@ -878,7 +930,8 @@ void TestCleaner::stoppedCleanupStillMeasuresToTheEnd()
     } // the destructor raises the stop flag and waits for the run
     QVERIFY(reported);
     QCOMPARE(report.freedBytes, results.first().bytes - stays);
-    QVERIFY(readLog(report.logPath).contains("SKIPPED  " + n(item + "/stays/busy.bin") + "  (in use or access denied)"));
+    QVERIFY(readLog(report.logPath).contains("SKIPPED  " + n(item + "/stays/busy.bin")
+                                                 + "  (in use or access denied, error " + refusal() + ")"));
 }
 
 // With a browser running, its caches stay: one line each, the browser named once in the report, nothing counted as
@@ -1032,6 +1085,257 @@ void TestCleaner::logDirInTestMode()
     QCOMPARE(Cleaner::logDir(),
              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Dustvane/logs"));
     QVERIFY(Cleaner::logDir().startsWith(testenv::root()));
+}
+
+void TestCleaner::aChildRenamedDuringTheCheckKeepsItsFolder_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::addColumn<bool>("withLink");
+    QTest::newRow("to the Trash, renamed") << true << false;
+    QTest::newRow("to the Trash, renamed and a link put in its place") << true << true;
+    QTest::newRow("permanently, renamed") << false << false;
+}
+
+// Right after the folder is listed to find out whether something inside must stay, its excluded ".git" is renamed
+// (and a link may take its name), and at the next step it is given its name back. The folder may hold something to
+// keep: ".git" stays where it is, in both modes, and only the rest goes.
+void TestCleaner::aChildRenamedDuringTheCheckKeepsItsFolder()
+{
+    QFETCH(bool, trash);
+    QFETCH(bool, withLink);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString project = f + QStringLiteral("/cache/project");
+    QVERIFY(write(project + QStringLiteral("/.git/HEAD"), "ref"));
+    QVERIFY(write(project + QStringLiteral("/junk.bin")));
+    QVERIFY(write(f + QStringLiteral("/elsewhere/file.txt")));
+    const QStringList trashBefore = trashNames();
+
+    int steps = 0;
+    const StepGuard guard([&](removal::Step, const QString &) {
+        ++steps;
+        if (steps == 1) {
+            QVERIFY(rename(project + QStringLiteral("/.git"), project + QStringLiteral("/.git-away")));
+            if (withLink)
+                QVERIFY(makeLink(f + QStringLiteral("/elsewhere"), project + QStringLiteral("/.git")));
+        } else if (steps == 2) {
+            if (withLink)
+                QVERIFY(QFile::remove(project + QStringLiteral("/.git")));
+            QVERIFY(rename(project + QStringLiteral("/.git-away"), project + QStringLiteral("/.git")));
+        }
+    });
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(project)})}, trash,
+                          {QStringLiteral("**/.git")});
+    // Deleting, the folder is not checked first and may end with ".git" still away.
+    QVERIFY(steps >= 2 || !trash);
+    if (steps == 1)
+        QVERIFY(rename(project + QStringLiteral("/.git-away"), project + QStringLiteral("/.git")));
+    QCOMPARE(testenv::readFile(project + QStringLiteral("/.git/HEAD")), QByteArray("ref"));
+    QVERIFY(!QFileInfo::exists(project + QStringLiteral("/junk.bin")));
+    QVERIFY(QFileInfo::exists(f + QStringLiteral("/elsewhere/file.txt")));
+    QStringList added = trashNames();
+    for (const QString &name : trashBefore)
+        added.removeOne(name);
+    QCOMPARE(added.size(), trash ? 1 : 0);
+    if (trash)
+        QVERIFY(added.first().startsWith(QLatin1String("junk")));
+    QVERIFY(!run.report.logPath.isEmpty());
+}
+
+void TestCleaner::anEntrySwappedBeforeItsRemovalStays_data()
+{
+    addTrashOrNotRows();
+}
+
+// Between the examination of a file and its removal another file takes its name: the new one stays, and the log says
+// why.
+void TestCleaner::anEntrySwappedBeforeItsRemovalStays()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString file = f + QStringLiteral("/cache/old.log");
+    QVERIFY(write(file, "examined"));
+    const QStringList trashBefore = trashNames();
+    const StepGuard guard([&](removal::Step step, const QString &path) {
+        if (step == removal::Step::Examined && path == file) {
+            QVERIFY(rename(file, file + QStringLiteral(".moved")));
+            QVERIFY(write(file, "newcomer"));
+        }
+    });
+    const Run run = clean({resultOf("logs", "Logs", Safety::Safe, {itemFor(file)})}, trash, {});
+    QCOMPARE(testenv::readFile(file), QByteArray("newcomer"));
+    QCOMPARE(testenv::readFile(file + QStringLiteral(".moved")), QByteArray("examined"));
+    QCOMPARE(trashNames(), trashBefore);
+    const QStringList log = readLog(run.report.logPath);
+    QVERIFY2(log.contains("SKIPPED  " + n(file) + "  (changed while cleaning)"), qPrintable(log.join('\n')));
+}
+
+void TestCleaner::aRetryActsOnlyOnTheEntryItFoundBusy_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::addColumn<bool>("folder");
+    for (const bool trash : {true, false}) {
+        const char *mode = trash ? "to the Trash" : "permanently";
+        QTest::addRow("%s, a folder holding .git in its place", mode) << trash << true;
+        QTest::addRow("%s, another file in its place", mode) << trash << false;
+    }
+}
+
+// While the retries wait, the busy file is replaced: by a folder that holds an excluded ".git", or by another file.
+// The retry finds something else than the entry it found busy and leaves it where it is.
+void TestCleaner::aRetryActsOnlyOnTheEntryItFoundBusy()
+{
+    QFETCH(bool, trash);
+    QFETCH(bool, folder);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/cache");
+    const QString busy = item + QStringLiteral("/a/busy.bin");
+    QVERIFY(write(busy));
+    QVERIFY(write(f + QStringLiteral("/marker.bin")));
+    const QString unremovable = item + QStringLiteral("/a");
+    if (!forbidRemoval(unremovable))
+        QSKIP("no way to make a file unremovable here");
+    auto restore = qScopeGuard([&unremovable] { allowRemoval(unremovable); });
+    const QStringList trashBefore = trashNames();
+
+    const QList<CategoryResult> results = {resultOf(QStringLiteral("dev"), QStringLiteral("Developer caches"),
+                                                    Safety::Review,
+                                                    {itemFor(item, true), itemFor(f + QStringLiteral("/marker.bin"))})};
+    Cleaner cleaner;
+    QSignalSpy finished(&cleaner, &Cleaner::finished);
+    cleaner.start(results, trash, {QStringLiteral("**/.git")});
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(f + QStringLiteral("/marker.bin")), 60000);
+    allowRemoval(unremovable);
+    restore.dismiss();
+    QVERIFY(QFile::remove(busy));
+    if (folder)
+        QVERIFY(write(busy + QStringLiteral("/.git/HEAD"), "ref"));
+    else
+        QVERIFY(write(busy, "newcomer"));
+    QVERIFY(finished.wait(60000));
+    const CleanReport report = finished.first().first().value<CleanReport>();
+
+    if (folder)
+        QCOMPARE(testenv::readFile(busy + QStringLiteral("/.git/HEAD")), QByteArray("ref"));
+    else
+        QCOMPARE(testenv::readFile(busy), QByteArray("newcomer"));
+    QCOMPARE(trashNames().size(), trashBefore.size() + (trash ? 1 : 0));
+    const QStringList log = readLog(report.logPath);
+    QVERIFY2(log.contains("SKIPPED  " + n(busy) + "  (changed while cleaning)"), qPrintable(log.join('\n')));
+}
+
+void TestCleaner::anOpenFileIsKnownByItsInode_data()
+{
+    addTrashOrNotRows();
+}
+
+// lsof reports a file open under a name that is not its path (another link to it, a name lsof spells otherwise): the
+// file is known by its device and inode and stays, in both modes.
+void TestCleaner::anOpenFileIsKnownByItsInode()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString held = f + QStringLiteral("/cache/held.bin");
+    QVERIFY(write(held, "held"));
+    QVERIFY(write(f + QStringLiteral("/cache/free.bin")));
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(held).constData(), &st), 0);
+    const QString tools = f + QStringLiteral("/tools");
+    QByteArray record = "p1\nf3\ntREG\nD0x" + QByteArray::number(quint64(st.st_dev), 16) + "\ni"
+                              + QByteArray::number(quint64(st.st_ino)) + "\nn" + QFile::encodeName(f) + "/other-name\n";
+    QVERIFY(testenv::writeScript(tools + QStringLiteral("/lsof"), "printf '" + record.replace("\n", "\\n") + "'\n"));
+    const testenv::ToolGuard fakeTools(tools);
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(f + "/cache", true)})}, trash, {});
+    QCOMPARE(testenv::readFile(held), QByteArray("held"));
+    QVERIFY(!QFileInfo::exists(f + QStringLiteral("/cache/free.bin")));
+    const QStringList log = readLog(run.report.logPath);
+    QVERIFY2(log.contains("SKIPPED  " + n(held) + "  (open in an app)"), qPrintable(log.join('\n')));
+}
+
+void TestCleaner::aNameThatIsNotUtf8IsCleanedLikeAnyOther_data()
+{
+    addTrashOrNotRows();
+}
+
+// Entries whose names are not valid UTF-8 go like any other, and a folder so named is emptied and removed too; an
+// excluded one stays.
+void TestCleaner::aNameThatIsNotUtf8IsCleanedLikeAnyOther()
+{
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString cache = f + QStringLiteral("/cache");
+    QVERIFY(write(cache + QStringLiteral("/keep.txt")));
+    const QByteArray native = QFile::encodeName(cache);
+    for (const QByteArray &name : {QByteArray("log \xff\xfe.txt"), QByteArray("x\x80.keep")}) {
+        const int fd = ::open((native + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, "data", 4) == 4);
+        ::close(fd);
+    }
+    QCOMPARE(::mkdir((native + "/dir\xc0").constData(), 0755), 0);
+    const int inside = ::open((native + "/dir\xc0/inside").constData(), O_WRONLY | O_CREAT, 0644);
+    QVERIFY(inside >= 0);
+    ::close(inside);
+    // Qt's folder listing leaves such names out: the Trash is counted by the engine's own.
+    const qsizetype trashBefore = fs::list(trashFolder() + QStringLiteral("/files")).size();
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(cache, true)})}, trash,
+                          {QStringLiteral("*.keep"), QStringLiteral("keep.txt")});
+    QByteArrayList left;
+    for (const fs::Entry &e : fs::list(cache))
+        left.append(fs::encodePath(e.name));
+    std::sort(left.begin(), left.end());
+    QCOMPARE(left, (QByteArrayList{"keep.txt", "x\x80.keep"}));
+    // The log names them with replacement marks.
+    QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(cache + QStringLiteral("/x\uFFFD.keep"))));
+    QCOMPARE(fs::list(trashFolder() + QStringLiteral("/files")).size(), trashBefore + (trash ? 2 : 0));
+}
+
+// A delete-mode cleanup killed part way: the log on the disk holds its title, mode and category lines, although the
+// run never ended. The cleanup runs in a child process (killedCleanupChild), which kills itself at its tenth file.
+void TestCleaner::aKilledCleanupLeavesItsLog()
+{
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString item = f + QStringLiteral("/cache");
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(write(item + QStringLiteral("/f%1.bin").arg(i)));
+    const QString logDirFile = f + QStringLiteral("/logdir.txt");
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kKilledItem), item);
+    env.insert(QString::fromLatin1(kKilledLogDirFile), logDirFile);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("killedCleanupChild")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    const QString logDir = QString::fromUtf8(testenv::readFile(logDirFile));
+    QVERIFY(!logDir.isEmpty());
+    const QStringList logs = QDir(logDir).entryList({QStringLiteral("cleanup-*.log")}, QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    const QStringList log = readLog(logDir + QLatin1Char('/') + logs.first());
+    QVERIFY2(log.size() >= 5, qPrintable(log.join('\n')));
+    QVERIFY(log.at(0).startsWith(QLatin1String("Dustvane cleanup ")));
+    QCOMPARE(log.at(1), QStringLiteral("Mode: delete permanently"));
+    QVERIFY(log.at(2).startsWith(QLatin1String("Selected: ")));
+    QVERIFY(log.contains(QStringLiteral("== Developer caches (") + fmt::bytes(bytesOf(item)) + QLatin1Char(')'))
+            || log.filter(QStringLiteral("== Developer caches (")).size() == 1);
+    // Nine files went before the kill.
+    QCOMPARE(fs::list(item).size(), 31);
+}
+
+// The child of aKilledCleanupLeavesItsLog; does nothing when run as a test of its own.
+void TestCleaner::killedCleanupChild()
+{
+    const QString item = qEnvironmentVariable(kKilledItem);
+    if (item.isEmpty())
+        return;
+    QVERIFY(testenv::writeFile(qEnvironmentVariable(kKilledLogDirFile), Cleaner::logDir().toUtf8()));
+    int examined = 0;
+    const StepGuard guard([&](removal::Step step, const QString &) {
+        if (step == removal::Step::Examined && ++examined == 10)
+            ::raise(SIGKILL);
+    });
+    clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(item, true)})}, false, {});
+    QFAIL("the cleanup was not killed");
 }
 
 DV_TEST_MAIN(TestCleaner)

@@ -1,6 +1,7 @@
 #include "support/testenv.h"
 
 #include "core/fmt.h"
+#include "core/fs.h"
 
 #include <QDir>
 #include <QFont>
@@ -197,6 +198,10 @@ private slots:
                                                  << QString::fromUtf16(u"a\u200Fb\u200Ec");
         QTest::newRow("not in the basic plane")
             << QString::fromUtf16(u"\U0001F600 x") << QString::fromUtf16(u"\U0001F600 x");
+        // The bytes ff fe of a name that is not valid UTF-8, as the file layer decodes them.
+        QTest::newRow("bytes that are not UTF-8") << fs::decodePath(QByteArray("film\xff\xfe.mov"))
+                                                  << "film" + mark + mark + ".mov";
+        QTest::newRow("a high surrogate at the end") << QString::fromUtf16(u"a") + QChar(0xD83D) << "a" + mark;
     }
     void displayName()
     {

@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,6 +129,54 @@ void removeDeepTree(int parent, const QByteArray &name, int depth)
     ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
 }
 
+
+// Builds `root`/a/b holding 400 one-byte files and ten subfolders of 100 more, and beside it an outside tree of the
+// same shape whose files are large and named "outside...": the tree a swap makes the walk look into.
+qint64 makeSwapFixture(const QString &root, const QString &outside)
+{
+    const QString b = root + QStringLiteral("/a/b");
+    makeFiles(b, 400);
+    for (int i = 0; i < 10; ++i) {
+        makeFiles(b + QStringLiteral("/s%1").arg(i), 100);
+        for (int k = 0; k < 100; ++k) {
+            if (!testenv::writeFile(outside + QStringLiteral("/b/s%1/outside%2").arg(i).arg(k), QByteArray(50000, 'o')))
+                qFatal("cannot write a fixture file");
+        }
+    }
+    return 1400;
+}
+
+// Replaces `root`/a with a link to `outside`, as someone could while a walk runs.
+void swapForLink(const QString &root, const QString &outside)
+{
+    if (!QDir(root).rename(QStringLiteral("a"), QStringLiteral("a-moved")) || !symlink(outside, root + QStringLiteral("/a")))
+        qFatal("cannot swap the fixture folder");
+}
+
+// A chain of `depth` folders, each also holding a folder "leaf" with one file, so that a depth-first walk has a
+// subfolder waiting at every level; `name` is the name of the folders of the chain.
+bool makeBranchingTree(const QString &root, const QByteArray &name, int depth)
+{
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < depth && fd >= 0; ++i) {
+        if (::mkdirat(fd, "leaf", 0755) != 0 || ::mkdirat(fd, name.constData(), 0755) != 0) {
+            ::close(fd);
+            return false;
+        }
+        const int leaf = ::openat(fd, "leaf", O_RDONLY | O_DIRECTORY);
+        const int file = leaf < 0 ? -1 : ::openat(leaf, "f", O_WRONLY | O_CREAT, 0644);
+        const bool written = file >= 0 && ::write(file, "x", 1) == 1;
+        ::close(file);
+        ::close(leaf);
+        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = written ? next : -1;
+    }
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
 
 // Builds the fixture tree `kind` inside the empty folder `root`. The tree is read again, not changed, by the walks.
 void buildTree(const QString &kind, const QString &root)
@@ -666,7 +716,36 @@ private slots:
 #endif
     }
 
-    void namesThatAreNotUtf8AreLeftOut()
+    void pathsDecodeAndEncodeLosslessly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QByteArray("/a/b.txt");
+        QTest::newRow("valid far from ascii") << QByteArray("/\xe6\x97\xa5/\xf0\x9f\x98\x80\xef\xbf\xbd");
+        // A valid character whose second half lies where the escapes do: it is not one of them.
+        QTest::newRow("valid pair ending like an escape") << QByteArray("/x\xf0\x90\x82\x80y");
+        QTest::newRow("lone bytes") << QByteArray("/film \xff\xfe.mp4");
+        QTest::newRow("overlong") << QByteArray("/over\xc0\xaflong");
+        QTest::newRow("encoded surrogate") << QByteArray("/s\xed\xa0\x80");
+        QTest::newRow("cut short") << QByteArray("/cut\xe6\x97");
+        QTest::newRow("escape bytes after a valid run") << QByteArray("/\xc3\xa9\x80\xc3\xa9");
+    }
+    void pathsDecodeAndEncodeLosslessly()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString text = fs::decodePath(bytes);
+        QCOMPARE(fs::encodePath(text), bytes);
+        // Valid names are decoded and encoded as Qt does it.
+        if (QString::fromUtf8(bytes).toUtf8() == bytes) {
+            QCOMPARE(text, QFile::decodeName(bytes));
+            QCOMPARE(fs::encodePath(text), QFile::encodeName(text));
+        } else {
+            QVERIFY(QFile::encodeName(text) != bytes);
+        }
+    }
+
+    // Names that are not valid UTF-8 are listed, measured and walked like any other, and each path the layer gives
+    // reaches its entry through the layer's own encoding.
+    void namesThatAreNotUtf8AreKeptLosslessly()
     {
         const QString dir = fixture(QStringLiteral("not-utf8"));
         QVERIFY(writeRawName(dir, "\xff\xfe.bin", QByteArray(50000, 'x')));
@@ -676,16 +755,30 @@ private slots:
         QVERIFY(writeRawName(dir, "bad\x80/inside", "x"));
         QVERIFY(QDir().mkdir(dir + QStringLiteral("/ok")));
         QVERIFY(writeRawName(dir + QStringLiteral("/ok"), "x", "x"));
-        // Valid names far from ASCII stay in.
         const QString wide = QStringLiteral("\u65e5\u672c\U0001F600\uFFFD\uFFFE\U0010FFFF");
         QVERIFY(testenv::writeFile(fs::join(dir, wide), "w"));
 
-        QCOMPARE(names(fs::list(dir)), (QStringList{QStringLiteral("ok"), wide}));
+        QByteArrayList listed;
+        for (const fs::Entry &e : fs::list(dir))
+            listed.append(fs::encodePath(e.name));
+        std::sort(listed.begin(), listed.end());
+        QByteArrayList expected{"\xff\xfe.bin", "over\xc0\xaflong", "surrogate\xed\xa0\x80", "bad\x80", "ok",
+                                QFile::encodeName(wide)};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(listed, expected);
+
         const std::atomic<bool> cancel{false};
-        QCOMPARE(fs::measure(dir, cancel).files, qint64(2));
-        QCOMPARE(visitedPaths(dir), (QStringList{fs::join(dir, QStringLiteral("ok/x")), fs::join(dir, wide)}));
-        for (const QString &path : visitedPaths(dir))
-            QVERIFY(QFile::exists(path));
+        const fs::Totals t = fs::measure(dir, cancel);
+        QCOMPARE(t.files, qint64(6));
+        QVERIFY(t.bytes >= 50000);
+        const QStringList paths = visitedPaths(dir);
+        QCOMPARE(paths.size(), 6);
+        for (const QString &path : paths) {
+            fs::Entry entry;
+            QVERIFY2(fs::stat(path, &entry), fs::encodePath(path).constData());
+            QCOMPARE(fs::measure(path, cancel).files, qint64(1));
+        }
+        QCOMPARE(fs::measure(fs::join(dir, fs::decodePath("bad\x80")), cancel).files, qint64(1));
     }
 
     void deepTreesAreWalkedBeyondThePathLimit()
@@ -707,6 +800,107 @@ private slots:
         QCOMPARE(paths.size(), 1);
         QVERIFY(paths.first().endsWith(QLatin1String("/bottom")));
         QVERIFY(paths.first().size() > 7000);
+    }
+
+    void aFolderSwappedForALinkDuringTheWalkIsNotFollowed_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("swapAt");
+        for (int threads : {0, -1}) {
+            for (int swapAt : {1, 400, 700, 1200})
+                QTest::addRow("threads %d, after %d files", threads, swapAt) << threads << swapAt;
+        }
+    }
+    void aFolderSwappedForALinkDuringTheWalkIsNotFollowed()
+    {
+        QFETCH(int, threads);
+        QFETCH(int, swapAt);
+        const QString base = fixture(QStringLiteral("swap"));
+        const QString root = base + QStringLiteral("/root");
+        const QString outside = base + QStringLiteral("/outside");
+        const qint64 total = makeSwapFixture(root, outside);
+        const qint64 each = allocatedOf(root + QStringLiteral("/a/b/f0"));
+        const std::atomic<bool> cancel{false};
+        fs::setWalkThreads(threads);
+
+        // The swap is made from a callback, between the listing of a folder and of those below it.
+        bool swapped = false;
+        const fs::Totals t = fs::measure(root, cancel, [&](const QString &, qint64, qint64 files) {
+            if (!swapped && files >= swapAt) {
+                swapForLink(root, outside);
+                swapped = true;
+            }
+        });
+        QVERIFY(swapped || swapAt > t.files);
+        QVERIFY2(t.files <= total && t.bytes == t.files * each,
+                 qPrintable(QStringLiteral("%1 files, %2 bytes").arg(t.files).arg(t.bytes)));
+
+        QVERIFY(QFile::remove(root + QStringLiteral("/a")));
+        QVERIFY(QDir(root).rename(QStringLiteral("a-moved"), QStringLiteral("a")));
+        qint64 seen = 0;
+        QStringList strays;
+        fs::visitFiles(root, cancel, {}, [&](const QString &path, const fs::Entry &e) {
+            if (++seen == swapAt)
+                swapForLink(root, outside);
+            if (e.name.startsWith(QLatin1String("outside")) || e.size != 1)
+                strays.append(path);
+        });
+        fs::setWalkThreads(-1);
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.value(0)));
+        QVERIFY(seen <= total);
+    }
+
+    void aVeryDeepTreeIsWalkedWhole()
+    {
+        // 4000 levels of 250-byte names: a million bytes of path, far beyond what one call takes.
+        const QString dir = fixture(QStringLiteral("very-deep"));
+        const QByteArray name(250, 'v');
+        const int depth = 4000;
+        QVERIFY(makeDeepTree(dir, name, depth, QByteArray(3000, 'b')));
+        const std::atomic<bool> cancel{false};
+        const fs::Totals t = fs::measure(dir, cancel);
+        qint64 visited = 0;
+        qsizetype deepest = 0;
+        const bool finished = fs::visitFiles(dir, cancel, {}, [&](const QString &path, const fs::Entry &) {
+            ++visited;
+            deepest = path.size();
+        });
+
+        const int top = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+        removeDeepTree(top, name, depth);
+        ::close(top);
+
+        QCOMPARE(t.files, qint64(1));
+        QVERIFY(t.bytes > 0);
+        QVERIFY(finished);
+        QCOMPARE(visited, qint64(1));
+        QVERIFY(deepest > depth * 251);
+    }
+
+    void aWideAndDeepTreeNeedsFewDescriptors()
+    {
+        // Every level has a subfolder waiting while the walk goes deeper: with a folder held open per level the walk
+        // would need 600 descriptors. Allowed 64, it walks the tree whole.
+        const QString dir = fixture(QStringLiteral("wide-deep"));
+        const int depth = 600;
+        QVERIFY(makeBranchingTree(dir, "n", depth));
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        for (rlim_t allowed : {rlim_t(64), saved.rlim_cur}) {
+            for (int threads : {0, -1}) {
+                struct rlimit limit = saved;
+                limit.rlim_cur = allowed;
+                QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+                fs::setWalkThreads(threads);
+                const std::atomic<bool> cancel{false};
+                const qint64 measured = fs::measure(dir, cancel).files;
+                const qsizetype visited = visitedPaths(dir).size();
+                fs::setWalkThreads(-1);
+                QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+                QCOMPARE(measured, qint64(depth));
+                QCOMPARE(visited, depth);
+            }
+        }
     }
 
     void theThreadedWalksSeeWhatTheSingleThreadOnesSee_data()

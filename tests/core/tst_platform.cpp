@@ -9,6 +9,11 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(platform::Tool)
 
 namespace {
@@ -394,30 +399,185 @@ private slots:
         }
         QVERIFY(names.at(0).startsWith(QStringLiteral("Bericht 100%.txt")));
         QCOMPARE(names.at(1), names.at(0) + QStringLiteral("-0001"));
+        // The first entry's record outlives the second move under its name.
+        for (const QString &name : std::as_const(names))
+            QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("/Trash/info/") + name + QStringLiteral(".trashinfo")));
     }
 
-    // A move the system refuses, or one onto another volume, leaves the entry where it is and no record behind.
+    // An entry of the same name in the trash without a record (put there by another program) is never replaced.
+    void anEntryWithoutARecordKeepsItsName()
+    {
+        QVERIFY(platform::Trash().isOpen());
+        const QString name = QStringLiteral("unrecorded-%1.txt").arg(QCoreApplication::applicationPid());
+        const QString there = dataFolder() + QStringLiteral("/Trash/files/") + name;
+        QVERIFY(testenv::writeFile(there, "was there"));
+        const QString path = testenv::freshFolder(QStringLiteral("unrecorded")) + QLatin1Char('/') + name;
+        QVERIFY(testenv::writeFile(path, "newcomer"));
+        QString inTrash;
+        QCOMPARE(platform::Trash().move(path, &inTrash), platform::Trash::Outcome::Moved);
+        QCOMPARE(inTrash, there + QStringLiteral("-0001"));
+        QCOMPARE(testenv::readFile(there), QByteArray("was there"));
+        QCOMPARE(testenv::readFile(inTrash), QByteArray("newcomer"));
+    }
+
+    void namesTooLongForTheirRecordAreShortened_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("246 bytes") << QByteArray(242, 'n') + ".bin";
+        QTest::newRow("255 bytes") << QByteArray(251, 'n') + ".bin";
+        // 127 two-byte characters: the name may only be cut between them.
+        QTest::newRow("255 bytes of two-byte characters") << QString(127, QChar(0xe9)).toUtf8() + "x";
+    }
+    // A name whose record would pass the longest name a folder takes goes under a shorter name, unique as any other;
+    // the record keeps the whole original path, and undoing the move gives the real name back.
+    void namesTooLongForTheirRecordAreShortened()
+    {
+        QFETCH(QByteArray, name);
+        const QString folder = testenv::freshFolder(QStringLiteral("long"));
+        const QString path = folder + QLatin1Char('/') + QFile::decodeName(name);
+        QStringList inTrash;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(testenv::writeFile(path, QByteArray::number(i)));
+            QString moved;
+            QCOMPARE(platform::Trash().move(path, &moved), platform::Trash::Outcome::Moved);
+            inTrash.append(moved);
+            const QByteArray trashName = QFile::encodeName(QFileInfo(moved).fileName());
+            QVERIFY2(trashName.size() + 10 <= 255, trashName.constData());
+            QVERIFY(QString::fromUtf8(trashName).toUtf8() == trashName);
+            const QString record = testenv::readFile(dataFolder() + QStringLiteral("/Trash/info/")
+                                                     + QFile::decodeName(trashName) + QStringLiteral(".trashinfo"));
+            QVERIFY(record.contains(QStringLiteral("Path=") + QString::fromLatin1(QFile::encodeName(path).toPercentEncoding("/"))));
+        }
+        QVERIFY(inTrash.at(0) != inTrash.at(1));
+        QVERIFY(platform::restoreFromTrash(inTrash.at(0), path));
+        QCOMPARE(testenv::readFile(path), QByteArray("0"));
+        QVERIFY(!QFileInfo::exists(inTrash.at(0)));
+    }
+
+    void aTrashFolderOthersMayChangeIsUnavailable_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("otherOwner");
+        for (const char *folder : {"", "/files", "/info"}) {
+            QTest::addRow("Trash%s writable by others", folder) << QString::fromLatin1(folder) << false;
+            QTest::addRow("Trash%s of another user", folder) << QString::fromLatin1(folder) << true;
+        }
+    }
+    // A trash folder of another user, or one anyone may write into, never receives the user's files.
+    void aTrashFolderOthersMayChangeIsUnavailable()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, otherOwner);
+        if (otherOwner && !testenv::isRoot())
+            QSKIP("only root can give a folder to another user");
+        QVERIFY(platform::Trash().isOpen());
+        const QString changed = dataFolder() + QStringLiteral("/Trash") + folder;
+        const QByteArray native = QFile::encodeName(changed);
+        const auto restore = qScopeGuard([&] {
+            ::chmod(native.constData(), 0700);
+            if (::chown(native.constData(), ::geteuid(), ::getegid()) != 0)
+                qWarning("cannot give the trash folder back");
+        });
+        if (otherOwner)
+            QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+        else
+            QCOMPARE(::chmod(native.constData(), 0777), 0);
+        const QString path = testenv::freshFolder(QStringLiteral("foreign")) + QStringLiteral("/mine.txt");
+        QVERIFY(testenv::writeFile(path, "mine"));
+        const QStringList before = QDir(dataFolder() + QStringLiteral("/Trash/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        platform::Trash trash;
+        QVERIFY(!trash.isOpen());
+        QCOMPARE(trash.move(path), platform::Trash::Outcome::Unavailable);
+        QCOMPARE(testenv::readFile(path), QByteArray("mine"));
+        QCOMPARE(QDir(dataFolder() + QStringLiteral("/Trash/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // A files folder moved away during a batch takes nothing more, so no record points at a place that is gone.
+    void aTrashMovedAwayDuringABatchTakesNothingMore()
+    {
+        const QString folder = testenv::freshFolder(QStringLiteral("batch"));
+        QVERIFY(testenv::writeFile(folder + QStringLiteral("/one.txt"), "1"));
+        QVERIFY(testenv::writeFile(folder + QStringLiteral("/two.txt"), "2"));
+        const QString files = dataFolder() + QStringLiteral("/Trash/files");
+        platform::Trash trash;
+        QString first;
+        QCOMPARE(trash.move(folder + QStringLiteral("/one.txt"), &first), platform::Trash::Outcome::Moved);
+        QVERIFY(QDir().rename(files, files + QStringLiteral("-away")));
+        const auto restore = qScopeGuard([&] {
+            QDir(files).removeRecursively();
+            QDir().rename(files + QStringLiteral("-away"), files);
+        });
+        QVERIFY(QDir().mkpath(files));
+        QCOMPARE(trash.move(folder + QStringLiteral("/two.txt")), platform::Trash::Outcome::Unavailable);
+        QCOMPARE(testenv::readFile(folder + QStringLiteral("/two.txt")), QByteArray("2"));
+        QVERIFY(!QFileInfo::exists(dataFolder() + QStringLiteral("/Trash/info/two.txt.trashinfo")));
+    }
+
+    void restoreNeverGoesThroughAReplacedFolder_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("the folder is now a link") << true;
+        QTest::newRow("the folder is gone") << false;
+    }
+    // The folder a file came from is replaced by a link to another folder, or is gone: the undo puts nothing there.
+    void restoreNeverGoesThroughAReplacedFolder()
+    {
+        QFETCH(bool, link);
+        const QString base = testenv::freshFolder(QStringLiteral("restore"));
+        const QString folder = base + QStringLiteral("/came-from");
+        const QString elsewhere = base + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(testenv::writeFile(folder + QStringLiteral("/file.txt"), "x"));
+        QString inTrash;
+        QCOMPARE(platform::Trash().move(folder + QStringLiteral("/file.txt"), &inTrash), platform::Trash::Outcome::Moved);
+        QVERIFY(QDir().rename(folder, base + QStringLiteral("/moved")));
+        if (link)
+            QVERIFY(QFile::link(elsewhere, folder));
+        QVERIFY(!platform::restoreFromTrash(inTrash, folder + QStringLiteral("/file.txt")));
+        QVERIFY(QDir(elsewhere).isEmpty());
+        QVERIFY(QDir(base + QStringLiteral("/moved")).isEmpty());
+        QCOMPARE(testenv::readFile(inTrash), QByteArray("x"));
+    }
+
+    // A move the system refuses leaves the entry where it is and no record behind: as root (who passes every
+    // permission check) the folder is made immutable, otherwise it loses its write permission.
     void refusedMoveLeavesNoRecord()
     {
-        if (!testenv::isRoot())
-            QSKIP("needs root: the immutable flag and a volume of its own");
         const QString folder = testenv::freshFolder(QStringLiteral("refused"));
         QVERIFY(testenv::writeFile(folder + QStringLiteral("/stuck.bin"), "x"));
-        const QString mount = folder + QStringLiteral("/mnt");
-        QVERIFY(QDir().mkpath(mount));
+        const QStringList recordsBefore = QDir(dataFolder() + QStringLiteral("/Trash/info")).entryList(QDir::Files);
+        const QByteArray native = QFile::encodeName(folder);
+        if (testenv::isRoot())
+            QVERIFY(testenv::run(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}));
+        else
+            QCOMPARE(::chmod(native.constData(), 0555), 0);
+        const auto unlock = qScopeGuard([folder, native] {
+            if (testenv::isRoot())
+                testenv::run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+            else
+                ::chmod(native.constData(), 0755);
+        });
+
+        platform::Trash trash;
+        QCOMPARE(trash.move(folder + QStringLiteral("/stuck.bin")), platform::Trash::Outcome::Failed);
+        QCOMPARE(errno, testenv::isRoot() ? EPERM : EACCES);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/stuck.bin")));
+        QCOMPARE(QDir(dataFolder() + QStringLiteral("/Trash/info")).entryList(QDir::Files), recordsBefore);
+    }
+
+    // A move onto another volume leaves the entry where it is and no record behind.
+    void moveOntoAnotherVolumeLeavesNoRecord()
+    {
+        if (!testenv::isRoot())
+            QSKIP("needs root: a volume of its own");
+        const QString mount = testenv::freshFolder(QStringLiteral("mnt"));
         if (!testenv::run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "none", mount}))
             QSKIP("can't mount a volume here");
         const auto unmount = qScopeGuard([mount] { testenv::run(QStringLiteral("umount"), {mount}); });
         QVERIFY(testenv::writeFile(mount + QStringLiteral("/far.bin"), "x"));
-        QVERIFY(testenv::run(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}));
-        const auto unlock =
-            qScopeGuard([folder] { testenv::run(QStringLiteral("chattr"), {QStringLiteral("-i"), folder}); });
         const QStringList recordsBefore = QDir(dataFolder() + QStringLiteral("/Trash/info")).entryList(QDir::Files);
-
         platform::Trash trash;
-        QCOMPARE(trash.move(folder + QStringLiteral("/stuck.bin")), platform::Trash::Outcome::Failed);
         QCOMPARE(trash.move(mount + QStringLiteral("/far.bin")), platform::Trash::Outcome::OtherVolume);
-        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/stuck.bin")));
         QVERIFY(QFileInfo::exists(mount + QStringLiteral("/far.bin")));
         QCOMPARE(QDir(dataFolder() + QStringLiteral("/Trash/info")).entryList(QDir::Files), recordsBefore);
     }

@@ -33,6 +33,9 @@ struct View
     Setup setup;
 };
 
+// Pictures of the window at its minimum size rather than its default one.
+bool g_minimumSize = false;
+
 QList<View> &views()
 {
     static QList<View> list;
@@ -81,6 +84,8 @@ bool shootView(const View &view, const QString &out, const QString &look)
     AppState state;
     ui::MainWindow window(&state);
     window.restoreWindowState();
+    if (g_minimumSize)
+        window.resize(window.minimumSize());
     window.show();
     view.setup(&window, &state);
     bool ok = true;
@@ -176,6 +181,7 @@ int main(int argc, char *argv[])
     startup::prepareApplication();
     QApplication app(argc, argv);
     startup::configureApplication(&app);
+    startup::reserveWorkerThreads();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Pictures of the main window, one per view, palette and look."));
@@ -186,7 +192,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption view(QStringLiteral("view"), QStringLiteral("Only the view of this name."),
                                   QStringLiteral("name"));
     const QCommandLineOption oneLook(QStringLiteral("one-look"), QStringLiteral("Only the look of DUSTVANE_LOOK."));
-    parser.addOptions({lang, view, oneLook});
+    const QCommandLineOption minimum(QStringLiteral("minimum-size"),
+                                     QStringLiteral("The window at its minimum size (960 x 640)."));
+    parser.addOptions({lang, view, oneLook, minimum});
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(1);
@@ -205,6 +213,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(lang))
         qputenv("DUSTVANE_LANG", parser.value(lang).toUtf8());
+    windowshots::g_minimumSize = parser.isSet(minimum);
     startup::registerTypes();
     i18n::install(&app);
     Theme::get()->install(&app);

@@ -2,7 +2,7 @@
 
 // The looking tool for the program's window (not shipped, not a test):
 //
-//   windowshots OUTDIR [--lang CODE] [--view NAME]
+//   windowshots OUTDIR [--lang CODE] [--view NAME] [--minimum-size]
 //
 // builds the main window as the program does, over a fixture home in a sandbox of its own, on a 1440 x 900 offscreen
 // screen, and writes one picture per view in the light and the dark palette and in both looks (the win look runs in

@@ -202,6 +202,35 @@ private slots:
         QVERIFY(!orb.isHovered());
     }
 
+    // The orb keeps what it draws whatever the disk, per palette and hover state: a hover, a palette switch and the
+    // way back all show what a new orb shows in that state.
+    void orbArtFollowsPaletteAndHover()
+    {
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
+        const auto orbOf = [](ui::DiskOrb *orb) {
+            orb->setDisk(500, 300, 50);
+            orb->setCenter(QStringLiteral("200 GB"), QStringLiteral("Free"), QStringLiteral("Review"));
+            return orb;
+        };
+        ui::DiskOrb orb;
+        const QImage light = orbOf(&orb)->grab().toImage();
+        QMouseEvent move(QEvent::MouseMove, QPointF(140, 60), orb.mapToGlobal(QPointF(140, 60)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&orb, &move);
+        QVERIFY(orb.grab().toImage() != light);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&orb, &leave);
+        QCOMPARE(orb.grab().toImage(), light);
+
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Dark);
+        ui::DiskOrb fresh;
+        const QImage dark = orb.grab().toImage();
+        QVERIFY(dark != light);
+        QCOMPARE(dark, orbOf(&fresh)->grab().toImage());
+        AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
+        QCOMPARE(orb.grab().toImage(), light);
+    }
+
     void gaugeClamps()
     {
         ui::Gauge gauge;
@@ -282,24 +311,26 @@ private slots:
         row.set(ui::StepBar::State(state), QStringLiteral("1.2 GB"));
         QCOMPARE(row.bar()->state(), ui::StepBar::State(state));
         QCOMPARE(row.statusLabel()->text(), QStringLiteral("1.2 GB"));
-        QCOMPARE(row.statusLabel()->styleSheet(), QStringLiteral("color: %1;").arg(statusColor));
-        QCOMPARE(row.nameLabel()->styleSheet(), QStringLiteral("font-weight: 500; color: %1;").arg(nameColor));
+        row.ensurePolished();
+        QCOMPARE(row.statusLabel()->palette().color(QPalette::WindowText).name(), statusColor);
+        QCOMPARE(row.nameLabel()->palette().color(QPalette::WindowText).name(), nameColor);
+        QCOMPARE(row.nameLabel()->font().weight(), QFont::Medium);
         QCOMPARE(row.isHighlighted(), highlighted);
     }
 
-    // The colours live in style sheets; a palette change re-applies them in the new palette.
+    // The colours follow a palette change mid-scan.
     void stepRowFollowsPalette()
     {
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
         ui::ScanStepRow row(QStringLiteral("trash"), QColor(Qt::cyan), QStringLiteral("Trash"));
         row.set(ui::StepBar::Done, QStringLiteral("1.2 GB"));
-        const QString light = row.statusLabel()->styleSheet();
+        row.ensurePolished();
+        const QColor light = row.statusLabel()->palette().color(QPalette::WindowText);
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Dark);
         QVERIFY(Theme::get()->dark);
-        QCOMPARE(row.statusLabel()->styleSheet(), QStringLiteral("color: %1;").arg(Theme::get()->text.name()));
-        QVERIFY(row.statusLabel()->styleSheet() != light);
-        QCOMPARE(row.nameLabel()->styleSheet(),
-                 QStringLiteral("font-weight: 500; color: %1;").arg(Theme::get()->text.name()));
+        QCOMPARE(row.statusLabel()->palette().color(QPalette::WindowText), Theme::get()->text);
+        QVERIFY(row.statusLabel()->palette().color(QPalette::WindowText) != light);
+        QCOMPARE(row.nameLabel()->palette().color(QPalette::WindowText), Theme::get()->text);
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
     }
 

@@ -118,6 +118,34 @@ private slots:
         QCOMPARE(select.minimumSizeHint(), QSize(80, byLook(macHeight, winHeight)));
     }
 
+    // Wide East Asian characters are reckoned at one em each, so no CJK font is loaded to size the field; the rest
+    // of a text is measured.
+    void sizeHintReckonsWideCharacters_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("narrow");
+        QTest::addColumn<int>("wide");
+        QTest::newRow("Japanese") << QStringLiteral("日本語") << QString() << 3;
+        QTest::newRow("Chinese") << QStringLiteral("简体中文") << QString() << 4;
+        QTest::newRow("Korean in a sentence")
+            << QStringLiteral("System default (한국어)") << QStringLiteral("System default ()") << 3;
+        QTest::newRow("full-width parentheses") << QStringLiteral("（中）") << QString() << 3;
+        QTest::newRow("Latin only") << QStringLiteral("Português (Brasil)") << QStringLiteral("Português (Brasil)")
+                                    << 0;
+    }
+
+    void sizeHintReckonsWideCharacters()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, narrow);
+        QFETCH(int, wide);
+        ui::Select select;
+        select.addItem(item);
+        const QFont font = select.font();
+        QCOMPARE(select.sizeHint().width(),
+                 QFontMetrics(font).horizontalAdvance(narrow) + wide * QFontInfo(font).pixelSize() + 46);
+    }
+
     // The current row lies over the field: (466, 332) in the mac look, (486, 314) in the win look.
     void popupGeometry()
     {

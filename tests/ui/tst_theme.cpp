@@ -5,6 +5,7 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -197,6 +198,10 @@ private slots:
         QCOMPARE(mono.weight(), QFont::Medium);
         QCOMPARE(mono.families().size(), 2);
         QCOMPARE(mono.families().at(1), body.family());
+#ifndef Q_OS_MACOS
+        // The macOS monospaced families are not looked for elsewhere: the system's fixed font stands.
+        QCOMPARE(mono.families().at(0), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+#endif
 
         // This process runs in English, so the caption font is spaced.
         const QFont eyebrow = t->eyebrow(11);
