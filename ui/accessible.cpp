@@ -1109,14 +1109,16 @@ FocusKeeper::~FocusKeeper()
 {
     if (m_name.isEmpty())
         return;
-    QPointer<QWidget> again = m_container->findChild<QWidget *>(m_name);
-    if (!again)
+    QWidget *again = m_container->findChild<QWidget *>(m_name);
+    // Hidden on purpose: the focus stays where Qt put it.
+    if (!again || (again->testAttribute(Qt::WA_WState_ExplicitShowHide) && again->isHidden()))
         return;
-    // A widget just added to a shown layout is shown a moment later (Qt queues it); the focus follows after that.
-    QTimer::singleShot(0, again, [again] {
-        if (again->isVisible())
-            again->setFocus(Qt::OtherFocusReason);
-    });
+    // A widget just added to a shown layout would be shown a moment later (Qt queues it); shown now, it takes the
+    // focus at once, so a second rebuild right after finds the focus in the container again.
+    if (!again->isVisible() && again->parentWidget() && again->parentWidget()->isVisible())
+        again->show();
+    if (again->isVisible())
+        again->setFocus(Qt::OtherFocusReason);
 }
 
 void announce(QWidget *w, const QString &text)

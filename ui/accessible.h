@@ -68,9 +68,9 @@ void setChoiceList(QWidget *w, const QStringList &items, const QList<QRectF> &ro
 void orderTabsByLayout(QWidget *root);
 
 // Keeps the keyboard focus across a rebuild of `container`'s content: when the focus is inside it on a widget with
-// an object name, the keeper gives the focus, once the rebuild is done (at its destruction) and the new widget of that
-// name inside `container` is shown (right after, from the event loop), to that widget, so the keyboard stays where it
-// was. Make it before the content is cleared.
+// an object name, the keeper gives the focus, once the rebuild is done (at its destruction), to the new widget of
+// that name inside `container` (showing it at once if its layout has yet to), so the keyboard stays where it was,
+// also through several rebuilds in a row. Make it before the content is cleared.
 class FocusKeeper
 {
 public:

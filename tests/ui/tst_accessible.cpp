@@ -510,6 +510,34 @@ private slots:
         QCOMPARE(seen, (QList<QWidget *>{first, second, third, late}));
     }
 
+    // A rebuilt list gives the focus back to the new widget of the same name, also after two rebuilds in a row.
+    void focusSurvivesRebuilds()
+    {
+        auto *list = new QWidget;
+        auto *box = new QVBoxLayout(list);
+        const auto rebuild = [box, list] {
+            const ui::FocusKeeper keep(list);
+            ui::clearLayout(box);
+            for (const char *name : {"first", "second"}) {
+                auto *row = new ui::Button(QString::fromLatin1(name));
+                row->setObjectName(QString::fromLatin1(name));
+                box->addWidget(row);
+            }
+        };
+        rebuild();
+        auto *after = new ui::Button(QStringLiteral("After"));
+        QScopedPointer<QWidget> w(window({list, after}));
+        list->findChild<QWidget *>(QStringLiteral("second"))->setFocus(Qt::TabFocusReason);
+        rebuild();
+        rebuild();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("second"));
+        QVERIFY(QApplication::focusWidget()->parentWidget() == list);
+        // Without the focus in it, a rebuild leaves the focus alone.
+        after->setFocus(Qt::TabFocusReason);
+        rebuild();
+        QCOMPARE(QApplication::focusWidget(), after);
+    }
+
     void neighbours_data()
     {
         QTest::addColumn<int>("from");
