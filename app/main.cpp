@@ -2,6 +2,7 @@
 #include "app/singleinstance.h"
 #include "app/startup.h"
 #include "core/appstate.h"
+#include "ui/accessible.h"
 #include "ui/i18n.h"
 #include "ui/theme.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     }
     startup::registerTypes();
     Theme::get()->install(&app);
+    ui::installAccessibility();
 
     AppState state;
     ui::MainWindow window(&state);

@@ -1,8 +1,10 @@
 #include "ui/charts.h"
 
+#include "ui/accessible.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QConicalGradient>
 #include <QFontMetricsF>
@@ -54,11 +56,17 @@ ProgressRing::ProgressRing(QWidget *parent)
 
 void ProgressRing::setProgress(double p)
 {
+    const double before = target_;
     target_ = std::clamp(p, 0.0, 1.0);
     if (shown_ > target_)
         shown_ = target_;
     startTicking();
     update();
+    // Screen readers hear whole percents, as the accessible value gives them.
+    if (std::lround(before * 100) != std::lround(target_ * 100)) {
+        QAccessibleValueChangeEvent event(this, int(std::lround(target_ * 100)));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ProgressRing::setText(const QString &top, const QString &bottom)
@@ -193,6 +201,8 @@ DiskOrb::DiskOrb(QWidget *parent)
 {
     setFixedSize(280, 280);
     setAttribute(Qt::WA_MouseTracking);
+    setFocusPolicy(Qt::TabFocus);
+    setFocusShape(this, coreRect(), kCoreRadius);
     connect(Theme::get(), &Theme::changed, this, [this] {
         m_art[0] = m_art[1] = QPixmap();
         update();
@@ -247,6 +257,16 @@ void DiskOrb::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && inCore(event->position()))
         emit clicked();
+}
+
+void DiskOrb::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DiskOrb::paintEvent(QPaintEvent *)

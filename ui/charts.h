@@ -42,6 +42,8 @@ public:
 
     double progress() const { return target_; }
     double shownProgress() const { return shown_; }
+    QString topText() const { return top_; }
+    QString bottomText() const { return bottom_; }
     bool isAnimating() const { return isTicking(); }
 
     // Selects the green colouring; assign it and call update().
@@ -62,7 +64,7 @@ private:
 
 // The 280 px disk-usage orb: a ticked track with the used and the cleanable share as two arcs around a glowing core
 // that holds the free-space figure, a caption and an optional pill. The core highlights on hover and emits clicked()
-// on a left-button release within 88 px of its centre.
+// on a left-button release within 88 px of its centre, or on Space or Return while it has the keyboard focus.
 class DiskOrb : public QWidget
 {
     Q_OBJECT
@@ -76,6 +78,9 @@ public:
     void setCenter(const QString &value, const QString &caption, const QString &pill);
 
     QRectF coreRect() const;
+    QString valueText() const { return value_; }
+    QString caption() const { return caption_; }
+    QString pillText() const { return pill_; }
     qint64 total() const { return total_; }
     qint64 used() const { return used_; }
     qint64 cleanable() const { return cleanable_; }
@@ -89,6 +94,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool inCore(const QPointF &pos) const;
@@ -141,6 +147,8 @@ public:
 
     bool isRunning() const { return running_; }
     double angle() const { return angle_; }
+    QString topText() const { return top_; }
+    QString bottomText() const { return bottom_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -233,6 +241,7 @@ public:
 
     // One rectangle per segment, in order, for the widget's current size.
     QList<QRectF> layoutSegments() const;
+    const QList<Segment> &segments() const { return segments_; }
 
     // The layout on a bar of `size`: every non-empty segment is at least 2 px wide and followed by a gap (2 px, or
     // 1 px on bars lower than 11 px); empty segments get an empty rectangle at the running position. Rectangles past
@@ -259,6 +268,7 @@ public:
     explicit Sparkline(QWidget *parent = nullptr);
 
     void setValues(const QList<qint64> &values);
+    const QList<qint64> &values() const { return values_; }
 
     // The line's points on a chart of `size`: evenly spaced from x = 2 to x = w - 2, the largest value (at least 1)
     // reaching 3 px from the top and 0 lying on the baseline 3 px above the bottom.

@@ -1,6 +1,7 @@
 #include "ui/overlay.h"
 
 #include "core/platform.h"
+#include "ui/accessible.h"
 #include "ui/pagebits.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
@@ -217,6 +218,11 @@ QScrollArea *Overlay::addScrollingContent(QWidget *content)
         panel->setLayout(box);
     }
     auto *area = new ScrollingContent(content);
+    // A Tab stop only while there is something to scroll (then the arrow keys scroll it); otherwise Tab goes
+    // straight to the card's controls.
+    area->setFocusPolicy(Qt::NoFocus);
+    connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area,
+            [area](int, int max) { area->setFocusPolicy(max > 0 ? Qt::StrongFocus : Qt::NoFocus); });
     box->addWidget(area);
     m_scroll = area;
     return area;
@@ -419,6 +425,8 @@ void Toast::present(const QString &text, bool undoable, bool failure)
     QWidget::show();
     raise();
     timer->start(4500);
+    // A notice that appears by itself is read out, the interface's language being that of the text.
+    announce(this, text);
 }
 
 void Toast::place()

@@ -62,6 +62,9 @@ QScrollArea *scrollPage(QVBoxLayout **out)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes through the page's controls, not through the page itself; each control it reaches is scrolled into
+    // view.
+    area->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
     const int side = isMacLook() ? 28 : 32;
     QVBoxLayout *layout = vbox(0, QMargins(side, 4, side, side));

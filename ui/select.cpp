@@ -1,5 +1,6 @@
 #include "ui/select.h"
 
+#include "ui/accessible.h"
 #include "ui/appmenu.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -94,7 +95,21 @@ public:
         m_current = select->currentIndex();
     }
 
-    void markShown() { m_shown.start(); }
+    void markShown()
+    {
+        m_shown.start();
+        tellHighlight();
+    }
+
+    // Screen readers read the popup as a list of its items with the highlighted one focused; they are told again
+    // whenever the highlight moves.
+    void tellHighlight()
+    {
+        QList<QRectF> rows;
+        for (int i = 0; i < m_items.size(); ++i)
+            rows << rowRect(i);
+        setChoiceList(this, m_items, rows, m_hovered);
+    }
     // The transparent margin around the card: kMargin, or 0 on an opaque window.
     int margin() const { return m_margin; }
 
@@ -146,6 +161,7 @@ protected:
         if (row >= 0 && row != m_hovered) {
             m_hovered = row;
             update();
+            tellHighlight();
         }
     }
 
@@ -175,10 +191,12 @@ protected:
         case Qt::Key_Up:
             m_hovered = std::max(0, m_hovered - 1);
             update();
+            tellHighlight();
             return;
         case Qt::Key_Down:
             m_hovered = std::min(int(m_items.size()) - 1, m_hovered + 1);
             update();
+            tellHighlight();
             return;
         default:
             QWidget::keyPressEvent(event);
@@ -225,7 +243,8 @@ protected:
                     p.setPen(Qt::NoPen);
                     p.setBrush(t->accent);
                     p.drawRoundedRect(row, 5, 5);
-                    ink = Qt::white;
+                    // The accent's own text colour: white reads on the light palette's indigo, not on the dark cyan.
+                    ink = t->onAccent;
                 }
                 if (current)
                     icons::paint(&p, QRectF(row.x() + 7, row.center().y() - 6, 12, 12), QStringLiteral("check"), ink);
@@ -326,6 +345,7 @@ void Select::showPopup()
     m_popup = popup;
     popup->setWindowOpacity(0.0);
     popup->show();
+    popup->tellHighlight();
 
     auto *fade = new QPropertyAnimation(popup, "windowOpacity", popup);
     fade->setDuration(110);

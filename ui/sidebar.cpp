@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/fmt.h"
 #include "core/systemdata.h"
+#include "ui/accessible.h"
 #include "ui/icons.h"
 #include "ui/pagebits.h"
 #include "ui/theme.h"
@@ -12,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,6 +92,22 @@ void NavButton::setCompact(bool compact)
 QSize NavButton::sizeHint() const
 {
     return QSize(m_compact ? 40 : 200, macLook() ? 34 : 38);
+}
+
+void NavButton::keyPressEvent(QKeyEvent *event)
+{
+    // Arrows only move the focus among the entries; Space or Return then opens the page.
+    const int key = event->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
+        if (group()) {
+            QList<QWidget *> entries;
+            for (QAbstractButton *b : group()->buttons())
+                entries << b;
+            moveFocusAmong(this, entries, key);
+        }
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void NavButton::enterEvent(QEnterEvent *event)
@@ -186,6 +204,18 @@ QSize DriveCard::sizeHint() const
     return QSize(200, 74);
 }
 
+QString DriveCard::volumeName() const
+{
+    return fmt::displayName(m_state->volume.name);
+}
+
+QString DriveCard::usageText() const
+{
+    const platform::VolumeInfo &volume = m_state->volume;
+    return QCoreApplication::translate("Sidebar", "%1 available of %2")
+        .arg(fmt::bytes(volume.availableBytes), fmt::bytes(volume.totalBytes));
+}
+
 void DriveCard::paintEvent(QPaintEvent *)
 {
     const Theme *t = Theme::get();
@@ -193,8 +223,7 @@ void DriveCard::paintEvent(QPaintEvent *)
     const double used = volume.totalBytes >= 1
         ? double(volume.totalBytes - volume.availableBytes) / double(volume.totalBytes)
         : 0.0;
-    const QString tip = QCoreApplication::translate("Sidebar", "%1 available of %2")
-                            .arg(fmt::bytes(volume.availableBytes), fmt::bytes(volume.totalBytes));
+    const QString tip = usageText();
     if (toolTip() != tip)
         setToolTip(tip);
 
@@ -252,7 +281,8 @@ SidebarToggle::SidebarToggle(QWidget *parent)
     : QAbstractButton(parent)
 {
     setFixedSize(sizeHint());
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab but not taken by a click, so clicking it leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     repaintOnThemeChange(this);
 }
 

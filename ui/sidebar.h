@@ -40,6 +40,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
@@ -65,6 +66,10 @@ public:
 
     QSize sizeHint() const override;
 
+    QString volumeName() const;
+    // "%1 available of %2": the card's tooltip and its description for screen readers.
+    QString usageText() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -73,7 +78,8 @@ private:
     bool m_compact = false;
 };
 
-// The small "sidebar" glyph button that collapses or expands the column.
+// The small "sidebar" glyph button that collapses or expands the column. Tab reaches it; a click does not take the
+// focus.
 class SidebarToggle : public QAbstractButton
 {
     Q_OBJECT

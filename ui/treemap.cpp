@@ -1,9 +1,12 @@
 #include "ui/treemap.h"
 
+#include "ui/accessible.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -141,6 +144,7 @@ Treemap::Treemap(QWidget *parent)
 {
     setAttribute(Qt::WA_MouseTracking);
     setFixedHeight(200);
+    setFocusPolicy(Qt::TabFocus);
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -175,6 +179,78 @@ void Treemap::relayout()
     for (const Item &item : items_)
         sizes << item.bytes;
     rects_ = layout(sizes, QRectF(0, 0, width(), height()));
+    // A treemap that had the focus while it was empty starts at its largest tile.
+    if (hasFocus() && rects_.value(currentIndex()).isEmpty())
+        currentKey_ = items_.value(neighbourIndex(rects_, -1, Qt::Key_Home)).key;
+    updateFocusShape();
+}
+
+int Treemap::currentIndex() const
+{
+    if (currentKey_.isNull())
+        return -1;
+    for (qsizetype i = 0; i < items_.size(); ++i) {
+        if (items_[i].key == currentKey_)
+            return int(i);
+    }
+    return -1;
+}
+
+void Treemap::setCurrent(int index)
+{
+    currentKey_ = index >= 0 && index < items_.size() ? items_[index].key : QString();
+    updateFocusShape();
+    if (index >= 0 && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(index);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Treemap::updateFocusShape()
+{
+    const int index = currentIndex();
+    if (index < 0 || index >= rects_.size() || rects_[index].isEmpty()) {
+        setFocusShape(this, QRectF(rect()), 8);
+        return;
+    }
+    // The ring lies in the 4 px gap around the tile, clear of its neighbours.
+    const QRectF tile = rects_[index].adjusted(2, 2, -2, -2);
+    const qreal radius = std::min<qreal>(8, std::min(tile.width(), tile.height()) / 3);
+    setFocusShape(this, tile.adjusted(3, 3, -3, -3), std::max<qreal>(0, radius - 3));
+}
+
+void Treemap::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    const int index = currentIndex();
+    if (index < 0 || rects_.value(index).isEmpty())
+        setCurrent(neighbourIndex(rects_, -1, Qt::Key_Home));
+}
+
+void Treemap::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const int index = currentIndex();
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (const int next = neighbourIndex(rects_, index, index < 0 ? Qt::Key_Home : key); next >= 0)
+            setCurrent(next);
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (index >= 0 && !event->isAutoRepeat())
+            emit toggled(items_[index].key);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Treemap::resizeEvent(QResizeEvent *event)
@@ -188,6 +264,8 @@ void Treemap::mousePressEvent(QMouseEvent *event)
     const QPointF pos = event->position();
     for (qsizetype i = 0; i < rects_.size(); ++i) {
         if (!rects_[i].isEmpty() && rects_[i].contains(pos)) {
+            currentKey_ = items_[i].key;
+            updateFocusShape();
             emit toggled(items_[i].key);
             return;
         }

@@ -5,6 +5,10 @@
 // selection, with a hover highlight and a tooltip. A press of any button on a tile emits toggled() with the tile's key;
 // the owner hands the new selection back through setSelected(). GUI thread only; no timers.
 //
+// From the keyboard the treemap takes the focus as a whole and keeps a current tile: the arrows move it to the nearest
+// tile in their direction, Home and End to the largest and the smallest, Space or Return toggle it (toggled()). The
+// current tile follows its key when the items change.
+//
 // Items of 0 bytes or fewer get no tile: their rectangle is empty, so they are neither painted, hovered nor pressed.
 
 #include <QColor>
@@ -47,6 +51,9 @@ public:
     const QList<Item> &items() const { return items_; }
     const QList<QRectF> &rects() const { return rects_; }
     int hoverIndex() const { return hover_; }
+    bool isSelected(const QString &key) const { return selected_.contains(key); }
+    // The index of the current tile, or -1 when there is none.
+    int currentIndex() const;
 
     // The squarified layout of `sizes` (in order) inside `area`: one rectangle per size, each of area proportional to
     // its size, together filling `area`. Sizes of 0 or below, and every size when `area` is narrower or lower than
@@ -62,14 +69,19 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void paintTile(QPainter &p, int index, bool anySelected) const;
+    void setCurrent(int index);
+    void updateFocusShape();
 
     QList<Item> items_;
     QList<QRectF> rects_;
     QSet<QString> selected_;
     int hover_ = -1;
+    QString currentKey_;
 };
 
 } // namespace ui

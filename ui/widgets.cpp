@@ -2,10 +2,12 @@
 
 #include "ui/icons.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -571,6 +573,7 @@ Segmented::Segmented(const QList<QString> &items, QWidget *parent)
     , m_items(items)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::TabFocus);
     setFont(Theme::get()->font(13, 500));
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
 }
@@ -581,7 +584,34 @@ void Segmented::setCurrent(int i)
         return;
     m_current = i;
     update();
+    if (hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(i);
+        QAccessible::updateAccessibility(&event);
+    }
     emit currentChanged(i);
+}
+
+void Segmented::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        setCurrent(m_current - 1);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        setCurrent(m_current + 1);
+        return;
+    case Qt::Key_Home:
+        setCurrent(0);
+        return;
+    case Qt::Key_End:
+        setCurrent(count() - 1);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Segmented::setItemText(int i, const QString &text)

@@ -230,6 +230,7 @@ protected:
 
 // A segmented control: a row of text segments of which exactly one is current (0 at first). A press selects the
 // segment under it; on the seam two segments share, the right-hand one wins, so one press makes at most one change.
+// With the focus, the arrow keys select the previous or next segment, Home and End the first and the last.
 class Segmented : public QWidget
 {
     Q_OBJECT
@@ -256,6 +257,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

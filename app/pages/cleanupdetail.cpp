@@ -7,6 +7,7 @@
 #include "core/appstate.h"
 #include "core/fmt.h"
 #include "core/platform.h"
+#include "ui/accessible.h"
 #include "ui/overlay.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
@@ -106,6 +107,7 @@ QWidget *itemRow(const QString &categoryId, const FoundItem &item, QCheckBox *ch
 
 void CleanupPage::rebuildDetail()
 {
+    const FocusKeeper keep(detailLayout->parentWidget());
     clearLayout(detailLayout);
     itemChecks.clear();
     categoryCheck = nullptr;
@@ -242,6 +244,8 @@ void CleanupPage::rebuildDetail()
         if (!def.recycleBin) {
             check = new QCheckBox;
             check->setChecked(state->isItemSelected(id, item.path));
+            check->setAccessibleName(fmt::displayName(item.name));
+            check->setAccessibleDescription(fmt::displayPath(QDir::toNativeSeparators(item.path)));
             const QString path = item.path;
             connect(check, &QCheckBox::toggled, this, [this, id, path](bool on) { state->setItemSelected(id, path, on); });
             itemChecks.append({check, path});
@@ -270,6 +274,7 @@ void CleanupPage::showMoreItems(const QString &id, int shown, int step)
     shownCount.insert(id, shown + step);
     const int scrolled = detailScroll->verticalScrollBar()->value();
     rebuildDetail();
+    orderTabsByLayout(this);
     // The new rows are laid out once the event loop runs again; the pane then goes back to where it was.
     QTimer::singleShot(0, Qt::PreciseTimer, this, [this, scrolled] { detailScroll->verticalScrollBar()->setValue(scrolled); });
 }

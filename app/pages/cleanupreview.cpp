@@ -103,6 +103,8 @@ Card *scrollCard(QWidget *content, int minimumWidth, QScrollArea **area = nullpt
     card->setMinimumWidth(minimumWidth);
     card->setLayout(vbox(0, QMargins(1, 1, 1, 1)));
     auto *scroll = new QScrollArea;
+    // Tab goes through the rows, not through the list itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -208,6 +210,7 @@ void CleanupPage::refreshReview()
     }
     rebuildCategoryList();
     rebuildDetail();
+    orderTabsByLayout(this);
     refreshSelection();
 }
 
@@ -218,12 +221,14 @@ void CleanupPage::focusCategory(const QString &id)
     currentId = id;
     rebuildCategoryList();
     rebuildDetail();
+    orderTabsByLayout(this);
     // Another category's items start at their top.
     detailScroll->verticalScrollBar()->setValue(0);
 }
 
 void CleanupPage::rebuildCategoryList()
 {
+    const FocusKeeper keep(listLayout->parentWidget());
     clearLayout(listLayout);
     qint64 scale = 1;
     for (const CategoryResult &r : std::as_const(state->results))
@@ -263,6 +268,8 @@ void CleanupPage::rebuildCategoryList()
             check->setCheckState(built);
             check->setEnabled(r.bytes > 0);
             connect(check, &QCheckBox::clicked, this, [this, id, built] { state->setSelected(id, built != Qt::Checked); });
+            check->setAccessibleName(r.def.name);
+            row->setTick(check);
             line->addWidget(check);
             line->addWidget(new IconTile(r.def.icon, r.def.color, 30));
 
@@ -330,6 +337,7 @@ void CleanupPage::refreshSelection()
     }
 
     rebuildCategoryList();
+    orderTabsByLayout(this);
 
     for (const auto &[check, path] : std::as_const(itemChecks)) {
         if (!check)

@@ -2,6 +2,7 @@
 
 #include "app/pages/largefilesmodel.h"
 #include "core/fmt.h"
+#include "ui/accessible.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
@@ -103,7 +104,9 @@ void LargeFileDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, c
     const LargeFile file = index.data(LargeFilesModel::FileRole).value<LargeFile>();
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    if (index.row() == m_hoverRow)
+    // The row under the pointer, and the current row while the keyboard moves in the table.
+    const bool keyboardRow = m_view->hasFocus() && ui::keyboardFocusMode() && m_view->currentIndex().row() == index.row();
+    if (index.row() == m_hoverRow || keyboardRow)
         p->fillRect(r, t->hover);
     p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), t->line);
 

@@ -87,8 +87,27 @@ QVariant LargeFilesModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(file);
     case CheckedRole:
         return checked.contains(file.path);
+    case Qt::AccessibleTextRole:
+        return accessibleText(index.column(), file);
     default:
         return QVariant();
+    }
+}
+
+QString LargeFilesModel::accessibleText(int column, const LargeFile &file) const
+{
+    switch (column) {
+    case CheckColumn:
+        return checked.contains(file.path) ? QCoreApplication::translate("LargeFilesModel", "Selected")
+                                           : QCoreApplication::translate("LargeFilesModel", "Not selected");
+    case NameColumn:
+        return fmt::displayName(file.name) + QStringLiteral(", ") + fmt::displayPath(fmt::shortPath(file.folder));
+    case KindColumn:
+        return file.kind;
+    case OpenedColumn:
+        return fmt::age(file.lastOpened);
+    default:
+        return fmt::bytes(file.size);
     }
 }
 

@@ -47,9 +47,12 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    // The same for every column: the native path as the tooltip, FileRole and CheckedRole; nothing for other roles.
+    // The same for every column: the native path as the tooltip, FileRole and CheckedRole; for screen readers each
+    // column's own text (Qt::AccessibleTextRole: ticked or not, name and folder, kind, age, size); nothing for other
+    // roles.
     QVariant data(const QModelIndex &index, int role) const override;
     // Upper-case column titles, the sorted one with an arrow; sizes and ages are aligned right.
+    QString accessibleText(int column, const LargeFile &file) const;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // Sorts `files` stably by name (column 1, letter case ignored), last opening (3) or size (any other); the check
     // and kind columns (0, 2) keep the current column and only take the direction. Also what a header click calls.

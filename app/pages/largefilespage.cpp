@@ -7,6 +7,7 @@
 #include "core/fmt.h"
 #include "core/platform.h"
 #include "core/settings.h"
+#include "ui/accessible.h"
 #include "ui/charts.h"
 #include "ui/icons.h"
 #include "ui/overlay.h"
@@ -23,6 +24,8 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -161,7 +164,13 @@ QWidget *LargeFilesPage::buildResults()
     filters->addStretch();
     m_search = new QLineEdit;
     m_search->setPlaceholderText(QCoreApplication::translate("LargeFilesPage", "Search files"));
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setClearButtonEnabled(true);
+    // Qt's clear button comes without a text: a screen reader would find a button without a name.
+    for (QAction *clear : m_search->findChildren<QAction *>()) {
+        if (clear->text().isEmpty())
+            clear->setText(QCoreApplication::translate("LargeFilesPage", "Clear search"));
+    }
     m_search->setFixedWidth(240);
     filters->addWidget(m_search);
     column->addLayout(filters);
@@ -188,7 +197,13 @@ QWidget *LargeFilesPage::buildResults()
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, delegate, &LargeFileDelegate::updateHover);
     m_table->setShowGrid(false);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the table (a click leaves the focus where it is), the keyboard moves along the rows (the current
+    // row is marked while the keyboard has the table) and Space or Return ticks the current file, as a click does.
+    m_table->setFocusPolicy(Qt::TabFocus);
+    m_table->setTabKeyNavigation(false);
+    m_table->installEventFilter(this);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, m_table->viewport(),
+            qOverload<>(&QWidget::update));
     m_table->setMouseTracking(true);
     m_table->setSortingEnabled(true);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -205,6 +220,9 @@ QWidget *LargeFilesPage::buildResults()
     header->setSortIndicatorShown(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setFixedHeight(32);
+    // Tab reaches the header, whose columns sort from the keyboard as they do from a click.
+    header->setFocusPolicy(Qt::TabFocus);
+    header->installEventFilter(this);
     tableBox->addWidget(m_table);
     m_emptyLabel = plainLabel(QString(), "sub", m_table->viewport());
     m_emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
@@ -241,7 +259,9 @@ void LargeFilesPage::refreshLook()
     const QList<QAction *> actions = m_search->actions();
     for (QAction *action : actions)
         m_search->removeAction(action);
-    m_search->addAction(icons::icon(QStringLiteral("search"), t->text3, 14), QLineEdit::LeadingPosition);
+    QAction *icon = m_search->addAction(icons::icon(QStringLiteral("search"), t->text3, 14), QLineEdit::LeadingPosition);
+    // The magnifier stands for the field; a screen reader finds it as a button, so it carries the field's name.
+    icon->setText(m_search->placeholderText());
     refreshFooter();
 }
 
@@ -249,7 +269,69 @@ bool LargeFilesPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize)
         m_emptyLabel->setGeometry(m_table->viewport()->rect().adjusted(24, 24, -24, -24));
+    if (watched == m_table->horizontalHeader()) {
+        if (event->type() == QEvent::KeyPress && headerKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::Resize)
+            showHeaderColumn();
+    }
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tick = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (tick && key->modifiers() == Qt::NoModifier) {
+            if (const QModelIndex current = m_table->currentIndex(); current.isValid() && !key->isAutoRepeat())
+                m_model->toggle(current.data(LargeFilesModel::FileRole).value<LargeFile>().path);
+            return true;
+        }
+    }
+    if (watched == m_table && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The table comes in at its first row; the marked row shows or goes with the focus.
+        if (event->type() == QEvent::FocusIn && !m_table->currentIndex().isValid() && m_model->rowCount() > 0)
+            m_table->setCurrentIndex(m_model->index(0, LargeFilesModel::NameColumn));
+        m_table->viewport()->update();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool LargeFilesPage::headerKey(QKeyEvent *event)
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    const QList<int> sortable = {LargeFilesModel::NameColumn, LargeFilesModel::OpenedColumn,
+                                 LargeFilesModel::SizeColumn};
+    const int at = std::max<int>(0, int(sortable.indexOf(m_headerColumn)));
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        m_headerColumn = sortable.at(std::clamp(at + (event->key() == Qt::Key_Left ? -1 : 1), 0,
+                                                int(sortable.size()) - 1));
+        showHeaderColumn();
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (event->isAutoRepeat())
+            return true;
+        // As a click: the sorted column turns its order round, another one starts with the largest first.
+        const int column = sortable.at(at);
+        const Qt::SortOrder order = header->sortIndicatorSection() == column
+            ? (header->sortIndicatorOrder() == Qt::DescendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder)
+            : Qt::DescendingOrder;
+        header->setSortIndicator(column, order);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void LargeFilesPage::showHeaderColumn()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    if (m_headerColumn < 0)
+        m_headerColumn = LargeFilesModel::NameColumn;
+    const QRectF section(header->sectionViewportPosition(m_headerColumn), 0, header->sectionSize(m_headerColumn),
+                         header->height());
+    setFocusShape(header, section.adjusted(4, 3, -4, -3), 6);
 }
 
 bool LargeFilesPage::measured() const

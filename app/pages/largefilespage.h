@@ -19,6 +19,7 @@
 #include <QStringList>
 
 class AppState;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -67,6 +68,11 @@ private:
     void applyFilter();
     // Recomputes the footer text, the treemap's marks and which footer buttons work.
     void refreshFooter();
+    // The table header from the keyboard: the arrows move among the columns it sorts by, Space or Return sorts as a
+    // click on the column does. True when the key was used.
+    bool headerKey(QKeyEvent *event);
+    // Puts the focus ring on the header's current column.
+    void showHeaderColumn();
     void onProgress(qlonglong checked, const QString &dir, int found, qlonglong foundBytes,
                     const QList<LargeFile> &largest);
     // Rebuilds the "Largest so far" rows, only when the list's paths differ from the rows shown.
@@ -100,6 +106,7 @@ private:
     Treemap *m_treemap = nullptr;
     Card *m_treemapCard = nullptr;
     QTableView *m_table = nullptr;
+    int m_headerColumn = -1; // the header's column under the keyboard, -1 before the header first had the focus
     QLabel *m_emptyLabel = nullptr; // over the table while it has no rows
     LargeFilesModel *m_model = nullptr;
     Spinner *m_busySpinner = nullptr;

@@ -400,6 +400,7 @@ void OverviewPage::refresh()
         tile->setObjectName(QStringLiteral("tile-") + entry.def.id);
         tile->setToolTip(plainToolTip(entry.def.description));
         tile->setMinimumHeight(98);
+        setFocusShape(tile, QRectF(), 14);
         tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         QVBoxLayout *column = vbox(10, QMargins(14, 14, 14, 13));
         tile->setLayout(column);
@@ -414,6 +415,7 @@ void OverviewPage::refresh()
         column->addLayout(texts);
         tileGrid->addWidget(tile, i / 4, i % 4);
     }
+    orderTabsByLayout(this);
 }
 
 void OverviewPage::primaryAction()

@@ -3,14 +3,18 @@
 // Building helpers that more than one page uses. GUI thread only.
 
 #include "core/fmt.h"
+#include "ui/accessible.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QDateTime>
 #include <QEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -118,8 +122,10 @@ inline QRectF outlineRect(const QWidget *w)
 }
 
 // The base of painted cards and rows that act like one big button: a release of any mouse button inside runs the
-// callback, and the widget repaints as the mouse enters and leaves it and on Theme::changed. Without a callback it
-// reacts to nothing; subclasses paint the hover state only when clickable().
+// callback, and the widget repaints as the mouse enters and leaves it and on Theme::changed. From the keyboard it is
+// a card button (makeCardButton): Return runs the callback, Space ticks the card's check box when it has one
+// (`tick`) or else runs the callback, the arrows move to the neighbouring cards. Without a callback it reacts to
+// nothing and takes no focus; subclasses paint the hover state only when clickable().
 class ClickArea : public QWidget
 {
 public:
@@ -128,9 +134,19 @@ public:
     {
         setAttribute(Qt::WA_Hover);
         connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
+        if (m_onClick)
+            makeCardButton(this);
     }
 
     bool clickable() const { return bool(m_onClick); }
+
+    // The check box inside the card that Space ticks; it leaves the Tab stops to the card.
+    void setTick(QAbstractButton *tick)
+    {
+        m_tick = tick;
+        if (tick && m_onClick)
+            tick->setFocusPolicy(Qt::NoFocus);
+    }
 
 protected:
     bool event(QEvent *e) override
@@ -146,8 +162,15 @@ protected:
             m_onClick();
     }
 
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (!m_onClick || !cardButtonKey(this, e, m_onClick, m_tick))
+            QWidget::keyPressEvent(e);
+    }
+
 private:
     std::function<void()> m_onClick;
+    QPointer<QAbstractButton> m_tick;
 };
 
 } // namespace ui

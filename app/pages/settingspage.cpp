@@ -10,6 +10,7 @@
 #include "core/safety.h"
 #include "core/settings.h"
 #include "ui/i18n.h"
+#include "ui/accessible.h"
 #include "ui/pagebits.h"
 #include "ui/select.h"
 #include "ui/theme.h"
@@ -184,8 +185,12 @@ QWidget *settingsRow(const QString &icon, const QString &title, const QString &d
     box->addWidget(name, 1);
     if (second)
         box->addWidget(second);
-    if (control)
+    if (control) {
+        // A screen reader names the switch or select by the row it sits in.
+        control->setAccessibleName(title);
+        control->setAccessibleDescription(description);
         box->addWidget(control);
+    }
     return row;
 }
 
@@ -491,6 +496,7 @@ QWidget *SettingsPage::permissionRow()
 
 void SettingsPage::rebuildExclusions()
 {
+    const FocusKeeper keep(m_exclusionList->parentWidget());
     clearLayout(m_exclusionList);
     for (const QString &entry : AppSettings::instance()->exclusions()) {
         auto *card = new Card;
@@ -507,10 +513,12 @@ void SettingsPage::rebuildExclusions()
         remove->setFixedSize(24, 24);
         remove->setProperty("buttonSize", QStringLiteral("icon"));
         remove->setToolTip(QCoreApplication::translate("SettingsPage", "Remove"));
+        remove->setAccessibleDescription(fmt::displayPath(entry));
         connect(remove, &Button::clicked, this, [this, entry] { removeExclusion(entry); });
         box->addWidget(remove);
         m_exclusionList->addWidget(card);
     }
+    orderTabsByLayout(this);
 }
 
 void SettingsPage::addExclusion()

@@ -273,6 +273,7 @@ QWidget *SystemDataPage::buildScan()
     Card *stepsCard =
         scanListCard(QCoreApplication::translate("SystemDataPage", "Measuring System Data…"), &stepsColumn);
     m_stepsScroll = new QScrollArea;
+    m_stepsScroll->setFocusPolicy(Qt::NoFocus);
     m_stepsScroll->setFrameShape(QFrame::NoFrame);
     m_stepsScroll->setWidgetResizable(true);
     m_stepsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -407,6 +408,7 @@ void SystemDataPage::rebuildResults()
     const QString managedTitle = QCoreApplication::translate("SystemDataPage", "Managed by the system");
 #endif
     addGroup(managedTitle, managed, width, busy);
+    orderTabsByLayout(this);
 }
 
 void SystemDataPage::addSummary(bool busy)

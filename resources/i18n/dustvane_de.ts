@@ -403,6 +403,14 @@
         <source>Size</source>
         <translation>Größe</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>
@@ -491,6 +499,10 @@
     <message>
         <source>Moving files to the Trash…</source>
         <translation>Dateien werden in den Papierkorb gelegt …</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,14 @@
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seleccionado</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>No seleccionado</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>
@@ -491,6 +499,10 @@
     <message>
         <source>Moving files to the Trash…</source>
         <translation>Moviendo archivos a la Papelera…</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
     </message>
 </context>
 <context>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>Open files could not be checked: lsof is missing</source>
-        <translation>Impossible de vérifier les fichiers ouverts : lsof est introuvable</translation>
+        <translation>Impossible de vérifier les fichiers ouverts&#xa0;: lsof est introuvable</translation>
     </message>
     <message>
         <source>Open files could not be checked: lsof did not finish in time</source>
-        <translation>Impossible de vérifier les fichiers ouverts : lsof ne s’est pas terminé à temps</translation>
+        <translation>Impossible de vérifier les fichiers ouverts&#xa0;: lsof ne s’est pas terminé à temps</translation>
     </message>
     <message>
         <source>Open files could not be checked: lsof failed with exit code %1</source>
-        <translation>Impossible de vérifier les fichiers ouverts : lsof a échoué avec le code de sortie %1</translation>
+        <translation>Impossible de vérifier les fichiers ouverts&#xa0;: lsof a échoué avec le code de sortie %1</translation>
     </message>
 </context>
 <context>
@@ -31,11 +31,7 @@
     </message>
     <message>
         <source>These are sample results: nothing on the disk was changed</source>
-        <translation>Ce sont des résultats d’exemple : rien n’a été modifié sur le disque</translation>
-    </message>
-    <message>
-        <source>Can&apos;t undo while files are being moved to the %1</source>
-        <translation>Impossible d’annuler pendant le déplacement de fichiers dans la %1</translation>
+        <translation>Ce sont des résultats d’exemple&#xa0;: rien n’a été modifié sur le disque</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) (%1) moved to the Trash</source>
@@ -50,6 +46,10 @@
             <numerusform> · %n en cours d’utilisation, ignoré</numerusform>
             <numerusform> · %n en cours d’utilisation, ignorés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Can&apos;t undo while files are being moved to the %1</source>
+        <translation>Impossible d’annuler pendant le déplacement de fichiers dans la %1</translation>
     </message>
 </context>
 <context>
@@ -351,6 +351,18 @@
         <source>For example: %1</source>
         <translation>Par exemple&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
+        <translation>Déplacé dans la Corbeille. Ce que contenait déjà la Corbeille est supprimé définitivement.</translation>
+    </message>
+    <message>
+        <source>Moved to the Trash. You can still restore anything.</source>
+        <translation>Déplacé dans la Corbeille. Vous pouvez encore tout restaurer.</translation>
+    </message>
+    <message>
+        <source>moved to the Trash</source>
+        <translation>déplacés dans la Corbeille</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <translation>
@@ -364,18 +376,6 @@
             <numerusform>et %Ln autre élément</numerusform>
             <numerusform>et %Ln autres éléments</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Moved to the Trash. What the Trash held before is gone for good.</source>
-        <translation>Déplacé dans la Corbeille. Ce que contenait déjà la Corbeille est supprimé définitivement.</translation>
-    </message>
-    <message>
-        <source>Moved to the Trash. You can still restore anything.</source>
-        <translation>Déplacé dans la Corbeille. Vous pouvez encore tout restaurer.</translation>
-    </message>
-    <message>
-        <source>moved to the Trash</source>
-        <translation>déplacés dans la Corbeille</translation>
     </message>
 </context>
 <context>
@@ -402,6 +402,14 @@
     <message>
         <source>Size</source>
         <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionné</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Non sélectionné</translation>
     </message>
 </context>
 <context>
@@ -473,17 +481,6 @@
             <numerusform>&lt;b style=&apos;color:%1&apos;&gt;%2&lt;/b&gt; sélectionnés sur %3 · %n fichiers</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Unused %n+ month(s)</source>
-        <translation>
-            <numerusform>Inutilisés depuis %n+ mois</numerusform>
-            <numerusform>Inutilisés depuis %n+ mois</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Downloads</source>
-        <translation>Téléchargements</translation>
-    </message>
     <message>
         <source>Move to Trash</source>
         <translation>Placer dans la Corbeille</translation>
@@ -492,12 +489,27 @@
         <source>Moving files to the Trash…</source>
         <translation>Déplacement des fichiers dans la Corbeille…</translation>
     </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unused %n+ month(s)</source>
+        <translation>
+            <numerusform>Inutilisés depuis %n+ mois</numerusform>
+            <numerusform>Inutilisés depuis %n+ mois</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>%1 is almost full. Run Smart Scan to free up space.</source>
-        <translation>« %1 » est presque plein. Lancez l’analyse intelligente pour libérer de l’espace.</translation>
+        <translation>«&#xa0;%1&#xa0;» est presque plein. Lancez l’analyse intelligente pour libérer de l’espace.</translation>
     </message>
     <message>
         <source>Dustvane was updated to version %1.</source>
@@ -509,7 +521,7 @@
     </message>
     <message>
         <source>Dustvane can&apos;t start: it could not set up the check that keeps it from running twice.</source>
-        <translation>Impossible de lancer Dustvane : la vérification qui l’empêche de s’exécuter deux fois n’a pas pu être mise en place.</translation>
+        <translation>Impossible de lancer Dustvane&#xa0;: la vérification qui l’empêche de s’exécuter deux fois n’a pas pu être mise en place.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +790,7 @@
     </message>
     <message>
         <source>Clean %1?</source>
-        <translation>Nettoyer %1 ?</translation>
+        <translation>Nettoyer %1&#x202f;?</translation>
     </message>
     <message>
         <source>Clean and delete</source>
@@ -790,11 +802,11 @@
     </message>
     <message>
         <source>Keep Dustvane running?</source>
-        <translation>Laisser Dustvane actif ?</translation>
+        <translation>Laisser Dustvane actif&#x202f;?</translation>
     </message>
     <message>
         <source>Dustvane can stay in the system tray when you close the window, so scheduled scans and low space alerts keep working. You can open it again from the tray icon.</source>
-        <translation>Dustvane peut rester dans la zone de notification quand vous fermez la fenêtre : les analyses planifiées et les alertes d’espace faible continuent de fonctionner. Vous pouvez le rouvrir depuis son icône.</translation>
+        <translation>Dustvane peut rester dans la zone de notification quand vous fermez la fenêtre&#xa0;: les analyses planifiées et les alertes d’espace faible continuent de fonctionner. Vous pouvez le rouvrir depuis son icône.</translation>
     </message>
     <message>
         <source>Remember my choice</source>
@@ -813,20 +825,20 @@
         <translation>Quitter</translation>
     </message>
     <message>
+        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
+        <translation>Vider la Corbeille est irréversible. Tout le reste va dans la Corbeille.</translation>
+    </message>
+    <message>
+        <source>Everything will be moved to the Trash, so you can restore it later.</source>
+        <translation>Tout sera placé dans la Corbeille&#xa0;: vous pourrez le restaurer plus tard.</translation>
+    </message>
+    <message>
         <source>Couldn&apos;t open %1</source>
         <translation>Impossible d’ouvrir %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t show %1 in %2</source>
         <translation>Impossible d’afficher %1 dans le %2</translation>
-    </message>
-    <message>
-        <source>Emptying the Trash can&apos;t be undone. Everything else goes to the Trash.</source>
-        <translation>Vider la Corbeille est irréversible. Tout le reste va dans la Corbeille.</translation>
-    </message>
-    <message>
-        <source>Everything will be moved to the Trash, so you can restore it later.</source>
-        <translation>Tout sera placé dans la Corbeille : vous pourrez le restaurer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1070,7 @@
     </message>
     <message>
         <source>Used by the “Unused” filter.</source>
-        <translation>Utilisé par le filtre « Inutilisés ».</translation>
+        <translation>Utilisé par le filtre «&#xa0;Inutilisés&#xa0;».</translation>
     </message>
     <message>
         <source>Open at login</source>
@@ -1098,7 +1110,7 @@
     </message>
     <message>
         <source>Closing the window keeps Dustvane running there, so scheduled scans and low space alerts keep working.</source>
-        <translation>Fermer la fenêtre laisse Dustvane actif à cet endroit : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+        <translation>Fermer la fenêtre laisse Dustvane actif à cet endroit&#xa0;: les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
     </message>
     <message>
         <source>When closing the window</source>
@@ -1106,7 +1118,7 @@
     </message>
     <message>
         <source>In the tray, Dustvane keeps running so scheduled scans and low space alerts keep working.</source>
-        <translation>Dans la zone de notification, Dustvane reste actif : les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
+        <translation>Dans la zone de notification, Dustvane reste actif&#xa0;: les analyses planifiées et les alertes d’espace faible continuent de fonctionner.</translation>
     </message>
     <message>
         <source>System default (%1)</source>
@@ -1240,14 +1252,6 @@
         <source>Dustvane can restart once the current task has finished.</source>
         <translation>Dustvane pourra redémarrer une fois la tâche en cours terminée.</translation>
     </message>
-    <message>
-        <source>Files bigger than this appear in the Space Map.</source>
-        <translation>Les fichiers plus gros apparaissent dans la Carte de l’espace.</translation>
-    </message>
-    <message>
-        <source>Show Dustvane in the panel</source>
-        <translation>Afficher Dustvane dans le tableau de bord</translation>
-    </message>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
@@ -1258,6 +1262,14 @@
     <message>
         <source>Move items to the Trash</source>
         <translation>Placer les éléments dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>Files bigger than this appear in the Space Map.</source>
+        <translation>Les fichiers plus gros apparaissent dans la Carte de l’espace.</translation>
+    </message>
+    <message>
+        <source>Show Dustvane in the panel</source>
+        <translation>Afficher Dustvane dans le tableau de bord</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1355,7 @@
     </message>
     <message>
         <source>Simulator cleanup failed: %1</source>
-        <translation>Échec du nettoyage du simulateur : %1</translation>
+        <translation>Échec du nettoyage du simulateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deleted 1 unavailable simulator device</source>
@@ -1387,7 +1399,7 @@
     </message>
     <message>
         <source>Hourly snapshots macOS keeps on this disk until Time Machine can reach its backup drive. macOS frees them when space runs low; removing them now is safe, but you lose those restore points.</source>
-        <translation>Instantanés horaires que macOS conserve sur ce disque jusqu’à ce que Time Machine puisse joindre son disque de sauvegarde. macOS les libère quand l’espace manque ; les supprimer maintenant est sans risque, mais vous perdez ces points de restauration.</translation>
+        <translation>Instantanés horaires que macOS conserve sur ce disque jusqu’à ce que Time Machine puisse joindre son disque de sauvegarde. macOS les libère quand l’espace manque&#x202f;; les supprimer maintenant est sans risque, mais vous perdez ces points de restauration.</translation>
     </message>
     <message>
         <source>iPhone &amp; iPad backups</source>
@@ -1435,7 +1447,7 @@
     </message>
     <message>
         <source>Caches, settings and installs that developer tools and apps keep in hidden folders such as .cache, .npm and .nvm. Caches are safe to clear; keep tool installs.</source>
-        <translation>Caches, réglages et installations que les outils de développement et les apps conservent dans des dossiers masqués comme .cache, .npm et .nvm. Les caches peuvent être vidés sans risque ; gardez les outils installés.</translation>
+        <translation>Caches, réglages et installations que les outils de développement et les apps conservent dans des dossiers masqués comme .cache, .npm et .nvm. Les caches peuvent être vidés sans risque&#x202f;; gardez les outils installés.</translation>
     </message>
     <message>
         <source>Xcode archives</source>
@@ -1451,7 +1463,7 @@
     </message>
     <message>
         <source>The virtual disk holding Docker&apos;s images and containers. Shrink it with “docker system prune” or Docker Desktop&apos;s settings.</source>
-        <translation>Le disque virtuel qui contient les images et les conteneurs de Docker. Réduisez-le avec « docker system prune » ou dans les réglages de Docker Desktop.</translation>
+        <translation>Le disque virtuel qui contient les images et les conteneurs de Docker. Réduisez-le avec «&#xa0;docker system prune&#xa0;» ou dans les réglages de Docker Desktop.</translation>
     </message>
     <message>
         <source>Mail attachments</source>
@@ -1507,7 +1519,7 @@
     </message>
     <message>
         <source>Everything else in your Library folder: preferences, keychains, logs, and data for system services.</source>
-        <translation>Tout le reste de votre dossier Bibliothèque : préférences, trousseaux, journaux et données des services système.</translation>
+        <translation>Tout le reste de votre dossier Bibliothèque&#xa0;: préférences, trousseaux, journaux et données des services système.</translation>
     </message>
     <message>
         <source>System databases &amp; temporary files</source>
@@ -1650,15 +1662,15 @@
     </message>
     <message>
         <source>%1?</source>
-        <translation>%1 ?</translation>
-    </message>
-    <message>
-        <source>Managed by the system</source>
-        <translation>Géré par le système</translation>
+        <translation>%1&#x202f;?</translation>
     </message>
     <message>
         <source>Needs administrator</source>
         <translation>Nécessite un administrateur</translation>
+    </message>
+    <message>
+        <source>Managed by the system</source>
+        <translation>Géré par le système</translation>
     </message>
 </context>
 <context>
@@ -1727,7 +1739,7 @@
     </message>
     <message>
         <source>Could not save the update: %1</source>
-        <translation>Impossible d’enregistrer la mise à jour : %1</translation>
+        <translation>Impossible d’enregistrer la mise à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>The update is not on Dustvane&apos;s server.</source>
@@ -1739,7 +1751,7 @@
     </message>
     <message>
         <source>The update could not be downloaded: %1</source>
-        <translation>Impossible de télécharger la mise à jour : %1</translation>
+        <translation>Impossible de télécharger la mise à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not read the update.</source>

@@ -397,6 +397,14 @@
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>未選択</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>
@@ -483,6 +491,10 @@
     <message>
         <source>Moving files to the Trash…</source>
         <translation>ファイルをゴミ箱に移動しています…</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,14 @@
         <source>Size</source>
         <translation>크기</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>선택됨</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>선택 안 됨</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>
@@ -483,6 +491,10 @@
     <message>
         <source>Moving files to the Trash…</source>
         <translation>파일을 휴지통으로 이동하는 중…</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>검색 지우기</translation>
     </message>
 </context>
 <context>

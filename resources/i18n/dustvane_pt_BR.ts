@@ -403,6 +403,14 @@
         <source>Size</source>
         <translation>Tamanho</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selecionado</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Não selecionado</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>
@@ -491,6 +499,10 @@
     <message>
         <source>Moving files to the Trash…</source>
         <translation>Movendo arquivos para a Lixeira…</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar pesquisa</translation>
     </message>
 </context>
 <context>

@@ -409,6 +409,14 @@
         <source>Size</source>
         <translation>Размер</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>Выбрано</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Не выбрано</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>
@@ -499,6 +507,10 @@
     <message>
         <source>Moving files to the Trash…</source>
         <translation>Перемещение файлов в Корзину…</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Очистить поиск</translation>
     </message>
 </context>
 <context>

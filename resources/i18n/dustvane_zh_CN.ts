@@ -397,6 +397,14 @@
         <source>Size</source>
         <translation>大小</translation>
     </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>未选择</translation>
+    </message>
 </context>
 <context>
     <name>LargeFilesPage</name>
@@ -483,6 +491,10 @@
     <message>
         <source>Moving files to the Trash…</source>
         <translation>正在将文件移到废纸篓…</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // The program's main job through the real window, driven as a user would on a fixture home: Smart Scan from the
 // overview, untick an item, clean, confirm, read the report, back to the overview; once moving to the Trash, once
-// deleting permanently. A confirmation that has gone stale cleans nothing, and a second clean request while a
-// cleanup runs is refused with a word.
+// deleting permanently, and once by keys alone. A confirmation that has gone stale cleans nothing, and a second clean
+// request while a cleanup runs is refused with a word.
 
 #include "support/testenv.h"
 #include "support/windowtest.h"
@@ -14,6 +14,7 @@
 #include "core/fmt.h"
 #include "core/fs.h"
 #include "core/settings.h"
+#include "ui/accessible.h"
 #include "ui/charts.h"
 #include "ui/confirmdialogs.h"
 #include "ui/overlay.h"
@@ -21,6 +22,7 @@
 #include "ui/sidebar.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -276,6 +278,86 @@ private slots:
         QCOMPARE(state.phase, AppState::Results);
         QVERIFY(state.result(QStringLiteral("update")));
         AppSettings::instance()->setMoveToTrash(true);
+    }
+
+    // The same job by keys alone: Tab and Shift+Tab to a control, arrows within a list, Space and Return to act.
+    void keysAloneScanReviewCleanDone()
+    {
+        AppSettings::instance()->setMoveToTrash(true);
+        Flow flow;
+        QVERIFY(flow.build());
+        QApplication::setActiveWindow(flow.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(flow.window.get()));
+        AppState &state = *flow.state;
+        // Presses Tab (or Shift+Tab) at the focused widget until `name` has the focus; false after a whole round.
+        const auto tabTo = [&flow](const QString &name, Qt::Key key = Qt::Key_Tab) {
+            for (int i = 0; i < 80; ++i) {
+                QWidget *focus = QApplication::focusWidget();
+                if (focus && focus->objectName() == name && focus->isVisible())
+                    return true;
+                QTest::keyClick(focus ? focus : flow.window.get(), key);
+                QCoreApplication::processEvents();
+            }
+            return false;
+        };
+        // A key at the focused widget; the event loop then runs, as it does between two keys of a user.
+        const auto press = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCoreApplication::processEvents();
+        };
+
+        QVERIFY(tabTo(QStringLiteral("orb")));
+        press(Qt::Key_Space);
+        QCOMPARE(state.phase, AppState::Scanning);
+        QCOMPARE(flow.window->stack()->currentIndex(), int(ui::Sidebar::Cleanup));
+        QVERIFY(waitFor([&] { return state.phase == AppState::Results && !state.scanner->isRunning(); }));
+        QCOMPARE(flow.view(), QStringLiteral("reviewView"));
+
+        // Return on the logs row shows its items; the focus stays on the row through the list's rebuild.
+        QVERIFY(tabTo(QStringLiteral("row-logs")));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(flow.itemCheck(flow.keptLog) && flow.itemCheck(flow.keptLog)->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("row-logs"));
+        // Tab goes on into the detail pane, to the item's own check box, and Space unticks it.
+        QCheckBox *keep = flow.itemCheck(flow.keptLog);
+        for (int i = 0; i < 40 && !keep->hasFocus(); ++i)
+            press(Qt::Key_Tab);
+        QVERIFY(keep->hasFocus());
+        press(Qt::Key_Space);
+        QVERIFY(!state.isItemSelected(QStringLiteral("logs"), flow.keptLog));
+
+        // The rows, rebuilt since, still come right after "Select all" in reading order.
+        QVERIFY(tabTo(QStringLiteral("selectAll"), Qt::Key_Backtab));
+        press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("row-")));
+
+        // Back in the list, the arrows walk the rows; Space ticks the Trash category's row.
+        QVERIFY(tabTo(QStringLiteral("row-logs")));
+        for (int i = 0; i < 20 && QApplication::focusWidget()->objectName() != QStringLiteral("row-trash"); ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("row-trash"));
+        press(Qt::Key_Space);
+        QVERIFY(state.selected.contains(QStringLiteral("trash")));
+        QVERIFY(ui::visibleFocusRing());
+
+        QVERIFY(tabTo(QStringLiteral("clean")));
+        // Return presses a button as Space does, shown pressed for a moment first.
+        press(Qt::Key_Return);
+        QTRY_VERIFY(flow.dialog() && flow.dialog()->isVisible());
+        QVERIFY(tabTo(QStringLiteral("confirmButton")));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(state.phase != AppState::Results);
+        QVERIFY(waitFor([&] { return state.phase == AppState::Done; }));
+        QCOMPARE(flow.view(), QStringLiteral("doneView"));
+        QVERIFY(!QFileInfo::exists(flow.oldLogs));
+        QVERIFY(!QFileInfo::exists(flow.trashed));
+        QVERIFY(QFileInfo::exists(flow.keptLog));
+        QVERIFY(QFileInfo::exists(flow.installer));
+
+        QVERIFY(tabTo(QStringLiteral("doneButton")));
+        press(Qt::Key_Space);
+        QCOMPARE(flow.window->stack()->currentIndex(), int(ui::Sidebar::Overview));
+        QCOMPARE(state.phase, AppState::Results);
     }
 
     // While the confirmation is open, whatever makes its summary stale closes it, and nothing is cleaned.

@@ -4,6 +4,7 @@
 // the application's own handling of it. GUI thread.
 
 #include "app/startup.h"
+#include "ui/accessible.h"
 #include "ui/i18n.h"
 #include "ui/theme.h"
 
@@ -13,13 +14,14 @@
 
 namespace testenv {
 
-// Registers the types the window's queued connections carry, installs the translations and the theme, as the
-// program does before it builds its window. Once per test process, before the first window.
+// Registers the types the window's queued connections carry, installs the translations, the theme and the
+// accessibility of the kit, as the program does before it builds its window. Once per test process, before the first window.
 inline void prepareWindowApplication()
 {
     startup::registerTypes();
     i18n::install(qApp);
     Theme::get()->install(qApp);
+    ui::installAccessibility();
 }
 
 // Stands in for the system asking the program to quit. Make it before the window: send() then delivers a Quit event

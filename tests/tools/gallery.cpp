@@ -3,6 +3,7 @@
 #include "support/testenv.h"
 
 #include "core/settings.h"
+#include "ui/accessible.h"
 #include "ui/i18n.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
@@ -137,6 +138,7 @@ int main(int argc, char *argv[])
 
     i18n::install(&app);
     Theme::get()->install(&app);
+    ui::installAccessibility();
     gallery::setDark(parser.value(palette) == QLatin1String("dark"));
 
     auto *page = new gallery::Page;

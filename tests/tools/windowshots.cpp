@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "core/settings.h"
+#include "ui/accessible.h"
 #include "ui/i18n.h"
 #include "ui/theme.h"
 
@@ -214,5 +215,6 @@ int main(int argc, char *argv[])
     startup::registerTypes();
     i18n::install(&app);
     Theme::get()->install(&app);
+    ui::installAccessibility();
     return windowshots::shootLook(out, parser.value(view), windowSize);
 }
