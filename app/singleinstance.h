@@ -12,8 +12,9 @@
 // user (/run/user/<uid>) is the same for all of them, so it comes first wherever it exists; and before binding its
 // own socket a start hands over to a program listening in any other of the places, one started in another
 // environment or before that folder was there. Only where the system gives the user no runtime folder can two starts
-// at the same moment, with environments that share none of the places, still both run: nothing they could both find
-// exists.
+// still both run: when the later one's places do not include the folder the earlier one took (XDG_RUNTIME_DIR set
+// for the earlier one only, or another TMPDIR each), or when two starts that take different folders bind at the
+// same moment. Nothing they could both find exists there.
 //
 // The hand-over is bounded: the answer is read up to a few bytes, and the whole claim takes at most about
 // kHandOverMs. A start that can't hand over in that time (the socket's owner floods it, stays silent or answers
