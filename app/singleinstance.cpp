@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
@@ -34,7 +35,21 @@ const int kRetryMs = 50;
 
 SingleInstance *g_running = nullptr;
 
-// The runtime folder the system gives the user's session; empty when there is none.
+// The runtime folder the system itself gives the user, made at login and the same for every start of the user's
+// whatever its environment: /run/user/<uid>; none on macOS. A sandbox (tests, benchmarks) names the folder that stands
+// for /run/user in DUSTVANE_SANDBOX_RUN_USER, so that it never reaches the real one.
+QString systemRuntimeFolder()
+{
+#ifdef Q_OS_MACOS
+    return QString();
+#else
+    const QString sandbox = qEnvironmentVariable("DUSTVANE_SANDBOX_RUN_USER");
+    const QString base = QDir::isAbsolutePath(sandbox) ? QDir::cleanPath(sandbox) : QStringLiteral("/run/user");
+    return base + QLatin1Char('/') + QString::number(::geteuid());
+#endif
+}
+
+// The runtime folder the environment names for the user's session; empty when there is none.
 QString runtimeFolder()
 {
 #ifdef Q_OS_MACOS
@@ -62,15 +77,37 @@ bool isPrivateFolder(const QString &folder, bool followLink)
     return result == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-// The socket can be made at its place in `folder`: its path fits a socket address, and nothing but a socket (of a
-// running program or of a crashed one) is in the way.
-bool socketFits(const QString &folder)
+// What sits at the socket's place in a folder.
+enum class SocketPlace {
+    TooLong, // the path does not fit a socket address
+    Free,
+    Socket, // of a running program or of a crashed one
+    Taken,  // by something else, or it can't be looked at
+};
+
+SocketPlace socketPlace(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder + kSocketName);
     if (size_t(path.size()) >= sizeof(sockaddr_un::sun_path))
-        return false;
+        return SocketPlace::TooLong;
     struct stat st;
-    return ::lstat(path.constData(), &st) == 0 ? S_ISSOCK(st.st_mode) : errno == ENOENT;
+    if (::lstat(path.constData(), &st) == 0)
+        return S_ISSOCK(st.st_mode) ? SocketPlace::Socket : SocketPlace::Taken;
+    return errno == ENOENT ? SocketPlace::Free : SocketPlace::Taken;
+}
+
+// The socket can be made at its place in `folder`: its path fits a socket address, and nothing but a socket is in
+// the way.
+bool socketFits(const QString &folder)
+{
+    const SocketPlace place = socketPlace(folder);
+    return place == SocketPlace::Free || place == SocketPlace::Socket;
+}
+
+// The name of the stand-in folder in `parent`: "dustvane-<uid>".
+QString standInFolder(const QString &parent)
+{
+    return QDir::cleanPath(parent + QStringLiteral("/dustvane-") + QString::number(::geteuid()));
 }
 
 // "dustvane-<uid>" in `parent`, made private when missing; empty when it can't be used.
@@ -78,7 +115,7 @@ QString privateFolder(const QString &parent)
 {
     if (parent.isEmpty() || !QDir().mkpath(parent))
         return QString();
-    const QString folder = parent + QStringLiteral("/dustvane-") + QString::number(::geteuid());
+    const QString folder = standInFolder(parent);
     const QByteArray name = QFile::encodeName(folder);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
@@ -88,6 +125,27 @@ QString privateFolder(const QString &parent)
         && (st.st_mode & 077) != 0)
         ::chmod(name.constData(), 0700);
     return isPrivateFolder(folder, false) ? folder : QString();
+}
+
+// The folders other than `chosen` where a program of the user's may listen: one started in another environment
+// (without XDG_RUNTIME_DIR, with another temporary folder) or before the system's runtime folder was there. Those of
+// socketFolder()'s places that exist already, pass its checks and hold a socket; nothing is made or changed.
+QStringList otherSocketFolders(const QString &chosen)
+{
+    QStringList folders;
+    const auto consider = [&](const QString &folder, bool followLink) {
+        if (!QDir::isAbsolutePath(folder))
+            return;
+        const QString clean = QDir::cleanPath(folder);
+        if (clean != chosen && !folders.contains(clean) && isPrivateFolder(clean, followLink)
+            && socketPlace(clean) == SocketPlace::Socket)
+            folders.append(clean);
+    };
+    consider(systemRuntimeFolder(), false);
+    consider(runtimeFolder(), true);
+    consider(standInFolder(QDir::tempPath()), false);
+    consider(standInFolder(cacheFolder()), false);
+    return folders;
 }
 
 int msLeft(const QDeadlineTimer &deadline)
@@ -161,6 +219,11 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::socketFolder()
 {
+    // The system's runtime folder comes first: every start of the user's finds it, whatever its environment, so
+    // two starts take the same folder and the same lock wherever it exists.
+    const QString system = systemRuntimeFolder();
+    if (!system.isEmpty() && isPrivateFolder(system, false) && socketFits(system))
+        return system;
     const QString runtime = runtimeFolder();
     // A runtime folder that is named but missing is made, as Qt itself makes it when anything asks for it: every
     // start then takes the same folder, whichever asked first.
@@ -211,12 +274,25 @@ SingleInstance::Claim SingleInstance::claim()
         return Claim::NoFolder;
     }
     m_path = folder + kSocketName;
+    const QDeadlineTimer deadline(kHandOverMs);
+    // A program listening in another of the places is the program, wherever this start would put its socket.
+    for (const QString &other : otherSocketFolders(folder)) {
+        switch (sendReopen(other + kSocketName, deadline)) {
+        case Answer::Taken:
+            return Claim::HandedOver;
+        case Answer::Wrong:
+            qWarning("Dustvane is already running but does not answer.");
+            return Claim::NoAnswer;
+        case Answer::Dropped: // on its way out: it lets go in a moment
+        case Answer::Nobody:  // left behind by a crashed run; the folder is not this start's to tidy
+            break;
+        }
+    }
     // Binding the socket is atomic: whoever binds it first is the program. It fails while a socket file is there,
     // of a running program or of a crashed one.
     if (listen(false))
         return becomeRunning();
 
-    const QDeadlineTimer deadline(kHandOverMs);
     // Only one start at a time looks at what is there and takes a stale socket over. The lock is never older than
     // a claim, so only a dead owner makes it stale.
     QLockFile lock(folder + QStringLiteral("/dustvane.lock"));

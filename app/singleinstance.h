@@ -7,6 +7,15 @@
 // the look at it, so two starts at once never both run; a socket left behind by a crashed run refuses connections
 // and is taken over.
 //
+// Every start of the user's must find the same socket whatever its environment (from the desktop, from a terminal
+// over ssh, from a cron job: with or without XDG_RUNTIME_DIR, with another TMPDIR). The folder the system gives the
+// user (/run/user/<uid>) is the same for all of them, so it comes first wherever it exists; and before binding its
+// own socket a start hands over to a program listening in any other of the places, one started in another
+// environment or before that folder was there. Only where the system gives the user no runtime folder can two starts
+// still both run: when the later one's places do not include the folder the earlier one took (XDG_RUNTIME_DIR set
+// for the earlier one only, or another TMPDIR each), or when two starts that take different folders bind at the
+// same moment. Nothing they could both find exists there.
+//
 // The hand-over is bounded: the answer is read up to a few bytes, and the whole claim takes at most about
 // kHandOverMs. A start that can't hand over in that time (the socket's owner floods it, stays silent or answers
 // something else) does not run beside it: it ends and says why. So does a start that finds no private folder at
@@ -57,11 +66,12 @@ public:
     // The instance that claimed the program in this process, or null.
     static SingleInstance *running();
 
-    // The folder of the socket and its lock, made when missing; empty when there is none. The user's runtime
-    // folder ($XDG_RUNTIME_DIR; macOS: its per-user temporary folder) when it is a folder of the user's own that
-    // nobody else may enter, the socket's path fits a socket address, and nothing but a socket sits at that path.
-    // Otherwise "dustvane-<uid>" in the temporary folder, else in the user's cache folder, each made with mode 0700
-    // and used only when it is the user's own folder (not a link) that nobody else may enter, with the same checks.
+    // The folder of the socket and its lock, made when missing; empty when there is none. The first of these that
+    // is a folder of the user's own that nobody else may enter, where the socket's path fits a socket address and
+    // nothing but a socket sits at that path: the runtime folder the system gives the user (/run/user/<uid>, never
+    // made here, not a link; none on macOS); the session's runtime folder ($XDG_RUNTIME_DIR, made when named but
+    // missing; macOS: its per-user temporary folder); "dustvane-<uid>" in the temporary folder, else in the user's
+    // cache folder, each made with mode 0700 and used only when it is not a link.
     static QString socketFolder();
     // socketFolder() + "/dustvane.socket"; empty when there is no folder.
     static QString socketPath();

@@ -294,6 +294,7 @@ int main(int argc, char *argv[])
     setEnv("XDG_DATA_HOME", root + "/home/.local/share");
     setEnv("XDG_CACHE_HOME", root + "/home/.cache");
     setEnv("XDG_RUNTIME_DIR", root + "/run");
+    setEnv("DUSTVANE_SANDBOX_RUN_USER", root + "/run-user"); // never the real /run/user
     setEnv("TMPDIR", root + "/tmp");
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
 

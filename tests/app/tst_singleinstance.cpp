@@ -2,7 +2,9 @@
 // process) and ends with 0; the socket of a crashed run is taken over; a restart gets through while the old program
 // is on its way out. A socket's owner that floods, stays silent or answers nonsense holds a start for about two
 // seconds at most, and never makes it run beside that owner; without a usable runtime folder the socket moves to a
-// private folder of the user's own.
+// private folder of the user's own. Starts with different environments (with and without XDG_RUNTIME_DIR, another
+// temporary folder) find one another: through the system's runtime folder (here a stand-in inside the sandbox), or
+// through a program already listening in another of the places.
 
 #include "support/testenv.h"
 
@@ -19,6 +21,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <poll.h>
@@ -143,11 +146,57 @@ bool secondStartHandsOver(int *reopened)
     return second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0 && *reopened == before + 1;
 }
 
-bool someoneListens()
+bool listensIn(const QString &folder)
 {
     QLocalSocket probe;
-    probe.connectToServer(ui::SingleInstance::socketPath());
+    probe.connectToServer(folder + QStringLiteral("/dustvane.socket"));
     return probe.waitForConnected(1000);
+}
+
+bool someoneListens()
+{
+    return listensIn(ui::SingleInstance::socketFolder());
+}
+
+const char kSandboxRunUser[] = "DUSTVANE_SANDBOX_RUN_USER";
+
+// The folder that stands for the user's /run/user/<uid>; the sandbox leaves it absent.
+QString systemRuntime()
+{
+    return qEnvironmentVariable(kSandboxRunUser) + QLatin1Char('/') + QString::number(::geteuid());
+}
+
+bool makePrivateFolder(const QString &folder, mode_t mode = 0700)
+{
+    return QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), mode) == 0;
+}
+
+QString standIn(const QString &parent)
+{
+    return parent + QStringLiteral("/dustvane-") + QString::number(::geteuid());
+}
+
+// The sandbox's environment with XDG_RUNTIME_DIR (unset when empty) and TMPDIR as given.
+QProcessEnvironment environmentWith(const QString &runtime, const QString &temp)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (runtime.isEmpty())
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("TMPDIR"), temp);
+    return environment;
+}
+
+void stop(QProcess &program)
+{
+    if (program.state() == QProcess::NotRunning)
+        return;
+    program.terminate();
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished();
+    }
 }
 
 } // namespace
@@ -161,6 +210,8 @@ private slots:
     {
         QVERIFY2(ui::SingleInstance::socketPath().startsWith(testenv::root() + QLatin1Char('/')),
                  qPrintable(ui::SingleInstance::socketPath()));
+        // The programs the tests start never look at the real /run/user either.
+        QVERIFY(systemRuntime().startsWith(testenv::root() + QLatin1Char('/')));
     }
 
     void secondStartReopensTheFirst()
@@ -345,6 +396,182 @@ private slots:
         QCOMPARE(claim, ui::SingleInstance::Claim::Running);
         QVERIFY2(waited >= 600, qPrintable(QString::number(waited)));
         QVERIFY(someoneListens());
+        instance.release();
+    }
+
+    // The runtime folder the system gives the user is the same for every start, so it comes before XDG_RUNTIME_DIR;
+    // but only when it is a folder of the user's own (not a link) that nobody else may enter, where the socket's path
+    // fits. It is never made or changed.
+    void theSystemRuntimeFolderComesFirst_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("private: taken before XDG_RUNTIME_DIR") << "private" << true;
+        QTest::newRow("open to others") << "open" << false;
+        QTest::newRow("a link to a private folder") << "link" << false;
+        QTest::newRow("a path too long for a socket") << "long" << false;
+        QTest::newRow("someone else's") << "foreign" << false;
+        QTest::newRow("missing: not made") << "missing" << false;
+    }
+    void theSystemRuntimeFolderComesFirst()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, used);
+        if (state == QLatin1String("foreign") && !testenv::isRoot())
+            QSKIP("only root can give a folder to someone else");
+        const QByteArray savedBase = qgetenv(kSandboxRunUser);
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(systemRuntime()); // a link
+            QDir(systemRuntime()).removeRecursively();
+            qputenv(kSandboxRunUser, savedBase);
+        });
+        if (state == QLatin1String("long"))
+            qputenv(kSandboxRunUser,
+                    QFile::encodeName(testenv::freshFolder(QStringLiteral("long")) + QLatin1Char('/')
+                                      + QString(100, QLatin1Char('r'))));
+        const QString system = systemRuntime();
+        if (state == QLatin1String("link")) {
+            const QString target = testenv::freshFolder(QStringLiteral("target"));
+            QVERIFY(makePrivateFolder(target));
+            QVERIFY(QDir().mkpath(QFileInfo(system).absolutePath()));
+            QVERIFY(QFile::link(target, system));
+        } else if (state != QLatin1String("missing")) {
+            QVERIFY(makePrivateFolder(system, state == QLatin1String("open") ? 0755 : 0700));
+            if (state == QLatin1String("foreign"))
+                QVERIFY(::chown(QFile::encodeName(system).constData(), 4242, 4242) == 0);
+        }
+
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        QVERIFY(QFileInfo(runtime).isDir());
+        QCOMPARE(ui::SingleInstance::socketFolder(), used ? system : runtime);
+        struct stat st;
+        if (state == QLatin1String("missing"))
+            QVERIFY(!QFileInfo::exists(system));
+        if (state == QLatin1String("open")) {
+            QVERIFY(::lstat(QFile::encodeName(system).constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 0777, mode_t(0755));
+        }
+    }
+
+    // Two real starts of the program with different environments: the second hands over to the first, which keeps
+    // running, whichever environment came first and wherever the first one's socket went.
+    void startsInOtherEnvironmentsHandOver_data()
+    {
+        QTest::addColumn<bool>("systemFolderAtFirst");
+        QTest::addColumn<bool>("systemFolderAtSecond");
+        QTest::addColumn<QString>("firstRuntime"); // "sandbox", "other" or "unset"
+        QTest::addColumn<QString>("firstTemp");    // "sandbox" or "other"
+        QTest::addColumn<QString>("secondRuntime");
+        QTest::addColumn<QString>("secondTemp");
+        QTest::addColumn<QString>("firstListens"); // "system" or "temp"
+        QTest::newRow("from the desktop, then over ssh without XDG_RUNTIME_DIR")
+            << true << true << "sandbox" << "sandbox" << "unset" << "sandbox" << "system";
+        QTest::newRow("from a cron job without XDG_RUNTIME_DIR, then from the desktop")
+            << true << true << "unset" << "sandbox" << "sandbox" << "sandbox" << "system";
+        QTest::newRow("another temporary folder each") << true << true << "unset" << "sandbox" << "unset" << "other"
+                                                       << "system";
+        QTest::newRow("another XDG_RUNTIME_DIR each") << true << true << "sandbox" << "sandbox" << "other" << "other"
+                                                      << "system";
+        QTest::newRow("the first started before the system's runtime folder was there")
+            << false << true << "unset" << "sandbox" << "sandbox" << "sandbox" << "temp";
+        QTest::newRow("no system runtime folder: found in the temporary folder")
+            << false << false << "unset" << "sandbox" << "sandbox" << "sandbox" << "temp";
+    }
+    void startsInOtherEnvironmentsHandOver()
+    {
+        QFETCH(bool, systemFolderAtFirst);
+        QFETCH(bool, systemFolderAtSecond);
+        QFETCH(QString, firstRuntime);
+        QFETCH(QString, firstTemp);
+        QFETCH(QString, secondRuntime);
+        QFETCH(QString, secondTemp);
+        QFETCH(QString, firstListens);
+        const QString otherRuntime = testenv::freshFolder(QStringLiteral("runtime-other"));
+        QVERIFY(makePrivateFolder(otherRuntime));
+        const QString otherTemp = testenv::freshFolder(QStringLiteral("tmp-other"));
+        const auto runtimeFor = [&](const QString &which) {
+            return which == QLatin1String("unset")     ? QString()
+                   : which == QLatin1String("other")   ? otherRuntime
+                                                       : qEnvironmentVariable("XDG_RUNTIME_DIR");
+        };
+        const auto tempFor = [&](const QString &which) {
+            return which == QLatin1String("other") ? otherTemp : testenv::temp();
+        };
+        QProcess first;
+        QProcess second;
+        const auto cleanUp = qScopeGuard([&] {
+            stop(second);
+            stop(first);
+            QDir(systemRuntime()).removeRecursively();
+            QDir(standIn(testenv::temp())).removeRecursively();
+            QDir(standIn(otherTemp)).removeRecursively();
+            QFile::remove(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/dustvane.socket"));
+        });
+        QVERIFY(!QFileInfo::exists(systemRuntime()));
+        if (systemFolderAtFirst)
+            QVERIFY(makePrivateFolder(systemRuntime()));
+
+        first.setProcessEnvironment(environmentWith(runtimeFor(firstRuntime), tempFor(firstTemp)));
+        first.start(QStringLiteral(DV_DUSTVANE), {});
+        QVERIFY(first.waitForStarted(10000));
+        const QString listening =
+            firstListens == QLatin1String("system") ? systemRuntime() : standIn(tempFor(firstTemp));
+        QTRY_VERIFY_WITH_TIMEOUT(listensIn(listening) || first.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        if (systemFolderAtSecond && !systemFolderAtFirst)
+            QVERIFY(makePrivateFolder(systemRuntime()));
+        second.setProcessEnvironment(environmentWith(runtimeFor(secondRuntime), tempFor(secondTemp)));
+        second.start(QStringLiteral(DV_DUSTVANE), {});
+        QVERIFY(second.waitForStarted(10000));
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(listensIn(listening));
+    }
+
+    // Whatever sits in another of the places is looked at before this start binds its own socket: a socket left
+    // there by a crashed run is passed by (and left alone), while an owner that does not answer holds the start for
+    // the hand-over's time at most and never has it run beside it.
+    void aSocketInAnotherPlace_data()
+    {
+        QTest::addColumn<int>("mode"); // -1: left by a crashed run
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("left by a crashed run") << -1 << true;
+        QTest::newRow("silent") << int(FakeOwner::Silent) << false;
+        QTest::newRow("flooding") << int(FakeOwner::Flood) << false;
+    }
+    void aSocketInAnotherPlace()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, runs);
+        const QString elsewhere = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/dustvane.socket");
+        const auto cleanUp = qScopeGuard([&] {
+            QDir(systemRuntime()).removeRecursively();
+            QFile::remove(elsewhere);
+        });
+        QVERIFY(makePrivateFolder(systemRuntime()));
+        QCOMPARE(ui::SingleInstance::socketFolder(), systemRuntime());
+        std::unique_ptr<FakeOwner> owner;
+        if (mode < 0) {
+            QVERIFY(leaveStaleSocket(elsewhere));
+        } else {
+            owner = std::make_unique<FakeOwner>(elsewhere, FakeOwner::Mode(mode));
+            QVERIFY(owner->ok());
+        }
+        ui::SingleInstance instance;
+        QElapsedTimer clock;
+        clock.start();
+        const ui::SingleInstance::Claim claim = instance.claim();
+        QVERIFY2(clock.elapsed() < ui::SingleInstance::kHandOverMs + 1000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(claim, runs ? ui::SingleInstance::Claim::Running : ui::SingleInstance::Claim::NoAnswer);
+        QCOMPARE(instance.isListening(), runs);
+        QCOMPARE(listensIn(systemRuntime()), runs);
+        QVERIFY(QFileInfo::exists(elsewhere));
+        if (owner)
+            QVERIFY(owner->connections() >= 1);
         instance.release();
     }
 

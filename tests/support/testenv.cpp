@@ -90,6 +90,9 @@ void enterSandbox()
     setEnv("XDG_DATA_HOME", home() + QStringLiteral("/.local/share"));
     setEnv("XDG_CACHE_HOME", home() + QStringLiteral("/.cache"));
     setEnv("XDG_RUNTIME_DIR", g_root + QStringLiteral("/runtime"));
+    // What stands for /run/user, whose folder of the user's the program takes before XDG_RUNTIME_DIR: absent here
+    // until a test makes it.
+    setEnv("DUSTVANE_SANDBOX_RUN_USER", g_root + QStringLiteral("/run-user"));
     makeDir(g_root + QStringLiteral("/runtime"));
     QFile::setPermissions(g_root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

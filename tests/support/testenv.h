@@ -1,9 +1,9 @@
 #pragma once
 
 // The sandbox every test process runs in. No test may reach the real home folder, the real temporary folder, the
-// real settings or the real trash: enterSandbox() points HOME, TMPDIR and the XDG folders into a fresh folder of this
-// process's own (under the build folder), turns on QStandardPaths' test mode and creates the data folder that the
-// trash lives in. DV_TEST_MAIN does this before the application object exists; use it in place of QTEST_MAIN.
+// real settings or the real trash: enterSandbox() points HOME, TMPDIR, the XDG folders and the folder that stands for
+// /run/user into a fresh folder of this process's own (under the build folder), turns on QStandardPaths' test mode and
+// creates the data folder that the trash lives in. DV_TEST_MAIN does this before the application object exists; use it in place of QTEST_MAIN.
 
 #include <QByteArray>
 #include <QSemaphore>
