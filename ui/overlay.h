@@ -120,8 +120,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void applyColours();
-
     QString m_text;
 };
 
