@@ -68,7 +68,6 @@ void finishCard(Overlay *dialog, QWidget *content, const QString &confirmText, c
         if (!mac) {
             buttons->setAutoFillBackground(false);
             buttons->setAttribute(Qt::WA_StyledBackground);
-            buttons->setStyleSheet(QStringLiteral("background: transparent;"));
         }
         card->addWidget(buttons);
     } else {

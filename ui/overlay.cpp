@@ -92,7 +92,7 @@ public:
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         setWidget(content);
         // The area starts at the card's rounded top edge: keep the bar's handle clear of the corner.
-        verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { margin: 12px 2px 2px 2px; }"));
+        verticalScrollBar()->setProperty("inset", QStringLiteral("card"));
         m_edge->hide();
     }
 
@@ -358,8 +358,10 @@ Toast::Toast(QWidget *parent)
     row->addWidget(m_mark);
     // Messages carry file and app names: never read them as markup.
     label = plainLabel(QString());
+    label->setProperty("tone", QStringLiteral("onInverse"));
     row->addWidget(label);
     undoButton = new QPushButton(QCoreApplication::translate("Overlay", "Undo"));
+    undoButton->setProperty("kind", QStringLiteral("inverse"));
     row->addWidget(undoButton);
 
     timer = new QTimer(this);
@@ -369,25 +371,11 @@ Toast::Toast(QWidget *parent)
         hide();
         emit undo();
     });
-    // A notice that stays visible across a palette change keeps its text readable on the new fill.
-    connect(Theme::get(), &Theme::changed, this, [this] {
-        if (isVisible())
-            applyColours();
-    });
+    // A notice that stays visible across a palette change is painted again on the new fill.
+    connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
     if (parent)
         parent->installEventFilter(this);
     hide();
-}
-
-void Toast::applyColours()
-{
-    const QColor ink = Theme::get()->onInverse;
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(ink.name()));
-    QColor edge = ink;
-    edge.setAlpha(80);
-    undoButton->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; "
-                                             "min-height: 26px; max-height: 26px; padding: 0 12px; }")
-                                  .arg(ink.name(), edge.name(QColor::HexArgb)));
 }
 
 void Toast::show(const QString &text, bool undoable)
@@ -419,7 +407,6 @@ void Toast::present(const QString &text, bool undoable, bool failure)
     m_text = text;
     m_mark->setIcon(failure ? QStringLiteral("alert") : QStringLiteral("check"));
     m_mark->setTone(failure ? Tone::Bad : Tone::Ok);
-    applyColours();
     undoButton->setVisible(undoable);
     place();
     QWidget::show();

@@ -131,7 +131,6 @@ protected:
 
 private:
     void present(const QString &text, bool undoable, bool failure);
-    void applyColours();
 
     IconView *m_mark = nullptr;
     QString m_text;

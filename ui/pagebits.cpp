@@ -143,7 +143,9 @@ void PageHeader::setToolbar(bool toolbar, int leftInset)
     m_toolbar = toolbar;
     if (toolbar) {
         m_row->setContentsMargins(leftInset, 0, 28, 6);
-        m_titleLabel->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600;"));
+        // The compact title: the heading's weight at the toolbar's size.
+        m_titleLabel->setProperty("textSize", 15);
+        setRole(m_titleLabel, "h1");
         m_titleLabel->setMinimumHeight(42);
         m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_eyebrowLabel->hide();
@@ -151,7 +153,8 @@ void PageHeader::setToolbar(bool toolbar, int leftInset)
         m_actions->setContentsMargins(0, isMacLook() ? 6 : 4, 0, 0);
     } else {
         m_row->setContentsMargins(normalMargins());
-        m_titleLabel->setStyleSheet(QString());
+        m_titleLabel->setProperty("textSize", QVariant());
+        setRole(m_titleLabel, "h1");
         m_titleLabel->setMinimumHeight(0);
         m_eyebrowLabel->setVisible(!m_eyebrow.isEmpty());
         m_row->setAlignment(m_actions, Qt::AlignBottom);

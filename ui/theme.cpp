@@ -131,6 +131,7 @@ QLabel[tone="text"] { color: @text; }
 QLabel[tone="text2"] { color: @text2; }
 QLabel[tone="text3"] { color: @text3; }
 QLabel[tone="ok"] { color: @ok; }
+QLabel[tone="onInverse"] { color: @onInverse; }
 QPushButton { background: @card2; border: 1px solid @lineStrong; border-radius: @rbpx; padding: 0 16px;
   min-height: @hpx; max-height: @hpx; font-weight: 600; }
 QPushButton:hover { background: @cardHover; }
@@ -142,6 +143,9 @@ QPushButton[kind="link"] { background: transparent; border: none; color: @accent
 QPushButton[kind="link"]:hover { color: @accentHover; }
 QPushButton:disabled { color: @text3; background: transparent; border-color: @line; }
 QPushButton[kind="ghost"]:disabled { border-color: transparent; }
+QPushButton[kind="inverse"], QPushButton[kind="inverse"]:hover, QPushButton[kind="inverse"]:pressed,
+QPushButton[kind="inverse"]:disabled { background: transparent; color: @onInverse; border: 1px solid @inverseEdge;
+  min-height: 26px; max-height: 26px; padding: 0 12px; }
 QPushButton[buttonSize="lg"] { min-height: @lgpx; max-height: @lgpx; padding: 0 22px; font-size: 14px; border-radius: 12px; }
 QPushButton[buttonSize="icon"] { padding: 0; min-height: 24px; max-height: 24px; }
 QCheckBox { spacing: 10px; background: transparent; }
@@ -170,6 +174,7 @@ QScrollArea > QWidget, QScrollArea > QWidget > QWidget, QStackedWidget { backgro
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
 QScrollBar::handle:vertical { background: @lineStrong; border-radius: 3px; min-height: 32px; }
 QScrollBar::handle:vertical:hover { background: @text3; }
+QScrollBar[inset="card"]:vertical { margin: 12px 2px 2px 2px; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }
 QScrollBar::handle:horizontal { background: @lineStrong; border-radius: 3px; min-width: 32px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
@@ -180,6 +185,9 @@ QHeaderView::section { background: transparent; color: @text3; border: none; bor
   padding: 0 12px 8px 12px; font-family: "@mono"; font-size: 11px; font-weight: 500; }
 QHeaderView::section:hover { color: @text; }
 QHeaderView::up-arrow, QHeaderView::down-arrow { width: 0; height: 0; }
+QProgressBar { background: @track; border: 0; border-radius: 3px; }
+QProgressBar::chunk { background: @accent; border-radius: 3px; }
+QWidget#buttonRow { background: transparent; }
 QMenu { background: @surface; border: 1px solid @lineStrong; padding: 4px; border-radius: 8px; }
 QMenu::item { padding: 6px 16px; border-radius: 5px; }
 QMenu::item:selected { background: @accentSoft; }
@@ -406,6 +414,8 @@ QString Theme::styleSheet() const
 {
     const QString monoFamilies = mono(11, 400).family() + QStringLiteral("\", \"") + generalFamily();
     const QColor card2 = dark ? QColor(255, 255, 255, 15) : QColor(Qt::white);
+    QColor inverseEdge = onInverse;
+    inverseEdge.setAlpha(80);
     const QList<QPair<QLatin1String, QString>> tokens = {
         {QLatin1String("@accentHover"), cssColour(accentHover)},
         {QLatin1String("@accentSoft"), cssColour(accentSoft)},
@@ -436,6 +446,9 @@ QString Theme::styleSheet() const
         {QLatin1String("@lgpx"), contentHeight(macLook ? 38 : 42)},
         {QLatin1String("@fieldpx"), contentHeight(macLook ? 28 : 32)},
         {QLatin1String("@tipShadowpx"), QStringLiteral("%1px").arg(kTipShadow)},
+        {QLatin1String("@track"), cssColour(track)},
+        {QLatin1String("@onInverse"), cssColour(onInverse)},
+        {QLatin1String("@inverseEdge"), cssColour(inverseEdge)},
     };
     QString sheet = QString::fromLatin1(sheetTemplate);
     for (const auto &token : tokens)

@@ -64,8 +64,11 @@ public:
     // "role" on labels (h1, h2, h3, strong, sub, caption, micro, grp, mono, num, value, big, ok, warn), "kind" on
     // push buttons (unset, "ghost", "link"; "primary" and "danger" paint themselves and take only the height limits)
     // and "buttonSize" on push buttons ("lg" for the large size, "icon" for a bare 24 px icon button). Labels also
-    // take "textSize" (10, 11, 12, 15, 17 or 26 px), "textWeight" (500) and "tone" (text, text2, text3, ok), which
-    // win over what their role sets, so no widget needs a style sheet of its own. The size property can't be called "size": QWidget
+    // take "textSize" (10, 11, 12, 15, 17 or 26 px), "textWeight" (500) and "tone" (text, text2, text3, ok, and
+    // onInverse for text on the inverse fill), which win over what their role sets; a push button on the inverse fill
+    // takes kind "inverse", a vertical scroll bar at a card's rounded top "inset" = "card", a widget named
+    // "buttonRow" stays transparent, and progress bars are a thin accent bar on the track colour. So no widget
+    // needs a style sheet of its own. The size property can't be called "size": QWidget
     // already has a property of that name (its geometry), so setProperty("size", "lg") does nothing. A property set
     // after the widget was polished takes effect once the style re-polishes it. The sheet's lines (line, lineStrong)
     // are those colours laid over `bg` as opaque colours, so rounded borders stay even at any pixel ratio.

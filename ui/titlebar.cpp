@@ -19,15 +19,18 @@ namespace ui {
 namespace {
 
 // The caption glyph font of the platform's own title bars, looked up once: "Segoe Fluent Icons", else "Segoe MDL2
-// Assets", else none (the glyphs are drawn with lines).
+// Assets", else none (the glyphs are drawn with lines). Both come with Windows only: elsewhere the list of installed
+// families is not asked for, as that costs the first frame a font-database scan.
 const QString &iconFontFamily()
 {
     static const QString family = [] {
+#ifdef Q_OS_WIN
         const QStringList installed = QFontDatabase::families();
         for (const char *name : {"Segoe Fluent Icons", "Segoe MDL2 Assets"}) {
             if (installed.contains(QLatin1String(name)))
                 return QString::fromLatin1(name);
         }
+#endif
         return QString();
     }();
     return family;

@@ -19,8 +19,8 @@ namespace ui {
 enum class CaptionGlyph { Menu, Minimize, Maximize, Restore, Close };
 
 // Paints a win-look caption button into `rect`: while `hovered` or `pressed` it fills with the hover or press colour
-// (red for Close, glyph white), then the glyph, from the Segoe icon font where one is installed, else drawn with 1 px
-// lines. Colours come from Theme::get(); the painter's pen, brush and hints are left changed.
+// (red for Close, glyph white), then the glyph, from the Segoe icon font where Windows has one installed, else drawn
+// with 1 px lines. Colours come from Theme::get(); the painter's pen, brush and hints are left changed.
 void paintCaptionButton(QPainter &p, const QRect &rect, CaptionGlyph glyph, bool hovered, bool pressed);
 
 // One 46 x 40 caption button, painted by paintCaptionButton.

@@ -84,8 +84,6 @@ UpdateDialog::UpdateDialog(Updater *updater, QWidget *parent)
     m_progress = new QProgressBar;
     m_progress->setTextVisible(false);
     m_progress->setFixedHeight(6);
-    styleProgress();
-    connect(Theme::get(), &Theme::changed, this, &UpdateDialog::styleProgress);
     column->addWidget(m_progress);
 
     m_warning = wrappedLabel(QString(), "warn");
@@ -128,14 +126,6 @@ void UpdateDialog::setHandOverWait(HandOverWait wait)
         return;
     m_wait = wait;
     render();
-}
-
-void UpdateDialog::styleProgress()
-{
-    const Theme *t = Theme::get();
-    m_progress->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: 0; border-radius: 3px; }"
-                                             "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                                  .arg(t->track.name(QColor::HexArgb), t->accent.name()));
 }
 
 void UpdateDialog::render()

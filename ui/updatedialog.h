@@ -54,7 +54,6 @@ private:
     void renderTexts();
     void renderNotes();
     void renderProgress();
-    void styleProgress();
 
     Updater *m_updater;
     HandOverWait m_wait = HandOverWait::None;

@@ -625,12 +625,21 @@ private slots:
         ui::Toast toast(host);
         toast.show(QStringLiteral("Moved <b>x</b>.mov to the Trash."), true);
         QCOMPARE(toast.label->textFormat(), Qt::PlainText);
-        const QColor ink = Theme::get()->onInverse;
-        QCOMPARE(toast.label->styleSheet(), QStringLiteral("color: %1;").arg(ink.name()));
-        QColor edge = ink;
-        edge.setAlpha(80);
-        QVERIFY(toast.undoButton->styleSheet().contains(QStringLiteral("border: 1px solid %1;").arg(edge.name(QColor::HexArgb))));
-        QVERIFY(edge.name(QColor::HexArgb).startsWith(QLatin1String("#50")));
+        const AppSettings::ThemeMode before = AppSettings::instance()->themeMode();
+        for (const auto mode : {AppSettings::ThemeMode::Light, AppSettings::ThemeMode::Dark}) {
+            AppSettings::instance()->setThemeMode(mode);
+            const QColor ink = Theme::get()->onInverse;
+            QCOMPARE(toast.label->palette().color(QPalette::WindowText), ink);
+            QCOMPARE(toast.undoButton->palette().color(QPalette::ButtonText), ink);
+            QCOMPARE(toast.undoButton->height(), 28);
+            // A bare outlined button: the hairline in the ink at a third of its strength, nothing filled inside.
+            const QImage shot = toast.undoButton->grab().toImage();
+            const QColor edge = shot.pixelColor(0, shot.height() / 2);
+            QCOMPARE(edge.rgb() & 0xffffff, ink.rgb() & 0xffffff);
+            QVERIFY2(qAbs(edge.alpha() - 80) <= 2, qPrintable(edge.name(QColor::HexArgb)));
+            QCOMPARE(shot.pixelColor(4, shot.height() / 2).alpha(), 0);
+        }
+        AppSettings::instance()->setThemeMode(before);
     }
 };
 

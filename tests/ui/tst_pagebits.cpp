@@ -65,6 +65,8 @@ private slots:
         header->setToolbar(true, 84);
         QVERIFY(!header->eyebrowLabel()->isVisible());
         QCOMPARE(header->titleLabel()->minimumHeight(), 42);
+        QCOMPARE(header->titleLabel()->font().pixelSize(), 15);
+        QCOMPARE(header->titleLabel()->font().weight(), QFont::DemiBold);
         const QString span = QStringLiteral("&nbsp;&nbsp;<span style=\"color:%1; font-size:12px; font-weight:400;\">"
                                             "&lt;Disk&gt;</span>")
                                  .arg(Theme::get()->text3.name());
@@ -75,6 +77,8 @@ private slots:
         QVERIFY(header->eyebrowLabel()->isVisible());
         QCOMPARE(header->titleLabel()->minimumHeight(), 0);
         QVERIFY(header->titleLabel()->styleSheet().isEmpty());
+        QCOMPARE(header->titleLabel()->font().pixelSize(), Theme::get()->macLook ? 24 : 26);
+        QCOMPARE(header->titleLabel()->font().weight(), QFont::DemiBold);
         QCOMPARE(header->layout()->contentsMargins().left(), Theme::get()->macLook ? 28 : 32);
     }
 

@@ -548,11 +548,25 @@ private slots:
     {
         ui::UpdateDialog *dialog = openDialog();
         updater->setState(Updater::Checking);
+        // Half done: the left half is the accent bar, the right half the empty track.
+        const auto checkBar = [dialog] {
+            QProgressBar *bar = dialog->progressBar();
+            bar->setRange(0, 100);
+            bar->setValue(50);
+            const QImage shot = bar->grab().toImage();
+            const int y = shot.height() / 2;
+            const Theme *t = Theme::get();
+            QCOMPARE(shot.pixelColor(shot.width() / 4, y).rgb(), t->accent.rgb());
+            const QColor empty = shot.pixelColor(shot.width() * 3 / 4, y);
+            // The faint track colour (Qt lays the bar's background under its groove as well).
+            QVERIFY2(empty.alpha() >= t->track.alpha() && empty.alpha() <= 2 * t->track.alpha(),
+                     qPrintable(empty.name(QColor::HexArgb)));
+        };
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Dark);
-        QVERIFY(dialog->progressBar()->styleSheet().contains(Theme::get()->accent.name()));
+        checkBar();
         QCOMPARE(dialog->notesCard()->fill, Theme::get()->surface2);
         AppSettings::instance()->setThemeMode(AppSettings::ThemeMode::Light);
-        QVERIFY(dialog->progressBar()->styleSheet().contains(Theme::get()->accent.name()));
+        checkBar();
         QCOMPARE(dialog->notesCard()->fill, Theme::get()->surface2);
     }
 };
