@@ -345,6 +345,24 @@ int reopen(const Node &node)
 // Open folders (FolderReader) of every walk in this process, held for their subfolders or being read.
 std::atomic<int> g_openFolders{0};
 
+#if defined(Q_OS_LINUX)
+// The entries of a folder are read straight from its descriptor, a buffer at a time: a folder stream would cost two
+// more system calls and an allocation per folder, and a walk opens one folder per folder it meets. The buffer is
+// the reading thread's own and only used within one call, so a folder read in turns can pass between threads.
+constexpr size_t kEntryBufferBytes = 32 * 1024;
+
+char *entryBuffer()
+{
+    thread_local const std::unique_ptr<char[]> buffer(new char[kEntryBufferBytes]);
+    return buffer.get();
+}
+#endif
+
+bool isDotOrDotDot(const char *name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
 // An open folder, read in turns (one thread at a time) and closed with its last user: the turns reading it and the
 // subfolders waiting to be opened inside it.
 class FolderReader
@@ -365,32 +383,52 @@ public:
     }
     ~FolderReader()
     {
-        if (m_dir) {
-            ::closedir(m_dir);
-            g_openFolders.fetch_sub(1, std::memory_order_relaxed);
-        }
+        if (m_fd < 0)
+            return;
+#if defined(Q_OS_LINUX)
+        ::close(m_fd);
+#else
+        ::closedir(m_dir);
+#endif
+        g_openFolders.fetch_sub(1, std::memory_order_relaxed);
     }
     FolderReader(const FolderReader &) = delete;
     FolderReader &operator=(const FolderReader &) = delete;
 
-    bool isOpen() const { return m_dir != nullptr; }
+    bool isOpen() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
 
-    // Replaces *names with up to kNamesPerTurn further names, "." and ".." left out. True when the folder may hold
-    // more.
+    // Replaces *names with further names, "." and ".." left out: about kNamesPerTurn of them (on Linux the rest of
+    // the last buffer read too). True when the folder may hold more.
     bool read(Names *names)
     {
         names->clear();
+#if defined(Q_OS_LINUX)
+        char *const buffer = entryBuffer();
+        for (int count = 0; count < kNamesPerTurn;) {
+            const ssize_t filled = ::getdents64(m_fd, buffer, kEntryBufferBytes);
+            if (filled <= 0)
+                return false;
+            for (ssize_t at = 0; at < filled;) {
+                const auto *d = reinterpret_cast<const struct dirent64 *>(buffer + at);
+                at += d->d_reclen;
+                if (isDotOrDotDot(d->d_name))
+                    continue;
+                names->append(d->d_name, std::strlen(d->d_name));
+                ++count;
+            }
+        }
+#else
         for (int count = 0; count < kNamesPerTurn;) {
             const dirent *d = ::readdir(m_dir);
             if (!d)
                 return false;
-            const char *name = d->d_name;
-            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            if (isDotOrDotDot(d->d_name))
                 continue;
-            names->append(name, std::strlen(name));
+            names->append(d->d_name, std::strlen(d->d_name));
             ++count;
         }
+#endif
         return true;
     }
 
@@ -412,16 +450,20 @@ private:
     {
         if (fd < 0)
             return;
+#if !defined(Q_OS_LINUX)
         if (!(m_dir = ::fdopendir(fd))) {
             closeKeepingErrno(fd);
             return;
         }
+#endif
         m_fd = fd;
         g_openFolders.fetch_add(1, std::memory_order_relaxed);
     }
 
+    int m_fd = -1; // the folder's descriptor (elsewhere than on Linux owned by m_dir)
+#if !defined(Q_OS_LINUX)
     DIR *m_dir = nullptr;
-    int m_fd = -1; // the folder's descriptor, owned by m_dir
+#endif
 };
 
 struct InodeKey
