@@ -345,6 +345,24 @@ int reopen(const Node &node)
 // Open folders (FolderReader) of every walk in this process, held for their subfolders or being read.
 std::atomic<int> g_openFolders{0};
 
+#if defined(Q_OS_LINUX)
+// The entries of a folder are read straight from its descriptor, a buffer at a time: a folder stream would cost two
+// more system calls and an allocation per folder, and a walk opens one folder per folder it meets. The buffer is
+// the reading thread's own and only used within one call, so a folder read in turns can pass between threads.
+constexpr size_t kEntryBufferBytes = 32 * 1024;
+
+char *entryBuffer()
+{
+    thread_local const std::unique_ptr<char[]> buffer(new char[kEntryBufferBytes]);
+    return buffer.get();
+}
+#endif
+
+bool isDotOrDotDot(const char *name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
 // An open folder, read in turns (one thread at a time) and closed with its last user: the turns reading it and the
 // subfolders waiting to be opened inside it.
 class FolderReader
@@ -365,32 +383,52 @@ public:
     }
     ~FolderReader()
     {
-        if (m_dir) {
-            ::closedir(m_dir);
-            g_openFolders.fetch_sub(1, std::memory_order_relaxed);
-        }
+        if (m_fd < 0)
+            return;
+#if defined(Q_OS_LINUX)
+        ::close(m_fd);
+#else
+        ::closedir(m_dir);
+#endif
+        g_openFolders.fetch_sub(1, std::memory_order_relaxed);
     }
     FolderReader(const FolderReader &) = delete;
     FolderReader &operator=(const FolderReader &) = delete;
 
-    bool isOpen() const { return m_dir != nullptr; }
+    bool isOpen() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
 
-    // Replaces *names with up to kNamesPerTurn further names, "." and ".." left out. True when the folder may hold
-    // more.
+    // Replaces *names with further names, "." and ".." left out: about kNamesPerTurn of them (on Linux the rest of
+    // the last buffer read too). True when the folder may hold more.
     bool read(Names *names)
     {
         names->clear();
+#if defined(Q_OS_LINUX)
+        char *const buffer = entryBuffer();
+        for (int count = 0; count < kNamesPerTurn;) {
+            const ssize_t filled = ::getdents64(m_fd, buffer, kEntryBufferBytes);
+            if (filled <= 0)
+                return false;
+            for (ssize_t at = 0; at < filled;) {
+                const auto *d = reinterpret_cast<const struct dirent64 *>(buffer + at);
+                at += d->d_reclen;
+                if (isDotOrDotDot(d->d_name))
+                    continue;
+                names->append(d->d_name, std::strlen(d->d_name));
+                ++count;
+            }
+        }
+#else
         for (int count = 0; count < kNamesPerTurn;) {
             const dirent *d = ::readdir(m_dir);
             if (!d)
                 return false;
-            const char *name = d->d_name;
-            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            if (isDotOrDotDot(d->d_name))
                 continue;
-            names->append(name, std::strlen(name));
+            names->append(d->d_name, std::strlen(d->d_name));
             ++count;
         }
+#endif
         return true;
     }
 
@@ -412,16 +450,20 @@ private:
     {
         if (fd < 0)
             return;
+#if !defined(Q_OS_LINUX)
         if (!(m_dir = ::fdopendir(fd))) {
             closeKeepingErrno(fd);
             return;
         }
+#endif
         m_fd = fd;
         g_openFolders.fetch_add(1, std::memory_order_relaxed);
     }
 
+    int m_fd = -1; // the folder's descriptor (elsewhere than on Linux owned by m_dir)
+#if !defined(Q_OS_LINUX)
     DIR *m_dir = nullptr;
-    int m_fd = -1; // the folder's descriptor, owned by m_dir
+#endif
 };
 
 struct InodeKey
@@ -526,7 +568,9 @@ class Pool;
 
 // One call's walk as the pool sees it: the folders still to list and the lists waiting for the calling thread. The
 // calling thread runs the walk and lists folders itself whenever it has nothing else to do, so a walk finishes even
-// when every pool thread is busy elsewhere or gone. Every member is guarded by the pool's lock.
+// when every pool thread is busy elsewhere or gone. Every member is guarded by the walk's own lock, so walks running
+// side by side (a Smart Scan measures several folders at once) never wait for each other; the pool's lock is taken
+// only to find a walk to help and to wake sleeping threads.
 class Walk
 {
 public:
@@ -535,17 +579,35 @@ public:
     Walk(const Walk &) = delete;
     Walk &operator=(const Walk &) = delete;
 
-    // True when a pool thread may take a folder of this walk now.
+    // Whether a pool thread may take a folder of this walk now, as last published under the walk's lock: a hint for
+    // the pool, checked again under the lock.
+    bool wantsHelp() const { return m_wantsHelp.load(std::memory_order_relaxed); }
+
+    // A pool thread lists folders of this walk for as long as it wants help, up to a share of folders, so the
+    // threads move on between walks that run side by side.
+    void help()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (int turns = 0; turns < kHelpTurns && wantsHelpLocked(); ++turns)
+            listOneLocked(lock, true);
+    }
+
+protected:
+    friend class Pool;
+
+    static constexpr int kHelpTurns = 64;
+
     bool wantsHelpLocked() const
     {
         return !m_tasks.empty() && !m_stopped && m_helpers < m_maxHelpers && m_waitingEntries < kMaxWaitingEntries;
     }
-    // Takes the folder last put on the stack, lists it with the lock released and hands the result on. `lock` holds
-    // the pool's lock on entry and on return.
-    virtual void listOneLocked(std::unique_lock<std::mutex> &lock, bool helper) = 0;
 
-protected:
-    friend class Pool;
+    // Publishes whether help is wanted and, when it is, offers up to `tasks` folders to the pool's threads.
+    void publishLocked(qsizetype tasks);
+
+    // Takes the folder last put on the stack, lists it with the lock released and hands the result on. `lock` holds
+    // the walk's lock on entry and on return.
+    virtual void listOneLocked(std::unique_lock<std::mutex> &lock, bool helper) = 0;
 
     // `reader` when its folder may stay open for its subfolders to be opened inside it; null when the process holds
     // so many folders open that the subfolders are opened from the root down instead, so a walk of a wide and deep
@@ -557,6 +619,7 @@ protected:
 
     const std::atomic<bool> &m_cancel;
     const int m_holdLimit;
+    std::mutex m_mutex;               // guards what follows
     std::vector<Folder> m_tasks;      // a stack: the walk goes depth first, which keeps it short
     int m_inFlight = 0;               // folders being listed now, by any thread
     int m_helpers = 0;                // pool threads among them
@@ -566,6 +629,10 @@ protected:
     bool m_cut = false;               // a folder was left unlisted because of a cancel
     bool m_callerWaits = false;
     std::condition_variable m_wakeCaller;
+
+private:
+    std::atomic<bool> m_wantsHelp{false};
+    int m_visitors = 0; // pool threads that picked this walk and may still touch it; guarded by the pool's lock
 };
 
 // The layer's own threads, shared by every walk of the process. They are started with the first walk that may use
@@ -584,27 +651,35 @@ public:
         return *pool;
     }
 
-    std::mutex &mutex() { return m_mutex; }
-
-    void attachLocked(Walk *walk)
+    void attach(Walk *walk)
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (walk->m_maxHelpers > 0 && m_threads.empty() && !m_stopping) {
             for (int i = 0; i < poolSize(); ++i)
                 m_threads.emplace_back([this] { work(); });
         }
-        // No thread is woken for the root: the calling thread lists it first.
         m_walks.push_back(walk);
     }
 
-    void detachLocked(Walk *walk) { m_walks.erase(std::find(m_walks.begin(), m_walks.end(), walk)); }
-
-    // Up to `tasks` folders became available to the threads.
-    void wakeLocked(qsizetype tasks)
+    // Once this returns no pool thread touches `walk` any more.
+    void detach(Walk *walk)
     {
-        m_pushes.fetch_add(1, std::memory_order_relaxed);
-        if (m_idle == 0)
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_walks.erase(std::find(m_walks.begin(), m_walks.end(), walk));
+        m_left.wait(lock, [walk] { return walk->m_visitors == 0; });
+    }
+
+    // Up to `tasks` folders became available to the threads (any thread, any lock held).
+    void offer(qsizetype tasks)
+    {
+        // A thread going to sleep counts itself idle before it looks at m_pushes once more, and this looks at the
+        // idle count after counting the push: one of the two always sees the other, so no offer is missed.
+        m_pushes.fetch_add(1);
+        const qsizetype idle = m_idle.load();
+        if (idle == 0)
             return;
-        if (tasks >= m_idle)
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (tasks >= idle)
             m_wake.notify_all();
         else
             for (qsizetype i = 0; i < tasks; ++i)
@@ -629,7 +704,7 @@ private:
     {
         for (size_t i = 0; i < m_walks.size(); ++i) {
             Walk *walk = m_walks[(m_next + i) % m_walks.size()];
-            if (walk->wantsHelpLocked()) {
+            if (walk->wantsHelp()) {
                 m_next = (m_next + i + 1) % m_walks.size();
                 return walk;
             }
@@ -642,13 +717,18 @@ private:
         std::unique_lock<std::mutex> lock(m_mutex);
         bool watched = false;
         while (!m_stopping) {
+            const unsigned seen = m_pushes.load();
             if (Walk *walk = pickLocked()) {
-                walk->listOneLocked(lock, true);
+                ++walk->m_visitors;
+                lock.unlock();
+                walk->help();
+                lock.lock();
+                if (--walk->m_visitors == 0)
+                    m_left.notify_all();
                 watched = false;
                 continue;
             }
             if (!watched) {
-                const unsigned seen = m_pushes.load(std::memory_order_relaxed);
                 lock.unlock();
                 watch(m_pushes, seen);
                 lock.lock();
@@ -656,21 +736,31 @@ private:
                 continue;
             }
             watched = false;
-            ++m_idle;
-            m_wake.wait(lock);
-            --m_idle;
+            m_idle.fetch_add(1);
+            if (m_pushes.load() == seen)
+                m_wake.wait(lock);
+            m_idle.fetch_sub(1);
         }
     }
 
-    std::mutex m_mutex;
+    std::mutex m_mutex; // guards what follows, and the walks' visitor counts
     std::condition_variable m_wake;
+    std::condition_variable m_left; // a walk lost its last visitor
     std::vector<std::thread> m_threads;
     std::vector<Walk *> m_walks;
     size_t m_next = 0;                 // where the next search for work starts, so that walks take turns
-    qsizetype m_idle = 0;              // threads asleep
-    std::atomic<unsigned> m_pushes{0}; // counts the times folders became available, for the threads that watch
     bool m_stopping = false;
+    std::atomic<qsizetype> m_idle{0};  // threads asleep or about to sleep
+    std::atomic<unsigned> m_pushes{0}; // counts the offers, for the threads that watch or are about to sleep
 };
+
+void Walk::publishLocked(qsizetype tasks)
+{
+    const bool wanted = wantsHelpLocked();
+    m_wantsHelp.store(wanted, std::memory_order_relaxed);
+    if (wanted && tasks > 0)
+        Pool::get().offer(tasks);
+}
 
 // A walk whose listed folders reach the calling thread as batches of type Batch. Derived walks say how one turn of
 // a folder is listed (on any thread) and what the calling thread does with a batch.
@@ -687,6 +777,7 @@ public:
         ++m_inFlight;
         if (helper)
             ++m_helpers;
+        publishLocked(0);
         lock.unlock();
         Batch batch;
         std::vector<Folder> enter;
@@ -704,7 +795,10 @@ public:
             }
             // This thread takes the next folder itself.
             const qsizetype others = qsizetype(enter.size()) - 1;
-            pushLocked(std::move(enter), others);
+            pushLocked(std::move(enter));
+            publishLocked(others);
+        } else {
+            publishLocked(0);
         }
         tellCallerLocked();
     }
@@ -740,10 +834,12 @@ protected:
     {
         if (folders.empty())
             return;
-        const std::lock_guard<std::mutex> lock(Pool::get().mutex());
+        const std::lock_guard<std::mutex> lock(m_mutex);
         const qsizetype count = qsizetype(folders.size());
-        if (!m_stopped)
-            pushLocked(std::move(folders), count);
+        if (!m_stopped) {
+            pushLocked(std::move(folders));
+            publishLocked(count);
+        }
         tellCallerLocked();
     }
 
@@ -753,19 +849,22 @@ protected:
     bool run(Folder &&root, Take &&take)
     {
         Pool &pool = Pool::get();
-        std::unique_lock<std::mutex> lock(pool.mutex());
+        std::unique_lock<std::mutex> lock(m_mutex);
         const int threads = g_walkThreads.load();
         m_maxHelpers = threads < 0 ? poolSize() : std::min(threads, poolSize());
         m_tasks.push_back(std::move(root));
-        pool.attachLocked(this);
+        // No thread is woken for the root: the calling thread lists it first.
+        publishLocked(0);
+        pool.attach(this);
         bool cancelled = false;
         while (!cancelled) {
             if (!m_results.empty()) {
                 std::vector<Batch> taken;
                 taken.swap(m_results);
-                if (m_waitingEntries >= kMaxWaitingEntries)
-                    pool.wakeLocked(qsizetype(m_tasks.size()));
+                const bool held = m_waitingEntries >= kMaxWaitingEntries;
                 m_waitingEntries = 0;
+                if (held)
+                    publishLocked(qsizetype(m_tasks.size()));
                 lock.unlock();
                 for (Batch &batch : taken) {
                     if ((cancelled = m_cancel.load()))
@@ -784,23 +883,22 @@ protected:
         }
         if (cancelled) {
             m_stopped = true;
+            publishLocked(0);
             std::vector<Folder> dropped;
             dropped.swap(m_tasks);
             while (m_inFlight > 0)
                 waitLocked(lock);
         }
-        pool.detachLocked(this);
+        lock.unlock();
+        pool.detach(this);
         return !cancelled && !m_cut;
     }
 
 private:
-    // Puts `folders` on the stack and wakes threads for `wake` of them.
-    void pushLocked(std::vector<Folder> &&folders, qsizetype wake)
+    void pushLocked(std::vector<Folder> &&folders)
     {
         for (Folder &folder : folders)
             m_tasks.push_back(std::move(folder));
-        if (wake > 0)
-            Pool::get().wakeLocked(wake);
     }
 
     // Something the calling thread may wait for happened: a batch was listed, a folder was put on the stack or one

@@ -43,6 +43,7 @@ void registerScanTypes()
 }
 
 // A root's name patterns, compiled once per root and matched as QDir::match does: wildcards, any letter case.
+// Names are matched in their shown form, as the exclusions are (see matchesAny).
 QList<QRegularExpression> compileNamePatterns(const QStringList &patterns)
 {
     QList<QRegularExpression> compiled;
@@ -53,10 +54,13 @@ QList<QRegularExpression> compileNamePatterns(const QStringList &patterns)
     return compiled;
 }
 
+// A name that is not valid UTF-8 holds lone surrogates, on which a regular expression matches nothing: it is matched
+// in its shown form, where each such byte is a replacement mark, so "\xff\xfe.dmg" is an installer like any other.
 bool matchesAny(const QList<QRegularExpression> &patterns, const QString &name)
 {
+    const QString shown = fs::displayPath(name);
     return std::any_of(patterns.cbegin(), patterns.cend(),
-                       [&name](const QRegularExpression &rx) { return rx.match(name).hasMatch(); });
+                       [&shown](const QRegularExpression &rx) { return rx.match(shown).hasMatch(); });
 }
 
 bool isHomeOrAbove(const QString &path)

@@ -1,3 +1,4 @@
+#include "core/cleaner.h"
 #include "core/fs.h"
 #include "core/platform.h"
 #include "core/scanner.h"
@@ -9,6 +10,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -496,6 +498,61 @@ private slots:
         QFile::setPermissions(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(result.blocked);
         QVERIFY(result.items.isEmpty());
+    }
+
+    void installerNamedWithBytesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<bool>("trash");
+        QTest::newRow("delete") << false;
+        QTest::newRow("trash") << true;
+    }
+
+    // An installer whose name is not valid UTF-8 matches the folder's patterns like any other name: it is offered
+    // with its own size, and a cleanup of it removes that file and nothing else.
+    void installerNamedWithBytesThatAreNotUtf8()
+    {
+        QFETCH(bool, trash);
+        const QString downloads = H + QStringLiteral("/Downloads");
+        const QByteArray native = fs::encodePath(downloads) + "/\xff\xfe.DMG";
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray data(30000, 'x');
+        const bool written = ::write(fd, data.constData(), size_t(data.size())) == data.size();
+        ::close(fd);
+        QVERIFY(written);
+        const QString name = fs::decodePath("\xff\xfe.DMG");
+        const QString path = fs::join(downloads, name);
+        QCOMPARE(fs::encodePath(path), native);
+
+        CategoryResult update = category(scan({}), QStringLiteral("update"));
+        QCOMPARE(itemNames(update), (QStringList{"Setup.DMG", "x.pkg", name}));
+        const FoundItem *found = item(update, name);
+        QVERIFY(found);
+        QCOMPARE(found->path, path);
+        QCOMPARE(found->files, 1);
+        QVERIFY(found->bytes >= data.size());
+        QCOMPARE(found->bytes, allocated(path));
+        QCOMPARE(update.files, 4);
+
+        const qsizetype listedBefore = fs::list(downloads).size();
+        update.items = {*found};
+        update.bytes = found->bytes;
+        Cleaner cleaner;
+        QSignalSpy cleaned(&cleaner, &Cleaner::finished);
+        cleaner.start({update}, trash, {});
+        QVERIFY(cleaned.wait(60000));
+        const CleanReport report = cleaned.first().first().value<CleanReport>();
+        QVERIFY2(report.openCheckFailure.isEmpty(), qPrintable(report.openCheckFailure));
+        QCOMPARE(report.removedFiles, 1);
+        QCOMPARE(report.freedBytes, found->bytes);
+        struct stat st;
+        QCOMPARE(::lstat(native.constData(), &st), -1);
+        QCOMPARE(fs::list(downloads).size(), listedBefore - 1);
+        QStringList left;
+        for (const fs::Entry &entry : fs::list(downloads))
+            left << entry.name;
+        left.sort();
+        QCOMPARE(left, (QStringList{"Setup.DMG", "notes.txt", "x.pkg"}));
     }
 };
 

@@ -210,7 +210,14 @@ private slots:
         }
         for (const QString &folder : m_cacheFolders) {
             QVERIFY2(items.contains(folder), qPrintable(folder));
-            const FoundItem expected = expectedTotals(folder);
+            FoundItem expected = expectedTotals(folder);
+            // An entry of a folder is an item with its own modification time too (a labelled root is not).
+            if (!folder.startsWith(H + QStringLiteral("/Library/Caches/"))) {
+                struct stat own;
+                QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &own), 0);
+                expected.newestMs = qMax(expected.newestMs, qint64(own.st_mtim.tv_sec) * 1000 +
+                                                                own.st_mtim.tv_nsec / 1000000);
+            }
             QCOMPARE(items.value(folder).bytes, expected.bytes);
             QCOMPARE(items.value(folder).files, expected.files);
             QCOMPARE(items.value(folder).newestMs, expected.newestMs);
