@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QToolTip>
 
@@ -579,14 +580,37 @@ ScanStepRow::ScanStepRow(const QString &icon, const QColor &color, const QString
     setLayout(row);
     row->addWidget(new IconTile(icon, color, 30));
     name_->setProperty("textWeight", 500);
+    // A long language's name takes a second line before it is cut, and then in the middle.
+    name_->setLineLimit(2);
+    name_->setElideMode(Qt::ElideMiddle);
     row->addWidget(name_, 5);
-    bar_->setMinimumWidth(40);
+    // Short, so a long name keeps the room in a narrow window.
+    bar_->setMinimumWidth(24);
     bar_->setMaximumWidth(120);
     row->addWidget(bar_, 2);
     status_->setFixedWidth(78);
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(status_);
     connect(Theme::get(), &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+void ScanStepRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitBar();
+}
+
+// In a narrow row the bar gives way to the name, down to a short stub. It depends on the row's width alone, so the
+// bars of a list stay aligned.
+void ScanStepRow::fitBar()
+{
+    constexpr int kNameRoom = 130;
+    const QLayout *row = layout();
+    const QMargins m = row->contentsMargins();
+    const int shared = width() - m.left() - m.right() - 30 - status_->width() - 3 * row->spacing();
+    const int bar = std::clamp(shared - kNameRoom, bar_->minimumWidth(), 120);
+    if (bar_->maximumWidth() != bar)
+        bar_->setMaximumWidth(bar);
 }
 
 void ScanStepRow::set(StepBar::State state, const QString &status)

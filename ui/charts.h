@@ -210,9 +210,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyColors();
+    void fitBar();
 
     ElidedLabel *name_;
     QLabel *status_;

@@ -276,12 +276,17 @@ void CleanupPage::rebuildCategoryList()
             QVBoxLayout *texts = vbox(7);
             auto *name = new ElidedLabel(r.def.name);
             styleText(name, 0, 500);
+            // A long language's name takes a second line before it is cut, and then in the middle.
+            name->setLineLimit(2);
+            name->setElideMode(Qt::ElideMiddle);
             texts->addWidget(name);
             if (emptyAndBlocked) {
                 QHBoxLayout *access = hbox(5);
-                access->addWidget(new IconView(QStringLiteral("lock"), Tone::Warn, 13));
                 auto *note = new ElidedLabel(needsAccessText(), "warn");
                 styleText(note, 12);
+                note->setLineLimit(2);
+                note->setElideMode(Qt::ElideMiddle);
+                access->addWidget(new IconView(QStringLiteral("lock"), Tone::Warn, 13));
                 access->addWidget(note, 1);
                 texts->addLayout(access);
             } else {

@@ -72,6 +72,83 @@ private:
     QLabel *m_content;
 };
 
+// Widgets side by side, left-aligned, that go on to further rows when one row is too narrow for their size hints;
+// a widget alone in a row too narrow for it is squeezed there.
+class WrapRow : public QWidget
+{
+public:
+    WrapRow(int spacing, int rowSpacing)
+        : m_spacing(spacing)
+        , m_rows(vbox(rowSpacing))
+    {
+        setLayout(m_rows);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    void add(QWidget *widget)
+    {
+        m_items.append(widget);
+        m_rowOf.append(-1);
+        fit();
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        // A widget's hint can change (a new text) without resizing the row.
+        if (e->type() == QEvent::LayoutRequest)
+            fit();
+        return QWidget::event(e);
+    }
+
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QWidget::resizeEvent(e);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        QList<int> rowOf;
+        int row = 0;
+        int used = 0;
+        for (const QWidget *w : std::as_const(m_items)) {
+            const int wanted = w->sizeHint().width();
+            if (used > 0 && used + m_spacing + wanted > width()) {
+                ++row;
+                used = 0;
+            }
+            used += (used > 0 ? m_spacing : 0) + wanted;
+            rowOf.append(row);
+        }
+        if (rowOf == m_rowOf)
+            return;
+        m_rowOf = rowOf;
+        for (QWidget *w : std::as_const(m_items))
+            m_rows->removeWidget(w);
+        while (QLayoutItem *item = m_rows->takeAt(0))
+            delete item;
+        QHBoxLayout *line = nullptr;
+        for (int i = 0; i < m_items.size(); ++i) {
+            if (!line || (i > 0 && rowOf.at(i) != rowOf.at(i - 1))) {
+                if (line)
+                    line->addStretch();
+                line = hbox(m_spacing);
+                m_rows->addLayout(line);
+            }
+            line->addWidget(m_items.at(i));
+        }
+        if (line)
+            line->addStretch();
+    }
+
+    int m_spacing;
+    QVBoxLayout *m_rows;
+    QList<QWidget *> m_items;
+    QList<int> m_rowOf;
+};
+
 // The colour square of a legend entry; an empty brush draws an empty, outlined square.
 class Swatch : public QWidget
 {
@@ -129,9 +206,22 @@ QWidget *legendItem(const QBrush &brush, const QString &caption, const QString &
     QVBoxLayout *column = vbox(3);
     item->setLayout(column);
     QHBoxLayout *head = hbox(7);
-    head->addWidget(new Swatch(brush), 0, Qt::AlignVCenter);
-    head->addWidget(new ElidedLabel(caption, "caption"), 1);
+    auto *text = new ElidedLabel(caption, "caption");
+    // A long caption takes a second line rather than being cut, but a word is never broken apart; what still does not
+    // fit is cut in the middle, the whole caption in the tooltip.
+    text->setLineLimit(2);
+    text->setElideMode(Qt::ElideMiddle);
+    text->ensurePolished();
+    text->setMinimumWidth(widestUnbreakable(caption, text->fontMetrics()) + 1);
+    // The swatch stays beside the first line.
+    QVBoxLayout *swatch = vbox(0, QMargins(0, (text->fontMetrics().lineSpacing() - 8) / 2, 0, 0));
+    swatch->addWidget(new Swatch(brush));
+    swatch->addStretch();
+    head->addLayout(swatch);
+    head->addWidget(text, 1);
     column->addLayout(head);
+    // Beside a caption on two lines, the others stay at the top and the figures in one line.
+    column->addStretch();
     QLabel *figure = label(number, "num");
     styleText(figure, 15);
     column->addWidget(figure);
@@ -257,16 +347,14 @@ QWidget *OverviewPage::buildHero()
     legendRow->setObjectName(QStringLiteral("legend"));
     text->addLayout(legendRow);
     text->addSpacing(22);
-    QHBoxLayout *chips = hbox(8);
-    chips->addWidget(
-        new Chip(new ElidedLabel(QCoreApplication::translate("OverviewPage", "System files protected"), "caption"), true),
-        1);
+    auto *chips = new WrapRow(8, 8);
+    chips->add(
+        new Chip(new ElidedLabel(QCoreApplication::translate("OverviewPage", "System files protected"), "caption"), true));
     scanLabel = new ElidedLabel(QString(), "mono");
     scanLabel->setObjectName(QStringLiteral("scanLabel"));
     styleText(scanLabel, 12);
-    chips->addWidget(new Chip(scanLabel, false), 1);
-    chips->addStretch();
-    text->addLayout(chips);
+    chips->add(new Chip(scanLabel, false));
+    text->addWidget(chips);
     text->addStretch();
     row->addLayout(text, 1);
     return card;
@@ -328,18 +416,20 @@ void OverviewPage::refresh()
     volumeLabel->setText(volumeText);
 
     clearLayout(legendRow);
+    // Where the hero is too narrow for every whole caption in one row, the legend goes on in a second.
+    auto *legend = new WrapRow(26, 12);
     QLinearGradient appsBrush(0, 0, 8, 8);
     appsBrush.setColorAt(0, QColor(QStringLiteral("#6366f1")));
     appsBrush.setColorAt(1, QColor(QStringLiteral("#a855f7")));
-    legendRow->addWidget(legendItem(appsBrush, QCoreApplication::translate("OverviewPage", "Apps, documents & system"),
+    legend->add(legendItem(appsBrush, QCoreApplication::translate("OverviewPage", "Apps, documents & system"),
                                     fmt::bytes(total - available - reclaimable)));
     if (reclaimable > 0)
-        legendRow->addWidget(legendItem(QColor(QStringLiteral("#22d3ee")),
+        legend->add(legendItem(QColor(QStringLiteral("#22d3ee")),
                                         QCoreApplication::translate("OverviewPage", "Reclaimable"),
                                         fmt::bytes(reclaimable)));
-    legendRow->addWidget(
+    legend->add(
         legendItem(QBrush(), QCoreApplication::translate("OverviewPage", "Available"), fmt::bytes(available)));
-    legendRow->addStretch();
+    legendRow->addWidget(legend);
 
     const QString scanText = state->lastScan.isValid()
                                  ? QCoreApplication::translate("OverviewPage", "Scanned %1")

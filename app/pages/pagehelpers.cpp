@@ -28,7 +28,12 @@ Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::ini
     column->addWidget(*path);
     QHBoxLayout *row = hbox(0);
     for (const ScanFigure &figure : figures) {
-        row->addLayout(statColumn(figure.caption, figure.value), 1);
+        QVBoxLayout *column = statColumn(figure.caption, figure.value);
+        // A long language's caption takes a second line rather than running into its neighbour's.
+        static_cast<QLabel *>(column->itemAt(1)->widget())->setWordWrap(true);
+        // The figures stay in one line beside it.
+        column->addStretch();
+        row->addLayout(column, 1);
         (*figure.value)->setObjectName(QLatin1String(figure.objectName));
     }
     column->addLayout(row);

@@ -17,8 +17,10 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -38,6 +40,20 @@ inline void styleText(QLabel *label, int px, int weight = 0, const char *tone = 
         label->setProperty("textWeight", weight);
     if (tone)
         label->setProperty("tone", QString::fromLatin1(tone));
+}
+
+// The advance of the widest piece of `text` that a line may not be broken inside (a word, or in languages written
+// without spaces a character or two), so a label wrapped no narrower than that never cuts a word apart.
+inline int widestUnbreakable(const QString &text, const QFontMetrics &metrics)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int widest = 0;
+    int start = 0;
+    for (int end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = end;
+    }
+    return widest;
 }
 
 // A new widget that holds `content` centred horizontally and no wider than `maxWidth`, near the top: the free height

@@ -24,34 +24,42 @@ namespace ui {
 
 namespace {
 
-// The summary's legend: swatch, title and size per entry, 18 px between entries. Where the row is too narrow for
-// every title, the longest are cut first, to one common width; each title label is then exactly as wide as the text
-// it shows, so its size follows it at the same distance in every entry and the gaps stay even.
+// The summary's legend: swatch, title and size per entry, 18 px between entries. Where one row is too narrow for every
+// whole title, the entries that do not fit go to a second row. Where a row is still too narrow, its longest titles are
+// cut first, to one common width; each title label is then exactly as wide as the text it shows, so its size follows
+// it at the same distance in every entry and the gaps stay even.
 class Legend : public QWidget
 {
 public:
     Legend()
     {
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        QHBoxLayout *row = hbox(18);
-        setLayout(row);
-        row->addStretch();
+        QVBoxLayout *column = vbox(8);
+        setLayout(column);
+        for (QHBoxLayout *&row : m_rows) {
+            row = hbox(18);
+            row->addStretch();
+            column->addLayout(row);
+        }
     }
 
     void addEntry(const QColor &color, const QString &title, const QString &size)
     {
-        QHBoxLayout *entry = hbox(7);
+        auto *entry = new QWidget;
+        QHBoxLayout *parts = hbox(7);
+        entry->setLayout(parts);
         auto *swatch = new QLabel;
         swatch->setFixedSize(9, 9);
         swatch->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(color.name()));
-        entry->addWidget(swatch);
+        parts->addWidget(swatch);
         auto *name = new ElidedLabel(title, "caption");
-        entry->addWidget(name);
+        name->setElideMode(Qt::ElideMiddle);
+        parts->addWidget(name);
         QLabel *bytes = label(size, "num");
-        entry->addWidget(bytes);
-        auto *row = static_cast<QHBoxLayout *>(layout());
-        row->insertLayout(row->count() - 1, entry); // before the closing stretch
-        m_entries.append({name, bytes});
+        parts->addWidget(bytes);
+        m_rows[0]->insertWidget(m_rows[0]->count() - 1, entry); // before the closing stretch
+        m_entries.append({entry, name, bytes});
+        m_firstRowCount = int(m_entries.size());
     }
 
 protected:
@@ -72,21 +80,65 @@ protected:
 private:
     struct Entry
     {
+        QWidget *widget;
         ElidedLabel *name;
         QLabel *bytes;
     };
+
+    int wantedTitleWidth(const Entry &e) const
+    {
+        return e.name->fontMetrics().horizontalAdvance(e.name->text()) + 1;
+    }
+
+    // The width of entries [first, last) with whole titles and the gaps between them.
+    int wholeWidth(int first, int last) const
+    {
+        int sum = 18 * std::max(0, last - first - 1);
+        for (int i = first; i < last; ++i)
+            sum += 9 + 7 + 7 + m_entries.at(i).bytes->sizeHint().width() + wantedTitleWidth(m_entries.at(i));
+        return sum;
+    }
 
     void fitTitles()
     {
         if (m_entries.isEmpty())
             return;
-        int fixed = 18 * int(m_entries.size() - 1);
-        QList<int> wanted;
+        const int count = int(m_entries.size());
+        int firstRow = 1;
+        while (firstRow < count && wholeWidth(0, firstRow + 1) <= width())
+            ++firstRow;
+        placeRows(firstRow);
+        cutTitles(0, firstRow);
+        cutTitles(firstRow, count);
+    }
+
+    // Entries before `firstRowCount` in the first row, the others in the second, each row in order.
+    void placeRows(int firstRowCount)
+    {
+        if (firstRowCount == m_firstRowCount)
+            return;
+        m_firstRowCount = firstRowCount;
         for (const Entry &e : std::as_const(m_entries)) {
-            fixed += 9 + 7 + 7 + e.bytes->sizeHint().width();
-            wanted.append(e.name->fontMetrics().horizontalAdvance(e.name->text()) + 1);
+            for (QHBoxLayout *row : m_rows)
+                row->removeWidget(e.widget);
         }
-        // The common width the longest titles are cut to: the largest for which everything fits.
+        for (int i = 0; i < m_entries.size(); ++i) {
+            QHBoxLayout *row = m_rows[i < firstRowCount ? 0 : 1];
+            row->insertWidget(row->count() - 1, m_entries.at(i).widget);
+        }
+    }
+
+    // Cuts the titles of entries [first, last), one row, to the largest common width for which the row fits.
+    void cutTitles(int first, int last)
+    {
+        if (first >= last)
+            return;
+        int fixed = 18 * (last - first - 1);
+        QList<int> wanted;
+        for (int i = first; i < last; ++i) {
+            fixed += 9 + 7 + 7 + m_entries.at(i).bytes->sizeHint().width();
+            wanted.append(wantedTitleWidth(m_entries.at(i)));
+        }
         const int room = std::max(0, width() - fixed);
         QList<int> sorted = wanted;
         std::sort(sorted.begin(), sorted.end());
@@ -100,16 +152,18 @@ private:
             }
             used += sorted.at(i);
         }
-        for (int i = 0; i < m_entries.size(); ++i) {
+        for (int i = first; i < last; ++i) {
             ElidedLabel *name = m_entries.at(i).name;
             const QFontMetrics metrics = name->fontMetrics();
-            const int width = std::min(wanted.at(i), cap);
-            const QString shown = metrics.elidedText(name->text(), Qt::ElideRight, width);
+            const int width = std::min(wanted.at(i - first), cap);
+            const QString shown = metrics.elidedText(name->text(), Qt::ElideMiddle, width);
             name->setFixedWidth(shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown) + 1);
         }
     }
 
+    QHBoxLayout *m_rows[2] = {};
     QList<Entry> m_entries;
+    int m_firstRowCount = 0;
 };
 
 const QString kSnapshots = QStringLiteral("snapshots");

@@ -57,9 +57,12 @@ QStringList legendCaptions(const ui::OverviewPage &page)
 {
     QStringList captions;
     auto *legend = page.findChild<QHBoxLayout *>(QStringLiteral("legend"));
+    // The entries, in order, inside the widget that wraps them onto rows.
     for (int i = 0; i < legend->count(); ++i) {
-        if (QWidget *item = legend->itemAt(i)->widget())
-            captions.append(item->findChild<ui::ElidedLabel *>()->text());
+        if (QWidget *entries = legend->itemAt(i)->widget()) {
+            for (const ui::ElidedLabel *caption : entries->findChildren<ui::ElidedLabel *>())
+                captions.append(caption->text());
+        }
     }
     return captions;
 }

@@ -208,23 +208,31 @@ void TestSystemDataPage::legendGapsAreEvenAtEveryWidth()
             titles.append(title);
     }
     QCOMPARE(titles.size(), 3);
-    std::sort(titles.begin(), titles.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    // Where the card is: the entries may stand in rows of their own.
+    const auto at = [card](const QWidget *w) { return QRect(w->mapTo(card, QPoint(0, 0)), w->size()); };
+    const auto reading = [&at](const QWidget *a, const QWidget *b) {
+        return std::pair(at(a).y(), at(a).x()) < std::pair(at(b).y(), at(b).x());
+    };
+    std::sort(titles.begin(), titles.end(), reading);
     QList<QLabel *> sizes;
     for (QLabel *size : card->findChildren<QLabel *>()) {
-        if (size->property("role").toString() == QLatin1String("num") && size->y() > titles.first()->y() - 10)
+        if (size->property("role").toString() == QLatin1String("num") && at(size).y() > at(titles.first()).y() - 10)
             sizes.append(size);
     }
     QCOMPARE(sizes.size(), 3);
-    std::sort(sizes.begin(), sizes.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    std::sort(sizes.begin(), sizes.end(), reading);
     for (int i = 0; i < 3; ++i) {
         // The title is exactly as wide as the text it shows, so the gap to its size is the layout's 7 px.
         const QFontMetrics metrics = titles.at(i)->fontMetrics();
-        const QString shown = metrics.elidedText(titles.at(i)->text(), Qt::ElideRight, titles.at(i)->width());
+        const QString shown = metrics.elidedText(titles.at(i)->text(), Qt::ElideMiddle, titles.at(i)->width());
         QVERIFY2(titles.at(i)->width() - metrics.horizontalAdvance(shown) <= 1, qPrintable(shown));
-        QCOMPARE(sizes.at(i)->x() - (titles.at(i)->x() + titles.at(i)->width()), 7);
-        if (i > 0)
-            QCOMPARE(titles.at(i)->x() - (sizes.at(i - 1)->x() + sizes.at(i - 1)->width()), 18 + 9 + 7);
-        QVERIFY(sizes.at(i)->x() + sizes.at(i)->width() <= card->width());
+        QCOMPARE(at(sizes.at(i)).x() - at(titles.at(i)).right() - 1, 7);
+        // Entries of one row stand the same distance apart; a row begins at the left.
+        if (i > 0 && at(titles.at(i)).y() == at(titles.at(i - 1)).y())
+            QCOMPARE(at(titles.at(i)).x() - at(sizes.at(i - 1)).right() - 1, 18 + 9 + 7);
+        else if (i > 0)
+            QCOMPARE(at(titles.at(i)).x(), at(titles.first()).x());
+        QVERIFY(at(sizes.at(i)).right() < card->width());
     }
 }
 
