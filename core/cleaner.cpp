@@ -239,7 +239,7 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
 {
     const QString itemPath = QDir::cleanPath(item.path);
     const QString rootPath = item.contentsOnly ? itemPath : QFileInfo(itemPath).absolutePath();
-    const QString resolvedRoot = QFileInfo(rootPath).canonicalFilePath();
+    const QString resolvedRoot = fs::canonicalPath(rootPath);
     if (resolvedRoot.isEmpty())
         return true; // gone: there is nothing to remove
     ctx.guard->setRoot(rootPath, 0);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -1114,6 +1115,18 @@ QByteArray encodePath(const QString &path)
     }
     encoded += QFile::encodeName(path.mid(run));
     return encoded;
+}
+
+QString canonicalPath(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    char *resolved = ::realpath(encodePath(path).constData(), nullptr);
+    if (!resolved)
+        return QString();
+    const QString canonical = decodePath(QByteArray(resolved));
+    ::free(resolved);
+    return canonical;
 }
 
 QString displayPath(const QString &path)

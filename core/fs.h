@@ -71,6 +71,9 @@ using OnFile = std::function<void(const QString &path, const Entry &entry)>;
 QString decodePath(const QByteArray &path);
 // The bytes to hand to the system for `path`: decodePath's inverse, and QFile::encodeName for every valid name.
 QByteArray encodePath(const QString &path);
+// `path` with every link resolved and no "." or ".." left, as QFileInfo::canonicalFilePath gives it, but for any name:
+// Qt would encode a name that is not valid UTF-8 otherwise and resolve another path. Empty when it does not exist.
+QString canonicalPath(const QString &path);
 
 // `path` as it is shown and matched against patterns: each byte of a name that is not valid UTF-8 becomes the
 // replacement mark U+FFFD. Never handed to the system.

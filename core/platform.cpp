@@ -145,7 +145,9 @@ QByteArray nameInTrash(const QByteArray &name, int attempt)
     const qsizetype dot = name.lastIndexOf('.');
     const QByteArray extension = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QByteArray();
     qsizetype cut = room - extension.size();
-    while (cut > 0 && (uchar(name.at(cut)) & 0xC0) == 0x80)
+    // A UTF-8 character has at most three continuation bytes; a name that is not UTF-8 may be nothing but such
+    // bytes, and backing over all of them would leave no name.
+    for (int back = 0; back < 3 && (uchar(name.at(cut)) & 0xC0) == 0x80; ++back)
         --cut;
     return name.left(cut) + extension + suffix;
 }

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -44,7 +43,7 @@ void setStepHook(StepHook hook)
 Guard::Guard(const QList<QString> &exclusions, const appguard::OpenFiles &openFiles)
     : m_exclusions(exclusions), m_open(openFiles), m_logDir(QDir::cleanPath(Cleaner::logDir()))
 {
-    m_resolvedLogDir = QFileInfo(m_logDir).canonicalFilePath();
+    m_resolvedLogDir = fs::canonicalPath(m_logDir);
     if (m_resolvedLogDir.isEmpty())
         m_resolvedLogDir = m_logDir;
 }
@@ -52,7 +51,7 @@ Guard::Guard(const QList<QString> &exclusions, const appguard::OpenFiles &openFi
 void Guard::setRoot(const QString &root, dev_t device)
 {
     m_root = QDir::cleanPath(root);
-    m_resolvedRoot = QFileInfo(m_root).canonicalFilePath();
+    m_resolvedRoot = fs::canonicalPath(m_root);
     m_rootDev = device;
     m_folders.clear();
 }

@@ -303,6 +303,8 @@ private slots:
     void anOpenFileIsKnownByItsInode_data();
     void aNameThatIsNotUtf8IsCleanedLikeAnyOther_data();
     void aNameThatIsNotUtf8IsCleanedLikeAnyOther();
+    void aFolderNotNamedInUtf8IsNotMistakenForItsLookalike_data();
+    void aFolderNotNamedInUtf8IsNotMistakenForItsLookalike();
     void anOpenFileIsKnownByItsInode();
     void killedCleanupChild();
 };
@@ -1286,6 +1288,53 @@ void TestCleaner::aNameThatIsNotUtf8IsCleanedLikeAnyOther()
     // The log names them with replacement marks.
     QVERIFY(readLog(run.report.logPath).contains("EXCLUDED " + n(cache + QStringLiteral("/x\uFFFD.keep"))));
     QCOMPARE(fs::list(trashFolder() + QStringLiteral("/files")).size(), trashBefore + (trash ? 2 : 0));
+}
+
+void TestCleaner::aFolderNotNamedInUtf8IsNotMistakenForItsLookalike_data()
+{
+    QTest::addColumn<bool>("toHome");
+    QTest::addColumn<bool>("trash");
+    QTest::newRow("lookalike leads elsewhere, to the Trash") << false << true;
+    QTest::newRow("lookalike leads elsewhere, permanently") << false << false;
+    QTest::newRow("folder is a link to the home, to the Trash") << true << true;
+    QTest::newRow("folder is a link to the home, permanently") << true << false;
+}
+
+// An item lies in a folder whose name is not valid UTF-8 ("d" 0xff). Written as UTF-8 that name would read "d\uFFFD",
+// which someone else may have made a link to the user's documents: the cleanup removes the item it was given and
+// nothing of the same name there. And when the folder is itself a link to the home, the protected folder below it
+// stays.
+void TestCleaner::aFolderNotNamedInUtf8IsNotMistakenForItsLookalike()
+{
+    QFETCH(bool, toHome);
+    QFETCH(bool, trash);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString docs = f + QStringLiteral("/docs");
+    QVERIFY(write(docs + QStringLiteral("/Music")));
+    QVERIFY(write(testenv::home() + QStringLiteral("/Music/song.mp3")));
+    const QByteArray native = QFile::encodeName(f);
+    const QByteArray folder = native + "/d\xff";
+    if (toHome) {
+        QCOMPARE(::symlink(QFile::encodeName(testenv::home()).constData(), folder.constData()), 0);
+    } else {
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        const int fd = ::open((folder + "/Music").constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, "junk", 4) == 4);
+        ::close(fd);
+    }
+    QCOMPARE(::symlink(QFile::encodeName(docs).constData(), (native + "/d\xef\xbf\xbd").constData()), 0);
+    const QString item = fs::decodePath(folder + "/Music");
+
+    const Tree before = sandboxTree();
+    const Run run = clean({resultOf("dev", "Developer caches", Safety::Review, {itemFor(item)})}, trash, {});
+    QCOMPARE(testenv::readFile(docs + QStringLiteral("/Music")), QByteArray(100, 'x'));
+    if (toHome) {
+        QCOMPARE(sandboxTree(), before);
+        QVERIFY(readLog(run.report.logPath).contains("SKIPPED  " + n(fs::displayPath(item)) + "  (protected location)"));
+    } else {
+        struct stat st;
+        QCOMPARE(::lstat((folder + "/Music").constData(), &st), -1);
+    }
 }
 
 // A delete-mode cleanup killed part way: the log on the disk holds its title, mode and category lines, although the

@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 
+#include "core/fs.h"
 #include "core/platform.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -458,6 +460,27 @@ private slots:
         QVERIFY(platform::restoreFromTrash(inTrash.at(0), path));
         QCOMPARE(testenv::readFile(path), QByteArray("0"));
         QVERIFY(!QFileInfo::exists(inTrash.at(0)));
+    }
+
+    // A long name that is not UTF-8 is shortened too, by bytes: every byte of it may look like the middle of a
+    // character, and the name in the Trash is still a name of its own.
+    void aLongNameThatIsNotUtf8IsShortenedToo()
+    {
+        const QString folder = testenv::freshFolder(QStringLiteral("longraw"));
+        const QByteArray name(250, '\x80');
+        const QByteArray native = fs::encodePath(folder) + '/' + name;
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0 && ::write(fd, "raw", 3) == 3);
+        ::close(fd);
+        const QString path = fs::decodePath(native);
+        QString moved;
+        QCOMPARE(platform::Trash().move(path, &moved), platform::Trash::Outcome::Moved);
+        struct stat st;
+        QCOMPARE(::lstat(native.constData(), &st), -1);
+        const QByteArray trashName = fs::encodePath(QFileInfo(moved).fileName());
+        QVERIFY(!trashName.isEmpty() && trashName.size() + 10 <= 255);
+        QVERIFY(platform::restoreFromTrash(moved, path));
+        QCOMPARE(::lstat(native.constData(), &st), 0);
     }
 
     void aTrashFolderOthersMayChangeIsUnavailable_data()
