@@ -156,7 +156,7 @@ QString moveToTrash(const SystemDataItem &item, bool *ok, const QList<QString> &
             }
             continue;
         }
-        guard.setRoot(folder, folderSt.st_dev);
+        guard.setRoot(folder, fsat::realPath(folderFd.get()), folderSt.st_dev);
         for (const QByteArray &name : fsat::entryNames(folderFd.get())) {
             const QString path = fs::join(folder, fs::decodePath(name));
             struct stat st;
