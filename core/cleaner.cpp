@@ -311,7 +311,10 @@ bool retry(RunContext &ctx, const RetryEntry &entry)
     struct stat rootSt;
     if (!chain.back().isOpen() || ::fstat(chain.back().get(), &rootSt) != 0)
         return errno == ENOENT;
-    ctx.guard->setRoot(root, fsat::realPath(chain.back().get()), rootSt.st_dev);
+    const QString realRoot = fsat::realPath(chain.back().get());
+    if (realRoot.isEmpty())
+        return false; // the guard can't judge a folder whose path can't be told
+    ctx.guard->setRoot(root, realRoot, rootSt.st_dev);
     ctx.useTrash = entry.useTrash;
     ctx.needsAdmin = entry.needsAdmin;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {

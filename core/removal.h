@@ -70,8 +70,7 @@ public:
     Guard(const QList<QString> &exclusions, const appguard::OpenFiles &openFiles);
 
     // The folder below which the next entries lie as spelled, the path of the folder actually opened there (from
-    // openRoot or fsat::realPath; empty: unknown, so only the spelling is tested) and its device (0: any). Forgets
-    // what was learnt of folders.
+    // openRoot or fsat::realPath) and its device (0: any). Forgets what was learnt of folders.
     void setRoot(const QString &root, const QString &realRoot, dev_t device);
     const QString &root() const { return m_root; }
     dev_t rootDevice() const { return m_rootDev; }
