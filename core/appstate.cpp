@@ -705,16 +705,17 @@ qint64 AppState::moveOneToTrash(removal::Guard &guard, platform::Trash &trash, c
                                 QString *pathInTrash)
 {
     // The file is reached inside its folder, opened without following a link as its last component, and passes the
-    // same guard as every other removal before it moves.
+    // same guard as every other removal, applied to the folder actually opened, before it moves.
     const QFileInfo info(path);
     const QByteArray name = fs::encodePath(info.fileName());
-    const fsat::Fd parent = fsat::openFolder(info.absolutePath(), false);
+    QString realParent;
+    const fsat::Fd parent = removal::openRoot(info.absolutePath(), false, &realParent);
     struct stat parentSt;
     struct stat st;
     if (name.isEmpty() || !parent.isOpen() || ::fstat(parent.get(), &parentSt) != 0
         || ::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return -1;
-    guard.setRoot(info.absolutePath(), parentSt.st_dev);
+    guard.setRoot(info.absolutePath(), realParent, parentSt.st_dev);
     if (S_ISDIR(st.st_mode) || guard.isProtected(path) || guard.whyItStays(path, st) != removal::Stay::No)
         return -1;
     if (removal::removeAt(parent.get(), name, path, st, &trash, pathInTrash) != removal::Outcome::Done)

@@ -239,28 +239,33 @@ bool cleanItem(RunContext &ctx, const FoundItem &item)
 {
     const QString itemPath = QDir::cleanPath(item.path);
     const QString rootPath = item.contentsOnly ? itemPath : QFileInfo(itemPath).absolutePath();
-    const QString resolvedRoot = fs::canonicalPath(rootPath);
-    if (resolvedRoot.isEmpty())
-        return true; // gone: there is nothing to remove
-    ctx.guard->setRoot(rootPath, 0);
 
     // The folder an item lies in may be a link, and so may a protected folder: a folder to be emptied is judged as it
-    // is spelled and with every link resolved. A folder to be emptied that is itself a link now was something else
-    // when the scan measured it (a link measures as nothing), so it is left alone; the folder an item lies in is
-    // opened in its resolved form. Everything below is reached only through folders opened without following links.
+    // is spelled and as the folder actually opened, every link resolved. A folder to be emptied that is itself a link
+    // now was something else when the scan measured it (a link measures as nothing), so it is left alone; the folder
+    // an item lies in is followed. A folder on the way swapped between its resolution and its opening leaves the item
+    // alone too. Everything below is reached only through folders opened without following links. A protected folder
+    // to be emptied is named in the log even when it can't be opened, so it is judged before too.
+    ctx.guard->setRoot(rootPath, fs::canonicalPath(rootPath), 0);
     if (item.contentsOnly && ctx.guard->isProtected(itemPath)) {
         logSkip(ctx, itemPath, QStringLiteral("protected location"));
         return true;
     }
-    const Fd root = item.contentsOnly ? fsat::openFolder(itemPath, false) : fsat::openFolder(resolvedRoot, true);
-    if (item.contentsOnly && !root.isOpen() && (errno == ELOOP || errno == ENOTDIR)) {
-        logSkip(ctx, itemPath, QStringLiteral("changed since the scan"));
+    QString realRoot;
+    const Fd root = removal::openRoot(rootPath, !item.contentsOnly, &realRoot);
+    if (!root.isOpen() && (errno == ESTALE || (item.contentsOnly && (errno == ELOOP || errno == ENOTDIR)))) {
+        logSkip(ctx, itemPath,
+                errno == ESTALE ? QStringLiteral("changed while cleaning") : QStringLiteral("changed since the scan"));
         return false;
     }
     struct stat rootSt;
     if (!root.isOpen() || ::fstat(root.get(), &rootSt) != 0)
         return true; // gone, or closed to us: there is nothing to remove
-    ctx.guard->setRoot(rootPath, rootSt.st_dev);
+    ctx.guard->setRoot(rootPath, realRoot, rootSt.st_dev);
+    if (item.contentsOnly && ctx.guard->isProtected(itemPath)) {
+        logSkip(ctx, itemPath, QStringLiteral("protected location"));
+        return true;
+    }
 
     const QByteArrayList targets =
         item.contentsOnly ? fsat::entryNames(root.get())
@@ -306,7 +311,10 @@ bool retry(RunContext &ctx, const RetryEntry &entry)
     struct stat rootSt;
     if (!chain.back().isOpen() || ::fstat(chain.back().get(), &rootSt) != 0)
         return errno == ENOENT;
-    ctx.guard->setRoot(root, rootSt.st_dev);
+    const QString realRoot = fsat::realPath(chain.back().get());
+    if (realRoot.isEmpty())
+        return false; // the guard can't judge a folder whose path can't be told
+    ctx.guard->setRoot(root, realRoot, rootSt.st_dev);
     ctx.useTrash = entry.useTrash;
     ctx.needsAdmin = entry.needsAdmin;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {

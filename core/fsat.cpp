@@ -6,9 +6,15 @@
 
 #include <cerrno>
 
+#include <climits>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#if defined(Q_OS_DARWIN)
+#include <sys/param.h>
+#endif
 
 namespace fsat {
 
@@ -39,6 +45,25 @@ Fd openFolder(const QString &path, bool followLink)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
     return Fd(::open(fs::encodePath(path).constData(), flags));
+}
+
+QString realPath(int dirFd)
+{
+#if defined(Q_OS_DARWIN)
+    char buffer[MAXPATHLEN];
+    if (::fcntl(dirFd, F_GETPATH, buffer) != 0)
+        return QString();
+    return fs::decodePath(QByteArray(buffer));
+#else
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(dirFd);
+    QByteArray buffer(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), buffer.data(), size_t(buffer.size()));
+    // A path as long as the buffer may have been cut short.
+    if (length <= 0 || length >= buffer.size())
+        return QString();
+    buffer.truncate(length);
+    return fs::decodePath(buffer);
+#endif
 }
 
 Fd openChildFolder(int parentFd, const QByteArray &name, const struct stat &expected)

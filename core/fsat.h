@@ -51,6 +51,10 @@ bool sameState(const struct stat &a, const struct stat &b);
 // only when `followLink` is set. On failure the descriptor is not open and errno tells why.
 Fd openFolder(const QString &path, bool followLink);
 
+// The path of the open folder `dirFd` as the system knows it now, every link resolved, taken from the descriptor
+// itself and not from a path resolved again; non-UTF-8 bytes kept (fs::decodePath). Empty when it can't be told.
+QString realPath(int dirFd);
+
 // Opens the folder `name` inside the open folder `parentFd`, never following a link, and only when it is still the
 // folder that `expected` (read before with fstatat) describes. On failure the descriptor is not open and errno tells
 // why: ELOOP or ENOTDIR when a link or something else than a folder took its place, ESTALE when another folder did.

@@ -48,10 +48,31 @@ Guard::Guard(const QList<QString> &exclusions, const appguard::OpenFiles &openFi
         m_resolvedLogDir = m_logDir;
 }
 
-void Guard::setRoot(const QString &root, dev_t device)
+fsat::Fd openRoot(const QString &path, bool followLink, QString *realPath)
+{
+    realPath->clear();
+    const QString resolved = fs::canonicalPath(path);
+    if (resolved.isEmpty()) {
+        errno = ENOENT;
+        return fsat::Fd();
+    }
+    step(Step::Resolved, path);
+    fsat::Fd dir = fsat::openFolder(path, followLink);
+    if (!dir.isOpen())
+        return dir;
+    const QString opened = fsat::realPath(dir.get());
+    if (opened.isEmpty() || opened != resolved) {
+        errno = ESTALE;
+        return fsat::Fd();
+    }
+    *realPath = opened;
+    return dir;
+}
+
+void Guard::setRoot(const QString &root, const QString &realRoot, dev_t device)
 {
     m_root = QDir::cleanPath(root);
-    m_resolvedRoot = fs::canonicalPath(m_root);
+    m_resolvedRoot = realRoot;
     m_rootDev = device;
     m_folders.clear();
 }

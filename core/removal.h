@@ -7,6 +7,7 @@
 // three. A Guard is used by one thread at a time; the free functions may run on any thread.
 
 #include "core/appguard.h"
+#include "core/fsat.h"
 #include "core/platform.h"
 
 #include <QByteArray>
@@ -20,9 +21,10 @@
 
 namespace removal {
 
-// The moments between which a change made by someone else can fall: a folder was just listed to find out whether
-// something inside it must stay (Listed), an entry passed every test and is about to be removed or moved (Examined).
-enum class Step { Listed, Examined };
+// The moments between which a change made by someone else can fall: a root's path was just resolved and the folder is
+// about to be opened (Resolved), a folder was just listed to find out whether something inside it must stay (Listed),
+// an entry passed every test and is about to be removed or moved (Examined).
+enum class Step { Resolved, Listed, Examined };
 using StepHook = std::function<void(Step step, const QString &path)>;
 // A seam for tests, which make such changes at those moments: `hook` is called on the removing thread with the step
 // and the path concerned. Set it before the work starts and clear it (an empty hook) after it ended.
@@ -67,8 +69,9 @@ public:
     // Copies `exclusions` and `openFiles`.
     Guard(const QList<QString> &exclusions, const appguard::OpenFiles &openFiles);
 
-    // The folder below which the next entries lie, and its device (0: any). Forgets what was learnt of folders.
-    void setRoot(const QString &root, dev_t device);
+    // The folder below which the next entries lie as spelled, the path of the folder actually opened there (from
+    // openRoot or fsat::realPath) and its device (0: any). Forgets what was learnt of folders.
+    void setRoot(const QString &root, const QString &realRoot, dev_t device);
     const QString &root() const { return m_root; }
     dev_t rootDevice() const { return m_rootDev; }
 
@@ -101,6 +104,14 @@ private:
     int m_depth = 0;
     QHash<QString, Stay> m_folders;
 };
+
+// Opens the folder at `path` as the root of removals, read-only; a link as its last component is followed only when
+// `followLink` is set. Links on the way are followed (system folders such as the temporary one lie behind them), but
+// the folder opened must be the one the path resolved to just before: *realPath receives the path of the folder
+// actually opened, taken from its descriptor, so the guard's rules concern that folder. On failure the descriptor is
+// not open and errno tells why: ESTALE when a folder on the way was swapped, for a link or another folder, between
+// the resolution and the open, or when the folder's path can't be told.
+fsat::Fd openRoot(const QString &path, bool followLink, QString *realPath);
 
 // What removeAt did.
 enum class Outcome {

@@ -156,7 +156,13 @@ QString moveToTrash(const SystemDataItem &item, bool *ok, const QList<QString> &
             }
             continue;
         }
-        guard.setRoot(folder, folderSt.st_dev);
+        // The guard judges the folder opened; one whose path can't be told is not judged, so nothing in it moves.
+        const QString realFolder = fsat::realPath(folderFd.get());
+        if (realFolder.isEmpty()) {
+            ++failed;
+            continue;
+        }
+        guard.setRoot(folder, realFolder, folderSt.st_dev);
         for (const QByteArray &name : fsat::entryNames(folderFd.get())) {
             const QString path = fs::join(folder, fs::decodePath(name));
             struct stat st;

@@ -5,6 +5,7 @@
 #include "core/appstate.h"
 #include "core/fmt.h"
 #include "core/fs.h"
+#include "core/removal.h"
 #include "core/settings.h"
 
 #include "support/testenv.h"
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <atomic>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -379,6 +382,35 @@ private slots:
         QCOMPARE(testenv::readFile(outside + QStringLiteral("/a.iso")), QByteArray("outside"));
         const QString real = why == QLatin1String("link") ? fixture.path(QStringLiteral("sub.real/a.iso")) : file;
         QCOMPARE(testenv::readFile(real), content(QStringLiteral("sub/a.iso")));
+    }
+
+    // Once the file's folder is resolved, and before it is opened, a folder on its way becomes a link to a folder of
+    // the same shape elsewhere: the file of the same name there is not moved, nor is the file chosen.
+    void aFolderSwappedOnTheWayAsTheMoveOpensItMovesNothing()
+    {
+        Fixture fixture({QStringLiteral("way/sub/a.iso")});
+        const QString file = fixture.path(QStringLiteral("way/sub/a.iso"));
+        AppState state;
+        QVERIFY(walkAndWait(state));
+        const QString tools = freshFolder(QStringLiteral("tools"));
+        QVERIFY(testenv::writeScript(tools + QStringLiteral("/lsof"), "case \"$1\" in -t) exit 1;; esac\nexit 0\n"));
+        const testenv::ToolGuard fakeTools(tools);
+        const QString elsewhere = freshFolder(QStringLiteral("elsewhere"));
+        QVERIFY(testenv::writeFile(elsewhere + QStringLiteral("/sub/a.iso"), "elsewhere"));
+        const QString way = fixture.path(QStringLiteral("way"));
+        std::atomic<bool> swapped = false;
+        removal::setStepHook([&](removal::Step step, const QString &path) {
+            if (step == removal::Step::Resolved && path == way + QStringLiteral("/sub") && !swapped)
+                swapped = QDir(fixture.home).rename(QStringLiteral("way"), QStringLiteral("way.real"))
+                          && QFile::link(elsewhere, way);
+        });
+        const auto clearHook = qScopeGuard([] { removal::setStepHook({}); });
+        QVERIFY(trashAndWait(state, {file}));
+        QVERIFY(swapped);
+        QVERIFY(state.lastTrashed.isEmpty());
+        QCOMPARE(testenv::readFile(elsewhere + QStringLiteral("/sub/a.iso")), QByteArray("elsewhere"));
+        QCOMPARE(testenv::readFile(fixture.path(QStringLiteral("way.real/sub/a.iso"))),
+                 content(QStringLiteral("way/sub/a.iso")));
     }
 
     // A film whose name is not valid UTF-8 is listed, moved to the Trash and put back under its own bytes.

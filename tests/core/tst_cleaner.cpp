@@ -297,6 +297,8 @@ private slots:
     void aChildRenamedDuringTheCheckKeepsItsFolder();
     void anEntrySwappedBeforeItsRemovalStays_data();
     void anEntrySwappedBeforeItsRemovalStays();
+    void aFolderSwappedOnTheWayToItsRootLeavesTheItem_data();
+    void aFolderSwappedOnTheWayToItsRootLeavesTheItem();
     void aRetryActsOnlyOnTheEntryItFoundBusy_data();
     void aRetryActsOnlyOnTheEntryItFoundBusy();
     void aKilledCleanupLeavesItsLog();
@@ -1169,6 +1171,45 @@ void TestCleaner::anEntrySwappedBeforeItsRemovalStays()
     QCOMPARE(trashNames(), trashBefore);
     const QStringList log = readLog(run.report.logPath);
     QVERIFY2(log.contains("SKIPPED  " + n(file) + "  (changed while cleaning)"), qPrintable(log.join('\n')));
+}
+
+void TestCleaner::aFolderSwappedOnTheWayToItsRootLeavesTheItem_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::addColumn<bool>("contentsOnly");
+    for (const bool trash : {true, false}) {
+        const char *mode = trash ? "to the Trash" : "permanently";
+        QTest::addRow("%s, a folder emptied", mode) << trash << true;
+        QTest::addRow("%s, a file removed from its folder", mode) << trash << false;
+    }
+}
+
+// Once the item's root is resolved, and before it is opened, a folder on its way becomes a link to a folder of the
+// same shape elsewhere: nothing there is removed, the item stays, and the log says why.
+void TestCleaner::aFolderSwappedOnTheWayToItsRootLeavesTheItem()
+{
+    QFETCH(bool, trash);
+    QFETCH(bool, contentsOnly);
+    const QString f = testenv::home() + QStringLiteral("/fx%1").arg(++g_fixture);
+    const QString way = f + QStringLiteral("/way");
+    const QString root = way + QStringLiteral("/cache");
+    const QString item = contentsOnly ? root : root + QStringLiteral("/old.bin");
+    QVERIFY(write(root + QStringLiteral("/old.bin"), "scanned"));
+    const QString elsewhere = f + QStringLiteral("/elsewhere");
+    QVERIFY(write(elsewhere + QStringLiteral("/cache/old.bin"), "elsewhere"));
+    const QStringList trashBefore = trashNames();
+    bool swapped = false;
+    const StepGuard guard([&](removal::Step step, const QString &path) {
+        if (step == removal::Step::Resolved && path == root && !swapped)
+            swapped = rename(way, way + QStringLiteral(".real")) && makeLink(elsewhere, way);
+    });
+    const Run run = clean({resultOf("logs", "Logs", Safety::Safe, {itemFor(item, contentsOnly)})}, trash, {});
+    QVERIFY(swapped);
+    QCOMPARE(testenv::readFile(elsewhere + QStringLiteral("/cache/old.bin")), QByteArray("elsewhere"));
+    QCOMPARE(testenv::readFile(way + QStringLiteral(".real/cache/old.bin")), QByteArray("scanned"));
+    QCOMPARE(trashNames(), trashBefore);
+    const QStringList log = readLog(run.report.logPath);
+    QVERIFY2(log.contains("SKIPPED  " + n(item) + "  (changed while cleaning)"), qPrintable(log.join('\n')));
 }
 
 void TestCleaner::aRetryActsOnlyOnTheEntryItFoundBusy_data()
