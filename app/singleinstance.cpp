@@ -1,5 +1,6 @@
 #include "app/singleinstance.h"
 
+#include "core/platform.h"
 #include "ui/mac/macsupport.h"
 
 #include <QCoreApplication>
@@ -68,15 +69,6 @@ QString cacheFolder()
     return QDir::isAbsolutePath(configured) ? configured : QDir::homePath() + QStringLiteral("/.cache");
 }
 
-// A folder (a link to one counts only with `followLink`) of this user's own that nobody else may enter.
-bool isPrivateFolder(const QString &folder, bool followLink)
-{
-    struct stat st;
-    const QByteArray name = QFile::encodeName(folder);
-    const int result = followLink ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st);
-    return result == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
-}
-
 // What sits at the socket's place in a folder.
 enum class SocketPlace {
     TooLong, // the path does not fit a socket address
@@ -124,7 +116,7 @@ QString privateFolder(const QString &parent)
     if (::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
         && (st.st_mode & 077) != 0)
         ::chmod(name.constData(), 0700);
-    return isPrivateFolder(folder, false) ? folder : QString();
+    return platform::isPrivateFolder(folder, false) ? folder : QString();
 }
 
 // The folders other than `chosen` where a program of the user's may listen: one started in another environment
@@ -137,7 +129,7 @@ QStringList otherSocketFolders(const QString &chosen)
         if (!QDir::isAbsolutePath(folder))
             return;
         const QString clean = QDir::cleanPath(folder);
-        if (clean != chosen && !folders.contains(clean) && isPrivateFolder(clean, followLink)
+        if (clean != chosen && !folders.contains(clean) && platform::isPrivateFolder(clean, followLink)
             && socketPlace(clean) == SocketPlace::Socket)
             folders.append(clean);
     };
@@ -222,14 +214,14 @@ QString SingleInstance::socketFolder()
     // The system's runtime folder comes first: every start of the user's finds it, whatever its environment, so
     // two starts take the same folder and the same lock wherever it exists.
     const QString system = systemRuntimeFolder();
-    if (!system.isEmpty() && isPrivateFolder(system, false) && socketFits(system))
+    if (!system.isEmpty() && platform::isPrivateFolder(system, false) && socketFits(system))
         return system;
     const QString runtime = runtimeFolder();
     // A runtime folder that is named but missing is made, as Qt itself makes it when anything asks for it: every
     // start then takes the same folder, whichever asked first.
     if (QDir::isAbsolutePath(runtime))
         ::mkdir(QFile::encodeName(runtime).constData(), 0700);
-    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime, true) && socketFits(runtime))
+    if (QDir::isAbsolutePath(runtime) && platform::isPrivateFolder(runtime, true) && socketFits(runtime))
         return QDir::cleanPath(runtime);
     for (const QString &parent : {QDir::tempPath(), cacheFolder()}) {
         const QString folder = privateFolder(parent);

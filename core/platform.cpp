@@ -300,6 +300,14 @@ void openFullDiskAccessSettings()
 #endif
 }
 
+bool isPrivateFolder(const QString &folder, bool followLink)
+{
+    struct stat st;
+    const QByteArray name = QFile::encodeName(folder);
+    const int result = followLink ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st);
+    return result == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
 QString loginItemPath()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)

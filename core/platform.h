@@ -50,6 +50,10 @@ bool openApplication(const QString &bundleId);
 // happens). The result is not reported. GUI thread only.
 void openFullDiskAccessSettings();
 
+// True when `folder` is a folder of this user's own that nobody else may enter (no group or other permission bits);
+// a link to one counts only with `followLink`. Any thread.
+bool isPrivateFolder(const QString &folder, bool followLink);
+
 // The per-user entry that starts the program when the user logs in: the freedesktop autostart entry
 // "autostart/dustvane.desktop" in the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config). Empty where
 // this build registers no login item (macOS, Windows).

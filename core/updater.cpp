@@ -289,11 +289,7 @@ QString Updater::prepareFolder() const
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return refused;
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
-        || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return refused;
-    return {};
+    return platform::isPrivateFolder(folder, false) ? QString() : refused;
 }
 
 QString Updater::packagePath() const
