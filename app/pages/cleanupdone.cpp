@@ -107,9 +107,7 @@ void CleanupPage::showCleanProgress(qlonglong done, qlonglong total, const QStri
     ring->setProgress(total >= 1 ? double(done) / double(total) : 0.0);
     ring->setText(fmt::bytes(done), QCoreApplication::translate("CleanupPage", "of %1").arg(fmt::bytes(total)));
     if (!path.isEmpty())
-        cleaningPath->setText(
-            fmt::isolated(cleaningPath->fontMetrics().elidedText(fmt::oneLine(path), Qt::ElideMiddle, 640),
-                          fmt::Isolate::LeftToRight));
+        showPathCut(cleaningPath, path, 640);
 }
 
 QWidget *CleanupPage::buildDone()

@@ -194,8 +194,7 @@ void CleanupPage::refreshScan()
 
     radar->setRunning(state->phase == AppState::Scanning);
     radar->setText(fmt::bytes(state->foundBytes), QCoreApplication::translate("CleanupPage", "found"));
-    pathLabel->setText(pathLabel->fontMetrics().elidedText(QDir::toNativeSeparators(state->currentPath),
-                                                           Qt::ElideMiddle, 280));
+    showPathCut(pathLabel, state->currentPath, 280);
 
     const qint64 seconds = state->scanTimer.isValid() ? state->scanTimer.elapsed() / 1000 : 0;
     itemsLabel->setText(fmt::count(state->filesChecked));

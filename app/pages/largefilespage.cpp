@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -387,9 +386,7 @@ void LargeFilesPage::onProgress(qlonglong checked, const QString &dir, int found
     m_radar->setText(fmt::bytes(foundBytes), QCoreApplication::translate("CleanupPage", "found"));
     m_itemsValue->setText(fmt::count(checked));
     m_foundValue->setText(fmt::count(found));
-    const int width = std::max(80, m_pathLabel->width());
-    m_pathLabel->setText(
-        m_pathLabel->fontMetrics().elidedText(QDir::toNativeSeparators(dir), Qt::ElideMiddle, width));
+    showPathCut(m_pathLabel, dir, std::max(80, m_pathLabel->width()));
     showLargest(largest);
 }
 

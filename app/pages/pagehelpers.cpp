@@ -1,6 +1,7 @@
 #include "app/pages/pagehelpers.h"
 
 #include "core/cleaner.h"
+#include "core/fmt.h"
 #include "ui/charts.h"
 #include "ui/overlay.h"
 
@@ -39,6 +40,13 @@ Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::ini
     column->addLayout(row);
     column->addStretch();
     return card;
+}
+
+void showPathCut(QLabel *label, const QString &path, int width)
+{
+    const QString line = fmt::oneLine(QDir::toNativeSeparators(path));
+    label->setText(fmt::isolated(label->fontMetrics().elidedText(line, Qt::ElideMiddle, width),
+                                 fmt::Isolate::LeftToRight));
 }
 
 Card *scanListCard(const QString &title, QVBoxLayout **column)

@@ -108,6 +108,10 @@ struct ScanFigure
 // adds the card to its layout, which then owns it.
 Card *scanRadarCard(Radar **radar, QLabel **path, const char *pathName, std::initializer_list<ScanFigure> figures);
 
+// Shows `path`, a path from the disk that is being read or cleaned, in `label`: with native separators, on one line,
+// cut in the middle to `width` pixels and isolated so that it reads folder by folder from the left.
+void showPathCut(QLabel *label, const QString &path, int width);
+
 // The card a running scan shows on its right: an upper-case `title` over a column (spacing 0) that the caller fills,
 // handed back through `column`. The caller adds the card to its layout, which then owns it.
 Card *scanListCard(const QString &title, QVBoxLayout **column);

@@ -417,9 +417,7 @@ void SystemDataPage::showScanProgress(int index, qint64 bytes)
 
 void SystemDataPage::onProgress(int index, const QString &path, qint64 bytes)
 {
-    const int width = std::max(m_pathLabel->width(), 80);
-    m_pathLabel->setText(
-        QFontMetrics(m_pathLabel->font()).elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, width));
+    showPathCut(m_pathLabel, path, std::max(m_pathLabel->width(), 80));
     showScanProgress(index, bytes);
 }
 

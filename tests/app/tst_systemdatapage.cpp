@@ -423,6 +423,11 @@ void TestSystemDataPage::measuringShowsEachRow()
     QCOMPARE(bar(3), ui::StepBar::Idle);
     QCOMPARE(page.findChild<QLabel *>(QStringLiteral("pathLabel"))->text(),
              QDir::toNativeSeparators(QStringLiteral("/x/Library/Developer/Xcode")));
+    // A folder named with a line break keeps the path on one line.
+    emit state.systemDataProgress(2, 18, QStringLiteral("/x/Library/Developer/Xc\node"), 5 * MB);
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("pathLabel"))->text(),
+             QDir::toNativeSeparators(QStringLiteral("/x/Library/Developer/Xc")) + QChar(QChar::ReplacementCharacter)
+                 + QStringLiteral("ode"));
     emit state.systemDataMeasured(2, 0, true);
     QCOMPARE(status(2), QStringLiteral("No access")); // not read, so not shown as empty
     QCOMPARE(bar(3), ui::StepBar::Running);
